@@ -1,0 +1,56 @@
+// Bounds-checked reading of a file's bytes: reading past the end is impossible by
+// construction, so each binary reader only decides what a short file means.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reads the whole file into memory. On failure returns false and sets `reason`
+// to a short human text ("No such file or directory", "Is a directory", ...).
+bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason);
+
+class ByteReader {
+public:
+    ByteReader(const unsigned char* data, size_t size) : data_(data), size_(size) {}
+
+    size_t size() const { return size_; }
+    size_t position() const { return pos_; }
+    size_t remaining() const { return pos_ < size_ ? size_ - pos_ : 0; }
+    bool at_end() const { return pos_ >= size_; }
+    // Positions beyond the end are allowed; every later read then fails.
+    void seek(size_t pos) { pos_ = pos; }
+
+    bool u8(uint8_t& v) {
+        if (pos_ >= size_) return false;
+        v = data_[pos_++];
+        return true;
+    }
+    bool u16le(uint16_t& v) {
+        if (remaining() < 2) return false;
+        v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+        pos_ += 2;
+        return true;
+    }
+    bool u32le(uint32_t& v) {
+        if (remaining() < 4) return false;
+        v = static_cast<uint32_t>(data_[pos_]) | (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
+            (static_cast<uint32_t>(data_[pos_ + 2]) << 16) |
+            (static_cast<uint32_t>(data_[pos_ + 3]) << 24);
+        pos_ += 4;
+        return true;
+    }
+    // Copies n bytes; false (and nothing consumed) when fewer remain.
+    bool bytes(unsigned char* out, size_t n) {
+        if (remaining() < n) return false;
+        for (size_t i = 0; i < n; ++i) out[i] = data_[pos_ + i];
+        pos_ += n;
+        return true;
+    }
+
+private:
+    const unsigned char* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};

@@ -1,0 +1,173 @@
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "pattern/pattern.h"
+
+// ---- BoundingBox
+
+bool BoundingBox::contains(double x, double y) const {
+    double x0 = std::fmin(left, right), x1 = std::fmax(left, right);
+    double y0 = std::fmin(bottom, top), y1 = std::fmax(bottom, top);
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+bool BoundingBox::may_intersect_segment(double x1, double y1, double x2, double y2) const {
+    double bx0 = std::fmin(left, right), bx1 = std::fmax(left, right);
+    double by0 = std::fmin(bottom, top), by1 = std::fmax(bottom, top);
+    if (x1 < bx0 && x2 < bx0) return false;
+    if (x1 > bx1 && x2 > bx1) return false;
+    if (y1 < by0 && y2 < by0) return false;
+    if (y1 > by1 && y2 > by1) return false;
+    return true;
+}
+
+// ---- removing and relocating entries
+
+int Pattern::delete_stitch(int index) {
+    std::memmove(stitchlist + index, stitchlist + index + 1,
+                 sizeof(StitchEntry) * static_cast<size_t>(stitch_count - index - 1));
+    --stitch_count;
+    if (current_stitch > index) --current_stitch;
+    return stitch_count;
+}
+
+int Pattern::move_last_stitch_to(int index) {
+    StitchEntry last = stitchlist[stitch_count - 1];
+    std::memmove(stitchlist + index + 1, stitchlist + index,
+                 sizeof(StitchEntry) * static_cast<size_t>(stitch_count - 1 - index));
+    stitchlist[index] = last;
+    return stitch_count;
+}
+
+void Pattern::delete_selected_stitches() {
+    int kept = 0;
+    int new_current = current_stitch;
+    for (int i = 0; i < stitch_count; ++i) {
+        // The current entry, kept or not, ends up designating the next kept entry.
+        if (i == current_stitch) new_current = kept;
+        if (!stitchlist[i].selected) stitchlist[kept++] = stitchlist[i];
+    }
+    if (current_stitch >= stitch_count) new_current = kept;
+    stitch_count = kept;
+    current_stitch = new_current;
+}
+
+void Pattern::scale_pattern(double factor) {
+    for (int i = 0; i < stitch_count; ++i) {
+        stitchlist[i].x *= factor;
+        stitchlist[i].y *= factor;
+    }
+}
+
+// ---- extents
+
+static void widen(BoundingBox& box, double x, double y) {
+    if (x < box.left) box.left = x;
+    if (x > box.right) box.right = x;
+    if (y > box.top) box.top = y;
+    if (y < box.bottom) box.bottom = y;
+}
+
+BoundingBox Pattern::pattern_extents() const {
+    BoundingBox box;
+    if (stitch_count == 0) return box;
+    box.left = box.right = stitchlist[0].x;
+    box.top = box.bottom = stitchlist[0].y;
+    for (int i = 1; i < stitch_count; ++i) widen(box, stitchlist[i].x, stitchlist[i].y);
+    return box;
+}
+
+BoundingBox Pattern::selected_extents(int pick_mode) const {
+    BoundingBox box;
+    bool first = true;
+    for (int i = 0; i < stitch_count; ++i) {
+        const StitchEntry& e = stitchlist[i];
+        if (!e.selected) continue;
+        if (first) {
+            box.left = box.right = e.x;
+            box.top = box.bottom = e.y;
+            first = false;
+        }
+        widen(box, e.x, e.y);
+        // The line ending at a selected entry belongs to the selection.
+        if (pick_mode == LINES_MODE && i > 0 && !stitchlist[i - 1].selected)
+            widen(box, stitchlist[i - 1].x, stitchlist[i - 1].y);
+    }
+    return box;
+}
+
+// ---- hit test
+
+// Shared by every pattern, so repeated clicks on one point cycle through its entries.
+static int last_found_index = -1;
+
+int Pattern::find_nearest_stitch(double x, double y, int pick_mode) const {
+    if (stitch_count == 0) return -1;
+    if (last_found_index < 0 || last_found_index > stitch_count - 1)
+        last_found_index = stitch_count - 1;
+    BoundingBox b = pattern_extents();
+    double tx = 0.05 * b.width(), ty = 0.05 * b.height();
+    double best = tx * tx + ty * ty;
+    int result = -1;
+    int i = last_found_index;
+    for (int visited = 0; visited < stitch_count; ++visited) {
+        i = i + 1 < stitch_count ? i + 1 : 0;
+        double cx = stitchlist[i].x, cy = stitchlist[i].y;
+        if (pick_mode != POINTS_MODE && i > 0) {
+            cx = (stitchlist[i - 1].x + cx) * 0.5;
+            cy = (stitchlist[i - 1].y + cy) * 0.5;
+        }
+        double dx = x - cx, dy = y - cy;
+        double d = dx * dx + dy * dy;
+        if (d < best) {
+            best = d;
+            result = i;
+        }
+    }
+    if (result >= 0) last_found_index = result;
+    return result;
+}
+
+// ---- selection
+
+void Pattern::clear_selection() {
+    for (int i = 0; i < stitch_count; ++i) stitchlist[i].selected = 0;
+}
+
+void Pattern::set_selected(int index, int flag) {
+    if (index >= 0 && index < stitch_count) stitchlist[index].selected = static_cast<uint8_t>(flag);
+}
+
+int Pattern::count_selected() const {
+    int n = 0;
+    for (int i = 0; i < stitch_count; ++i)
+        if (stitchlist[i].selected) ++n;
+    return n;
+}
+
+// ---- integer extents and mirroring (used by the PES reader)
+
+static int truncate_to_int(double v) {
+    if (!(v > static_cast<double>(INT_MIN))) return v != v ? 0 : INT_MIN;
+    if (!(v < static_cast<double>(INT_MAX))) return INT_MAX;
+    return static_cast<int>(v);
+}
+
+void Pattern::update_integer_extents() {
+    if (stitch_count == 0) {
+        int_min_x = int_min_y = 0;
+        int_max_x = int_max_y = 1;
+        return;
+    }
+    BoundingBox box = pattern_extents();
+    int_min_x = truncate_to_int(box.left);
+    int_max_x = truncate_to_int(box.right);
+    int_min_y = truncate_to_int(box.bottom);
+    int_max_y = truncate_to_int(box.top);
+}
+
+void Pattern::flip_vertical() {
+    double height = static_cast<double>(int_max_y) - static_cast<double>(int_min_y);
+    for (int i = 0; i < stitch_count; ++i) stitchlist[i].y = height - stitchlist[i].y;
+}

@@ -1,0 +1,165 @@
+// The in-memory embroidery design: stitch entries, colours, variables, message log.
+// Plain records with member operations; no windows, no Qt.
+#pragma once
+
+#include <cstdint>
+
+// Stitch type codes as stored in StitchEntry::type.
+enum StitchType : int32_t {
+    STITCH = 0,   // needle goes in at this point
+    UNKNOWN = 1,  // unrecognised entry
+    JUMP = 2,     // needle moves to this point without stitching
+    COLOR = 3,    // machine stops for a thread change; starts the next colour block
+    END = 4,      // end of design
+};
+
+// How the editing code picks an entry: by its position, or by the line ending at it.
+enum PickMode { POINTS_MODE = 8, LINES_MODE = 16 };
+
+// Not-applicable marker for angle, dangle and length.
+constexpr double NOT_APPLICABLE = -999.0;
+
+// pi as the whole system uses it (not the full-precision constant).
+constexpr double SYSTEM_PI = 3.1415926535;
+
+struct StitchEntry {
+    int32_t type;
+    double x;       // absolute position, mm, x to the right
+    double y;       // absolute position, mm, y upwards
+    double angle;   // direction of travel into this entry, degrees, or -999
+    double dangle;  // angle of the next entry minus this one, or -999
+    double length;  // distance from the previous entry (first: from the origin), mm
+    uint8_t selected;
+};
+
+struct ColorEntry {
+    int32_t rgb;  // red bits 0-7, green 8-15, blue 16-23
+    char* description;
+    char* catalog_number;
+};
+
+// Rectangle in mm, y upwards. An empty box is all zeros.
+struct BoundingBox {
+    double left = 0;    // minimum x
+    double top = 0;     // maximum y
+    double right = 0;   // maximum x
+    double bottom = 0;  // minimum y
+
+    double width() const { return right - left; }
+    double height() const { return top - bottom; }
+    bool contains(double x, double y) const;
+    bool may_intersect_segment(double x1, double y1, double x2, double y2) const;
+};
+
+struct DesignPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// Growable text of a design's message log. capacity 0 means nothing is allocated.
+struct text_buffer {
+    char* data = nullptr;
+    unsigned capacity = 0;
+
+    void add(const char* text);
+    void add_int(int n);
+    void add_line(const char* message, const char* text);
+    void add_int_line(const char* message, int n);
+    void clear();
+    void release();
+};
+
+struct Pattern {
+    int stitch_count = 0;
+    int color_count = 0;
+    int variable_count = 0;
+    StitchEntry* stitchlist = nullptr;
+    ColorEntry* colors = nullptr;
+    char** variable_name = nullptr;
+    char** variable_value = nullptr;
+    double scale = 1.0;
+    int current_stitch = 0;
+    text_buffer messages;
+    int stitch_capacity = 0;
+    int color_capacity = 0;
+    int variable_capacity = 0;
+    int int_min_x = 0, int_min_y = 0, int_max_x = 0, int_max_y = 0;
+
+    // Construction and teardown (pattern.cpp).
+    Pattern* initialize_pattern();
+    void clear_pattern();
+    void free_pattern();
+
+    // Variables (names compare case-insensitively).
+    void set_variable(const char* name, const char* value);
+    const char* get_variable(const char* name) const;
+    int get_variable_int(const char* name) const;
+
+    // Appending.
+    int add_color(int32_t rgb, const char* description, const char* catalog_number);
+    int add_stitch_abs(double x, double y, int type, int selected);
+    int add_stitch_rel(double dx, double dy, int type, int selected);
+    void update_stitch_metrics();
+
+    // Editing, selection, extents, hit test (editing.cpp).
+    int delete_stitch(int index);
+    int move_last_stitch_to(int index);
+    void delete_selected_stitches();
+    void scale_pattern(double factor);
+    BoundingBox pattern_extents() const;
+    BoundingBox selected_extents(int pick_mode) const;
+    int find_nearest_stitch(double x, double y, int pick_mode) const;
+    void clear_selection();
+    void set_selected(int index, int flag);
+    int count_selected() const;
+    void update_integer_extents();
+    void flip_vertical();
+
+    // Reports (statistics.cpp).
+    void report_statistics();
+
+    // File formats (formats/*.cpp): 1 on success, 0 on failure.
+    int read_dst(const char* path);
+    int write_dst(const char* path);
+    int read_csv(const char* path);
+    int write_csv(const char* path);
+    int read_pes(const char* path);
+    int read_exp(const char* path);
+    int write_exp(const char* path);
+    int read_pcs(const char* path);
+    int write_pcs(const char* path);
+    int read_ksm(const char* path);
+    int write_ksm(const char* path);
+    int read_hus(const char* path);
+};
+
+// Owns an initialised Pattern for a scope.
+class ScopedPattern {
+public:
+    ScopedPattern() { p_.initialize_pattern(); p_.clear_pattern(); }
+    ~ScopedPattern() { p_.free_pattern(); }
+    ScopedPattern(const ScopedPattern&) = delete;
+    ScopedPattern& operator=(const ScopedPattern&) = delete;
+    Pattern& operator*() { return p_; }
+    Pattern* operator->() { return &p_; }
+    Pattern& get() { return p_; }
+
+private:
+    Pattern p_;
+};
+
+char* stralloccopy(const char* s);
+char* strrealloccopy(char* old, const char* s);
+const char* stitch_type_keyword(int type);
+int round_to_int(double v);
+
+// The process-wide pseudo-random generator used for made-up colours.
+void seed_random_from_clock();
+int next_random();  // a non-negative value; callers take it modulo 256
+// Three draws modulo 256: first blue, second green, third red.
+int32_t random_color_rgb();
+
+// The analysis: writes the corner-reduced design to lines.csv (statistics.cpp).
+void write_lines_analysis(Pattern& source);
+// Same, to a chosen path (the command line's -o).
+void write_lines_analysis_to(Pattern& source, const char* path);

@@ -1,0 +1,51 @@
+// The mapping between design millimetres (y up) and client pixels (y down) that the
+// view, the design image, printing and the command-line renderer share. Plain data,
+// no Qt, so it can be tested and reused without a window.
+#pragma once
+
+#include "pattern/pattern.h"
+
+struct IntPoint {
+    int x = 0;
+    int y = 0;
+};
+
+struct IntRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+struct ViewGeometry {
+    // Supplied by the owner before each use.
+    IntRect client_rect;      // the view's client area, (0, 0, width, height)
+    IntPoint scroll;          // current scroll position
+    bool printing = false;    // layout in page_rect, zoom 1.0, no scroll
+    bool drawing_offscreen = false;  // layout in (0, 0, content size), no scroll
+    IntRect page_rect;        // printable area in printer pixels
+    double zoom = 1.0;
+    double pixels_per_inch = 96.0;
+
+    // Computed by update_content_size / update_layout.
+    int content_width = 0;
+    int content_height = 0;
+    IntPoint frame_margin;
+    double pixels_per_mm = 1.0;
+    IntPoint origin_offset;
+    DesignPoint design_origin;
+
+    // Content size from the pattern's extents at the current zoom, then the layout.
+    // (The view sets its scroll sizes from content_width/height afterwards.)
+    void update_content_size(const Pattern& pattern);
+    void update_layout(const Pattern& pattern);
+
+    IntPoint effective_scroll() const;  // (0, 0) while printing or drawing off-screen
+    IntPoint design_to_client(double x, double y) const;
+    DesignPoint client_to_design(int px, int py) const;
+    IntRect box_to_client(const BoundingBox& box) const;
+    BoundingBox client_rect_to_box(const IntRect& rect) const;
+    DesignPoint client_centre_in_design() const;
+};
