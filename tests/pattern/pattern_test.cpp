@@ -1,0 +1,154 @@
+#include "pattern/pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+TEST(Pattern, FreshPatternHasInitialCapacities) {
+    ScopedPattern p;
+    EXPECT_EQ(p->stitch_count, 0);
+    EXPECT_EQ(p->color_count, 0);
+    EXPECT_EQ(p->variable_count, 0);
+    EXPECT_EQ(p->stitch_capacity, 1000);
+    EXPECT_EQ(p->color_capacity, 64);
+    EXPECT_EQ(p->variable_capacity, 32);
+    EXPECT_EQ(p->scale, 1.0);
+    EXPECT_EQ(p->messages.capacity, 0u);
+}
+
+TEST(Pattern, TablesGrowInFixedStepsAndKeepTheirContent) {
+    ScopedPattern p;
+    for (int i = 0; i < 1001; ++i) p->add_stitch_abs(i, -i, STITCH, 0);
+    EXPECT_EQ(p->stitch_capacity, 2000);
+    for (int i = 0; i < 1001; ++i) {
+        ASSERT_EQ(p->stitchlist[i].x, i);
+        ASSERT_EQ(p->stitchlist[i].y, -i);
+    }
+    for (int i = 0; i < 65; ++i) p->add_color(i, "c", "");
+    EXPECT_EQ(p->color_capacity, 128);
+    EXPECT_EQ(p->colors[64].rgb, 64);
+    for (int i = 0; i < 33; ++i) p->set_variable(("v" + std::to_string(i)).c_str(), "x");
+    EXPECT_EQ(p->variable_capacity, 64);
+    EXPECT_STREQ(p->get_variable("V32"), "x");
+}
+
+TEST(Pattern, RelativeStitchesAccumulate) {
+    ScopedPattern p;
+    p->add_stitch_rel(1, 2, STITCH, 0);
+    p->add_stitch_rel(1, 2, STITCH, 0);
+    EXPECT_EQ(p->stitchlist[0].x, 1);
+    EXPECT_EQ(p->stitchlist[0].y, 2);
+    EXPECT_EQ(p->stitchlist[1].x, 2);
+    EXPECT_EQ(p->stitchlist[1].y, 4);
+}
+
+TEST(Pattern, VariablesCompareWithoutCaseAndKeepTheFirstName) {
+    ScopedPattern p;
+    p->set_variable("Design_Name", "A");
+    p->set_variable("design_name", "B");
+    EXPECT_EQ(p->variable_count, 1);
+    EXPECT_STREQ(p->variable_name[0], "Design_Name");
+    EXPECT_STREQ(p->get_variable("DESIGN_NAME"), "B");
+    p->set_variable("empty", nullptr);
+    EXPECT_STREQ(p->get_variable("empty"), "");
+    EXPECT_EQ(p->get_variable("missing"), nullptr);
+}
+
+TEST(Pattern, VariableIntegerParse) {
+    struct Case {
+        const char* value;
+        int expected;
+    } cases[] = {{"12abc", 12}, {"abc", 0}, {"  -7", -7}, {"+ 5", 0}, {"99999999999999", 2147483647}};
+    ScopedPattern p;
+    for (const Case& c : cases) {
+        p->set_variable("n", c.value);
+        EXPECT_EQ(p->get_variable_int("n"), c.expected) << c.value;
+    }
+    EXPECT_EQ(p->get_variable_int("missing"), 0);
+}
+
+TEST(Pattern, StitchMetrics) {
+    ScopedPattern p;
+    p->add_stitch_abs(0, 0, STITCH, 0);
+    p->add_stitch_abs(3, 4, STITCH, 0);
+    p->add_stitch_abs(3, 8, JUMP, 0);
+    p->add_stitch_abs(6, 8, STITCH, 0);
+    p->update_stitch_metrics();
+    const double lengths[] = {0, 5, 4, 3};
+    const double angles[] = {-999, 53.1301023557, -999, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(p->stitchlist[i].length, lengths[i]);
+        EXPECT_NEAR(p->stitchlist[i].angle, angles[i], 1e-9);
+        EXPECT_EQ(p->stitchlist[i].dangle, -999);
+    }
+
+    ScopedPattern q;
+    q->add_stitch_abs(1, 0, STITCH, 0);
+    q->add_stitch_abs(1, 1, STITCH, 0);
+    q->add_stitch_abs(0, 1, STITCH, 0);
+    q->update_stitch_metrics();
+    // The shortened pi makes right angles slightly larger than 90.
+    EXPECT_NEAR(q->stitchlist[1].angle, 90.0000000026, 1e-9);
+    EXPECT_NEAR(q->stitchlist[2].angle, 180.0000000051, 1e-9);
+    EXPECT_NEAR(q->stitchlist[0].dangle, 90.0000000026, 1e-9);
+    EXPECT_NEAR(q->stitchlist[1].dangle, 90.0000000026, 1e-9);
+    EXPECT_EQ(q->stitchlist[2].dangle, -999);
+}
+
+TEST(Pattern, SmallConversions) {
+    EXPECT_STREQ(stitch_type_keyword(7), "UNKNOWN");
+    EXPECT_STREQ(stitch_type_keyword(UNKNOWN), "UNKNOWN");
+    EXPECT_STREQ(stitch_type_keyword(COLOR), "COLOR");
+    EXPECT_EQ(round_to_int(-0.5), 0);
+    EXPECT_EQ(round_to_int(0.5), 1);
+    EXPECT_EQ(round_to_int(2.5), 3);
+    EXPECT_EQ(round_to_int(-2.5), -2);
+    EXPECT_EQ(round_to_int(1e300), 2147483647);  // saturates instead of overflowing
+}
+
+TEST(TextBuffer, GrowsInThousandCharacterSteps) {
+    text_buffer t;
+    t.clear();  // nothing allocated: nothing happens
+    EXPECT_EQ(t.capacity, 0u);
+    EXPECT_EQ(t.data, nullptr);
+    t.add("");
+    EXPECT_EQ(t.capacity, 1000u);
+    t.add(std::string(1500, 'x').c_str());
+    EXPECT_EQ(t.capacity, 2000u);
+    t.add_int_line("n=", 42);
+    t.add_line("file ", "a.dst");
+    EXPECT_EQ(std::string(t.data), std::string(1500, 'x') + "n=42\nfile a.dst\n");
+    t.clear();
+    EXPECT_STREQ(t.data, "");
+    t.release();
+    EXPECT_EQ(t.capacity, 0u);
+}
+
+TEST(Pattern, ClearKeepsAllocationsAndFreeReleasesThem) {
+    Pattern p;
+    p.initialize_pattern();
+    p.clear_pattern();
+    for (int i = 0; i < 1500; ++i) p.add_stitch_abs(0, 0, STITCH, 0);
+    p.add_color(1, "Red", "");
+    p.set_variable("a", "b");
+    p.messages.add("hello\n");
+    p.scale = 2;
+    p.clear_pattern();
+    EXPECT_EQ(p.stitch_count, 0);
+    EXPECT_EQ(p.color_count, 0);
+    EXPECT_EQ(p.variable_count, 0);
+    EXPECT_EQ(p.stitch_capacity, 2000);
+    EXPECT_STREQ(p.messages.data, "");
+    EXPECT_EQ(p.scale, 1.0);
+    p.free_pattern();
+    EXPECT_EQ(p.stitch_capacity, 0);
+    EXPECT_EQ(p.messages.capacity, 0u);
+}
+
+TEST(Pattern, RandomColoursUseThreeDrawsModulo256) {
+    for (int i = 0; i < 100; ++i) {
+        int32_t rgb = random_color_rgb();
+        EXPECT_EQ(rgb & ~0xFFFFFF, 0);
+    }
+}
