@@ -1,0 +1,39 @@
+#include "view/idle_drawing.h"
+
+#include <algorithm>
+
+#include "view/render.h"
+
+void IdleDrawingQueue::schedule_idle_drawing(int kind, PatternRenderer* view) {
+    for (const Request& r : requests_) {
+        if (r.kind == kind && r.view == view) return;
+    }
+    if (requests_.capacity() == requests_.size()) requests_.reserve(requests_.size() + 10);
+    requests_.push_back({kind, view});
+    if (wake_) wake_();
+}
+
+void IdleDrawingQueue::unschedule_idle_drawing(PatternRenderer* view) {
+    requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
+                                   [view](const Request& r) { return r.view == view; }),
+                    requests_.end());
+}
+
+int IdleDrawingQueue::run_idle_drawing() {
+    if (requests_.empty()) return 0;
+    const Request head = requests_.front();
+    if (head.kind == CONTINUE_IMAGE && head.view->background_drawing) {
+        PatternRenderer& view = *head.view;
+        if (!view.has_design_image()) {
+            view.create_image(view.geometry().content_width, view.geometry().content_height);
+            view.image_complete = false;
+            view.image_progress = 0;
+        }
+        if (view.has_design_image() && !view.image_complete) {
+            view.continue_design_image(IDLE_BUDGET_MS);
+            if (!view.image_complete) return 1;
+        }
+    }
+    requests_.erase(requests_.begin());
+    return requests_.empty() ? 0 : 1;
+}

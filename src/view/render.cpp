@@ -1,0 +1,407 @@
+#include "view/render.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <chrono>
+#include <cmath>
+
+#include "view/idle_drawing.h"
+
+namespace {
+
+constexpr int PAINT_BUDGET_MS = 400;
+// The clock is read and the collected polyline drawn once per this many entries: often
+// enough to keep a step within a millisecond of its budget, rarely enough to cost nothing.
+constexpr int ENTRIES_PER_CHECK = 1024;
+// Longer runs are drawn in pieces (joined by round caps) to bound the stroker's work.
+constexpr size_t MAX_POLYLINE_POINTS = 4096;
+// Design images larger than this are not made; such zooms draw every stitch directly.
+constexpr qint64 MAX_IMAGE_BYTES = 256ll * 1024 * 1024;
+
+QColor color_from_rgb(int32_t rgb) {
+    return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
+}
+
+// A thread: round ends, so pieces of one run join without a seam, as wide pens do on the
+// original display.
+QPen thread_pen(int32_t rgb, int width) {
+    return QPen(color_from_rgb(rgb), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPen line_pen(Qt::PenStyle style) { return QPen(Qt::black, 1, style, Qt::FlatCap, Qt::MiterJoin); }
+
+int blocks_before(const Pattern& pattern, int end) {
+    int c = 0;
+    for (int i = 0; i < end; ++i) c += pattern.stitchlist[i].type == COLOR;
+    return c;
+}
+
+IntRect to_int_rect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+double elapsed_ms(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+}  // namespace
+
+PatternRenderer::PatternRenderer(ViewGeometry& geometry, const Pattern& pattern)
+    : geometry_(geometry), pattern_(pattern) {
+    points_.reserve(MAX_POLYLINE_POINTS + 1);
+}
+
+PatternRenderer::~PatternRenderer() {
+    if (idle_queue) idle_queue->unschedule_idle_drawing(this);
+    discard_design_image();
+}
+
+void PatternRenderer::paint(QPainter& painter, const QRect& clip) {
+    if (background_drawing) {
+        if (!image_complete || !has_design_image()) {
+            if (!has_design_image()) {
+                create_image(geometry_.content_width, geometry_.content_height);
+                image_complete = false;
+                image_progress = 0;
+            }
+            if (has_design_image()) continue_design_image(PAINT_BUDGET_MS);
+        }
+        if (background_drawing && !image_complete && idle_queue)
+            idle_queue->schedule_idle_drawing(IdleDrawingQueue::CONTINUE_IMAGE, this);
+    }
+    draw_pattern(painter, clip);
+    draw_messages(painter, clip);
+}
+
+bool PatternRenderer::create_image(int width, int height) {
+    design_image = QImage();
+    const double ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
+    const qint64 w = static_cast<qint64>(std::ceil(width * ratio));
+    const qint64 h = static_cast<qint64>(std::ceil(height * ratio));
+    if (w <= 0 || h <= 0 || w * h * 4 > MAX_IMAGE_BYTES) return false;
+    design_image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    if (design_image.isNull()) return false;
+    design_image.setDevicePixelRatio(ratio);
+    return true;
+}
+
+void PatternRenderer::discard_design_image() { design_image = QImage(); }
+
+int PatternRenderer::pen_width() const {
+    int w = round_to_int(geometry_.pixels_per_mm * 0.3);
+    return w < 1 ? 1 : w;
+}
+
+// Colour block `block` gets its table colour, or a random one beyond the table.
+void PatternRenderer::select_block_pen(QPainter& painter, int block, int width) {
+    flush(painter);
+    int32_t rgb = block < pattern_.color_count ? pattern_.colors[block].rgb : random_color_rgb();
+    painter.setPen(thread_pen(rgb, width));
+}
+
+// Draws the collected polyline and keeps its last point, so the run continues from there.
+void PatternRenderer::flush(QPainter& painter) {
+    if (points_.size() < 2) return;
+    painter.drawPolyline(points_.data(), static_cast<int>(points_.size()));
+    const QPoint last = points_.back();
+    points_.clear();
+    points_.push_back(last);
+}
+
+// One segment of a run; a lifted pen starts a new run at `from`.
+void PatternRenderer::line_to(QPainter& painter, const IntPoint& from, const IntPoint& to,
+                              bool& pen_up) {
+    if (pen_up) {
+        flush(painter);
+        points_.clear();
+        points_.emplace_back(from.x, from.y);
+        pen_up = false;
+    }
+    points_.emplace_back(to.x, to.y);
+    if (points_.size() >= MAX_POLYLINE_POINTS) flush(painter);
+}
+
+void PatternRenderer::continue_design_image(int budget_ms) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!has_design_image()) return;
+    geometry_.drawing_offscreen = true;
+    geometry_.update_layout(pattern_);
+
+    const Pattern& p = pattern_;
+    const int w = pen_width();
+    QPainter painter(&design_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(thread_pen(random_color_rgb(), 1));
+    int c = blocks_before(p, image_progress);
+    if (c < p.color_count) select_block_pen(painter, c++, w);
+
+    bool pen_up = true;
+    points_.clear();
+    DesignPoint prev;
+    if (image_progress > 0) {
+        prev = {p.stitchlist[image_progress - 1].x, p.stitchlist[image_progress - 1].y};
+    } else {
+        design_image.fill(Qt::white);
+    }
+
+    int i = image_progress;
+    while (i < p.stitch_count) {
+        const StitchEntry& e = p.stitchlist[i];
+        if (e.type == COLOR) {
+            select_block_pen(painter, c++, w);
+        } else if (e.type == STITCH) {
+            line_to(painter, geometry_.design_to_client(prev.x, prev.y),
+                    geometry_.design_to_client(e.x, e.y), pen_up);
+            prev = {e.x, e.y};
+        } else {
+            flush(painter);
+            pen_up = true;
+            prev = {e.x, e.y};
+        }
+        ++i;
+        if (i % ENTRIES_PER_CHECK == 0) {
+            flush(painter);
+            if (elapsed_ms(start) > budget_ms) break;
+        }
+    }
+    flush(painter);
+    points_.clear();
+    painter.end();
+
+    geometry_.drawing_offscreen = false;
+    geometry_.update_layout(pattern_);
+    image_progress = i;
+    image_complete = i == p.stitch_count;
+}
+
+void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
+    const Pattern& p = pattern_;
+    const int w = pen_width();
+    const QRect clip = clip_rect.adjusted(-w, -w, w, w);
+    const BoundingBox clip_mm = geometry_.client_rect_to_box(to_int_rect(clip));
+    const bool printing = geometry_.printing;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(thread_pen(random_color_rgb(), 1));
+    painter.fillRect(clip, Qt::white);
+
+    int c = 0;
+    int start = 0;
+    DesignPoint prev;
+    const bool from_image = background_drawing && image_progress > 0 && has_design_image() &&
+                            !printing && image_progress <= p.stitch_count;
+    if (from_image) {
+        // The image holds the content box; on screen it sits at the frame margin, scrolled.
+        const IntPoint scroll = geometry_.effective_scroll();
+        const QRect placed(geometry_.frame_margin.x - scroll.x, geometry_.frame_margin.y - scroll.y,
+                           geometry_.content_width, geometry_.content_height);
+        const QRect target = clip & placed;
+        if (!target.isEmpty()) {
+            const double r = design_image.devicePixelRatio();
+            const QRectF source((target.left() - placed.left()) * r,
+                                (target.top() - placed.top()) * r, target.width() * r,
+                                target.height() * r);
+            painter.drawImage(QRectF(target), design_image, source);
+        }
+        c = blocks_before(p, image_progress);
+        start = image_progress;
+        prev = {p.stitchlist[image_progress - 1].x, p.stitchlist[image_progress - 1].y};
+    }
+
+    if (!(background_drawing && image_complete && has_design_image() && !printing)) {
+        if (c < p.color_count) select_block_pen(painter, c++, w);
+        bool pen_up = true;
+        points_.clear();
+        for (int i = start; i < p.stitch_count; ++i) {
+            const StitchEntry& e = p.stitchlist[i];
+            if (e.type == COLOR) {
+                select_block_pen(painter, c++, w);
+                continue;
+            }
+            if (e.type == STITCH && clip_mm.may_intersect_segment(prev.x, prev.y, e.x, e.y)) {
+                line_to(painter, geometry_.design_to_client(prev.x, prev.y),
+                        geometry_.design_to_client(e.x, e.y), pen_up);
+            } else if (!pen_up) {
+                flush(painter);
+                pen_up = true;
+            }
+            prev = {e.x, e.y};
+        }
+        flush(painter);
+        points_.clear();
+    }
+
+    if (overlays && !printing) draw_overlays(painter, clip_mm);
+    painter.restore();
+}
+
+void PatternRenderer::draw_overlays(QPainter& painter, const BoundingBox& clip_mm) {
+    const Pattern& p = pattern_;
+    const BoundingBox box = p.selected_extents(pick_mode);
+    if (box.width() != 0 && box.height() != 0) {
+        painter.setPen(line_pen(Qt::DashLine));
+        const IntRect r = geometry_.box_to_client(box);
+        const QPoint corners[5] = {{r.left, r.top},
+                                   {r.right, r.top},
+                                   {r.right, r.bottom},
+                                   {r.left, r.bottom},
+                                   {r.left, r.top}};
+        painter.drawPolyline(corners, 5);
+    }
+
+    if (pick_mode == LINES_MODE) {
+        // Each selected entry shows the segment that leads into it, whatever its type.
+        painter.setPen(line_pen(Qt::SolidLine));
+        DesignPoint prev;
+        bool pen_up = true;
+        points_.clear();
+        for (int i = 0; i < p.stitch_count; ++i) {
+            const StitchEntry& e = p.stitchlist[i];
+            if (e.type == COLOR) continue;
+            if (e.selected && clip_mm.may_intersect_segment(prev.x, prev.y, e.x, e.y)) {
+                line_to(painter, geometry_.design_to_client(prev.x, prev.y),
+                        geometry_.design_to_client(e.x, e.y), pen_up);
+            } else if (!pen_up) {
+                flush(painter);
+                pen_up = true;
+            }
+            prev = {e.x, e.y};
+        }
+        flush(painter);
+        points_.clear();
+    } else if (pick_mode == POINTS_MODE) {
+        painter.setPen(line_pen(Qt::SolidLine));
+        for (int i = 0; i < p.stitch_count; ++i) {
+            const StitchEntry& e = p.stitchlist[i];
+            if (e.type == COLOR || !e.selected) continue;
+            const IntPoint c = geometry_.design_to_client(e.x, e.y);
+            draw_circle_marker(painter, c.x, c.y, 4, 8);
+        }
+    }
+
+    if (show_jumps) {
+        // A colour change before a jump counts as the jump's starting point.
+        painter.setPen(line_pen(Qt::DashDotLine));
+        DesignPoint prev;
+        bool pen_up = true;
+        points_.clear();
+        for (int i = 0; i < p.stitch_count; ++i) {
+            const StitchEntry& e = p.stitchlist[i];
+            if (e.type == END) continue;
+            if (e.type == JUMP && clip_mm.may_intersect_segment(prev.x, prev.y, e.x, e.y)) {
+                line_to(painter, geometry_.design_to_client(prev.x, prev.y),
+                        geometry_.design_to_client(e.x, e.y), pen_up);
+            } else if (!pen_up) {
+                flush(painter);
+                pen_up = true;
+            }
+            prev = {e.x, e.y};
+        }
+        flush(painter);
+        points_.clear();
+    }
+
+    if (p.current_stitch >= 0 && p.current_stitch < p.stitch_count) {
+        painter.setPen(line_pen(Qt::DotLine));
+        const StitchEntry& e = p.stitchlist[p.current_stitch];
+        const IntPoint c = geometry_.design_to_client(e.x, e.y);
+        draw_circle_marker(painter, c.x, c.y, 10, 8);
+    }
+}
+
+void PatternRenderer::draw_messages(QPainter& painter, const QRect& clip) {
+    const text_buffer& text = pattern_.messages;
+    if (text.data == nullptr || text.capacity == 0) return;
+
+    int x0, y, limit;
+    if (geometry_.printing) {
+        const BoundingBox box = pattern_.pattern_extents();
+        x0 = geometry_.page_rect.left;
+        y = geometry_.design_to_client(box.right, box.bottom).y + 2;
+        limit = geometry_.page_rect.bottom;
+    } else {
+        const IntPoint scroll = geometry_.effective_scroll();
+        x0 = -scroll.x;
+        y = -scroll.y;
+        limit = clip.bottom();
+    }
+
+    painter.save();
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Qt::white);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(painter.font());
+    const int h = metrics.height();
+    const int ascent = metrics.ascent();
+    unsigned line_start = 0;
+    for (unsigned i = 0; i < text.capacity && text.data[i] != '\0'; ++i) {
+        if (text.data[i] != '\n') continue;
+        if (y >= -h) {
+            line_text_ =
+                QString::fromUtf8(text.data + line_start, static_cast<int>(i - line_start));
+            painter.drawText(QPoint(x0, y + ascent), line_text_);
+        }
+        y += h + 2;
+        line_start = i + 1;
+        if (y > limit) break;
+    }
+    painter.restore();
+}
+
+void draw_circle_marker(QPainter& painter, int cx, int cy, int radius, int segments) {
+    const double step = 6.283185307 / segments;
+    QPoint points[65];
+    const int n = segments < 64 ? segments : 64;
+    points[0] = QPoint(cx + radius, cy);
+    for (int i = 1; i <= n; ++i) {
+        points[i] = QPoint(cx + round_to_int(std::cos(i * step) * radius),
+                           cy + round_to_int(std::sin(i * step) * radius));
+    }
+    painter.drawPolyline(points, n + 1);
+}
+
+void print_pattern(QPainter& painter, QPaintDevice& device, const Pattern& pattern) {
+    // The page gets a geometry of its own, so the screen's layout and design image stay as
+    // they are while a preview is open (and idle steps may go on filling that image).
+    ViewGeometry page;
+    page.printing = true;
+    page.pixels_per_inch = device.logicalDpiX();
+    page.page_rect = {0, 0, device.width(), device.height()};
+    page.client_rect = page.page_rect;
+    page.update_content_size(pattern);
+
+    PatternRenderer renderer(page, pattern);
+    renderer.background_drawing = false;
+    renderer.overlays = false;
+    const QRect area(0, 0, device.width(), device.height());
+    renderer.draw_pattern(painter, area);
+    renderer.draw_messages(painter, area);
+}
+
+QImage render_thumbnail(const Pattern& pattern, int size) {
+    QImage image(size, size, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+
+    ViewGeometry fit;
+    fit.pixels_per_inch = 96.0;
+    fit.client_rect = {0, 0, size, size};
+    // The fit rule of Zoom to Fit, leaving room for half a pen width at the edges.
+    const BoundingBox box = pattern.pattern_extents();
+    const int inner = size - 2 * (size / 64 + 1);
+    double zoom = inner / box.width() * 25.4 / fit.pixels_per_inch;
+    const double zy = inner / box.height() * 25.4 / fit.pixels_per_inch;
+    if (zy < zoom) zoom = zy;
+    fit.zoom = std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
+    fit.update_content_size(pattern);
+
+    PatternRenderer renderer(fit, pattern);
+    renderer.background_drawing = false;
+    renderer.overlays = false;
+    QPainter painter(&image);
+    renderer.draw_pattern(painter, QRect(0, 0, size, size));
+    return image;
+}

@@ -1,0 +1,89 @@
+// Drawing a design: the progressively filled design image, stitches in their thread
+// colours, the editing overlays, the message log, and the printed page. The view, printing
+// and `threadmill-cli render` all draw through this one code, on top of ViewGeometry.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "view/view_geometry.h"
+
+class QPainter;
+class QPaintDevice;
+class IdleDrawingQueue;
+
+// The drawing state of one view: its design image and how far that image is filled, plus
+// the view settings the overlays read. The view owns one and keeps `geometry` current
+// (client rectangle, scroll position) before it paints.
+class PatternRenderer {
+public:
+    PatternRenderer(ViewGeometry& geometry, const Pattern& pattern);
+    // Withdraws any idle drawing request before the image goes away.
+    ~PatternRenderer();
+    PatternRenderer(const PatternRenderer&) = delete;
+    PatternRenderer& operator=(const PatternRenderer&) = delete;
+
+    // The paint handler body: continues the design image for up to 400 ms, queues the rest
+    // for idle time, then draws the pattern and the messages into `clip`.
+    void paint(QPainter& painter, const QRect& clip);
+
+    // Allocates the design image (content_width x content_height logical pixels at
+    // `device_pixel_ratio`). Returns false, leaving no image, when it cannot be made.
+    bool create_image(int width, int height);
+    void discard_design_image();
+    // Draws further entries into the design image until `budget_ms` has passed.
+    void continue_design_image(int budget_ms);
+
+    // Stitches (the finished part of the image copied, the rest drawn directly) and, unless
+    // printing or `overlays` is off, the selection, jump and current-stitch overlays.
+    void draw_pattern(QPainter& painter, const QRect& clip);
+    // The complete lines of the design's message log over the top-left corner of the
+    // content (on paper: below the design).
+    void draw_messages(QPainter& painter, const QRect& clip);
+
+    bool has_design_image() const { return !design_image.isNull(); }
+    ViewGeometry& geometry() { return geometry_; }
+
+    // View settings read by the drawing.
+    bool background_drawing = true;  // progressive off-screen drawing in use
+    bool overlays = true;            // selection, jumps and current stitch (off for thumbnails)
+    bool show_jumps = false;         // Display Jump Stitches
+    int pick_mode = LINES_MODE;
+    double device_pixel_ratio = 1.0;         // of the screen the view is on
+    IdleDrawingQueue* idle_queue = nullptr;  // the application's; none in tests and the CLI
+
+    // The design image and its progress.
+    QImage design_image;
+    bool image_complete = false;
+    int image_progress = 0;
+
+private:
+    int pen_width() const;
+    void select_block_pen(QPainter& painter, int block, int width);
+    void flush(QPainter& painter);
+    void line_to(QPainter& painter, const IntPoint& from, const IntPoint& to, bool& pen_up);
+    void draw_overlays(QPainter& painter, const BoundingBox& clip_mm);
+
+    ViewGeometry& geometry_;
+    const Pattern& pattern_;
+    // The polyline being collected; kept between paints so drawing allocates nothing.
+    std::vector<QPoint> points_;
+    QString line_text_;
+};
+
+// Draws a closed polygon of `segments` sides around (cx, cy): the selected-point and
+// current-stitch markers.
+void draw_circle_marker(QPainter& painter, int cx, int cy, int radius, int segments);
+
+// Prints `pattern` on one page of `device` (a printer, a print preview page, or any paint
+// device with its own resolution): real size, centred horizontally at the top of the
+// printable area, vectors at the device's resolution, the messages below the design.
+// `painter` is open on `device` with its origin at the printable area's corner.
+void print_pattern(QPainter& painter, QPaintDevice& device, const Pattern& pattern);
+
+// Draws the design, without overlays or messages, fitted into a white `size` x `size`
+// image: the thumbnail that `threadmill-cli render` writes.
+QImage render_thumbnail(const Pattern& pattern, int size);
