@@ -1,0 +1,165 @@
+// Running stitches around a flattened text outline. The walk keeps one process-wide
+// position and carry, so the spacing of stitches continues across segments, figures and
+// whole conversions.
+#include "lettering/lettering_walk.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+LetteringWalkState g_walk;
+
+int glyph_point_limit(const TextPath& path) {
+    const int stored = static_cast<int>(std::min(path.points.size(), path.types.size()));
+    return std::min(path.count, stored);
+}
+
+// Truncation toward zero into the int range (NaN gives 0), so no scale can overflow.
+int truncate_to_int(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+LetteringWalkState& lettering_walk_state() { return g_walk; }
+
+bool valid_stitch_length(double mm) { return mm > 0 && std::isfinite(mm); }
+
+PathRect GetPathExtents(const TextPath& path) {
+    PathRect r;
+    const int n = glyph_point_limit(path);
+    if (n <= TEXT_PATH_FIRST_GLYPH_POINT) return r;
+    const PathPoint& first = path.points[TEXT_PATH_FIRST_GLYPH_POINT];
+    r = {first.x, first.y, first.x, first.y};
+    for (int i = TEXT_PATH_FIRST_GLYPH_POINT + 1; i < n; ++i) {
+        const PathPoint& p = path.points[i];
+        r.left = std::min(r.left, p.x);
+        r.right = std::max(r.right, p.x);
+        r.top = std::min(r.top, p.y);
+        r.bottom = std::max(r.bottom, p.y);
+    }
+    return r;
+}
+
+void ScaleTextPath(TextPath& path, double scale_x, double scale_y) {
+    for (PathPoint& p : path.points) {
+        p.x = truncate_to_int(p.x * scale_x);
+        p.y = truncate_to_int(p.y * scale_y);
+    }
+}
+
+void FreeTextPath(TextPath& path) {
+    std::vector<PathPoint>().swap(path.points);
+    std::vector<uint8_t>().swap(path.types);
+    path.count = 0;
+}
+
+double RunTo(Pattern& pattern, double x, double y, int exact, const LetteringSettings& settings) {
+    LetteringWalkState& w = g_walk;
+    if (!valid_stitch_length(settings.stitch_length)) return w.run_carry;
+
+    if (w.run_carry == 0) {
+        if (pattern.stitch_count > 0) {
+            const StitchEntry& last = pattern.stitchlist[pattern.stitch_count - 1];
+            w.run_last = {last.x, last.y};
+        } else {
+            w.run_last = {0, 0};
+        }
+    }
+    double dx = x - w.run_last.x;
+    double dy = y - w.run_last.y;
+    double d = std::sqrt(dx * dx + dy * dy);
+    while (w.run_carry < d) {
+        const double step = w.run_carry;
+        DesignPoint next = {w.run_last.x + step * dx / d, w.run_last.y + step * dy / d};
+        pattern.add_stitch_abs(next.x, next.y, STITCH, 1);
+        w.run_last = next;
+        w.run_carry = settings.stitch_length;
+        dx = x - w.run_last.x;
+        dy = y - w.run_last.y;
+        const double left = std::sqrt(dx * dx + dy * dy);
+        // Far from the origin a step below the coordinates' precision makes no progress;
+        // stop rather than loop for ever.
+        if (step > 0 && !(left < d)) {
+            d = left;
+            break;
+        }
+        d = left;
+    }
+    if (exact && w.run_carry > 0) {
+        pattern.add_stitch_abs(x, y, STITCH, 1);
+        w.run_carry = 0;
+    } else {
+        w.run_carry = std::max(0.0, w.run_carry - d);
+    }
+    w.run_last = {x, y};
+    return w.run_carry;
+}
+
+void PatternDeleter::operator()(Pattern* p) const {
+    p->free_pattern();
+    delete p;
+}
+
+LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSettings& settings) {
+    LetteringPattern result(new Pattern);
+    Pattern& p = *result;
+    p.initialize_pattern();
+    p.clear_pattern();
+    p.add_color(settings.text_color, "Text Color", "");
+    p.add_stitch_abs(0, 0, COLOR, 1);
+
+    const int n = glyph_point_limit(path);
+    if (n <= TEXT_PATH_FIRST_GLYPH_POINT || !valid_stitch_length(settings.stitch_length)) {
+        return result;
+    }
+
+    int passes_left = settings.thread_count;
+    bool start_known = false;
+    DesignPoint start;
+    int move_index = TEXT_PATH_FIRST_GLYPH_POINT;
+    for (int i = TEXT_PATH_FIRST_GLYPH_POINT; i < n; ++i) {
+        const double px = path.points[i].x;
+        const double py = path.points[i].y;
+        const uint8_t type = path.types[i];
+        if (type == PT_MOVETO) {
+            if (start_known) RunTo(p, start.x, start.y, 1, settings);  // close an open figure
+            move_index = i;
+            p.add_stitch_abs(px, py, JUMP, 1);
+            start = {px, py};
+            start_known = true;
+        } else if (type == PT_LINETO) {
+            RunTo(p, px, py, settings.preserve_details, settings);
+        } else if (type == (PT_LINETO | PT_CLOSEFIGURE)) {
+            RunTo(p, px, py, settings.preserve_details, settings);
+            if (!start_known) continue;
+            const int exact = passes_left <= 1 || settings.preserve_details ? 1 : 0;
+            RunTo(p, start.x, start.y, exact, settings);
+            start_known = false;
+            if (passes_left > 1) {
+                // Stitch the figure once more, from its move-to.
+                --passes_left;
+                i = move_index - 1;
+            } else {
+                passes_left = settings.thread_count;
+            }
+        }
+    }
+    if (start_known) RunTo(p, start.x, start.y, 1, settings);
+    return result;
+}
+
+void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y) {
+    for (int i = 0; i < lettering.stitch_count; ++i) {
+        const StitchEntry& e = lettering.stitchlist[i];
+        design.add_stitch_abs(e.x + pos_x, pos_y - e.y, e.type, 1);
+    }
+    for (int i = 0; i < lettering.color_count; ++i) {
+        const ColorEntry& c = lettering.colors[i];
+        design.add_color(c.rgb, c.description, c.catalog_number);
+    }
+}

@@ -1,0 +1,86 @@
+// Lettering core: a flattened text outline (TextPath) walked into running stitches.
+// No Qt here; the outline itself comes from lettering/text_outline.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "pattern/pattern.h"
+
+// Path point types as the outline provider marks them.
+enum PathPointType : uint8_t {
+    PT_CLOSEFIGURE = 1,  // bit set on the last point of a closed figure
+    PT_LINETO = 2,
+    PT_BEZIERTO = 4,  // never delivered: outlines are flattened
+    PT_MOVETO = 6,
+};
+
+struct PathPoint {
+    int x = 0;
+    int y = 0;
+};
+
+struct PathRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The outline of one line of text, in pixels, y downwards. The first four points are the
+// text cell's background rectangle; the glyph figures start at index 4.
+struct TextPath {
+    int count = 0;  // 0 or less: no path
+    std::vector<PathPoint> points;
+    std::vector<uint8_t> types;
+};
+
+// Index of the first glyph point (the background rectangle comes first).
+constexpr int TEXT_PATH_FIRST_GLYPH_POINT = 4;
+
+// What a conversion reads from the Lettering dialog.
+struct LetteringSettings {
+    int32_t text_color = 0;  // COLORREF layout: red in bits 0-7
+    double scale_x = 1.0;    // mm per path unit
+    double scale_y = 1.0;
+    double stitch_length = 1.0;  // mm; must be greater than zero
+    int thread_count = 2;        // tours of every figure; below 1 behaves as 1
+    int preserve_details = 1;    // a stitch on every outline vertex
+};
+
+// Where the running-stitch walk stands. One process-wide instance carries over from one
+// RunTo to the next and from one conversion to the next; it is never reset.
+struct LetteringWalkState {
+    double run_carry = 0;  // distance still to go before the next stitch; 0: start afresh
+    DesignPoint run_last;  // where the walk stands
+};
+LetteringWalkState& lettering_walk_state();
+
+// A stitch length the walk can finish with (greater than zero and finite).
+bool valid_stitch_length(double mm);
+
+// Smallest and largest x and y over the glyph points; all zeros without glyph points.
+PathRect GetPathExtents(const TextPath& path);
+// Every point (the rectangle too) times the scales, truncated toward zero.
+void ScaleTextPath(TextPath& path, double scale_x, double scale_y);
+void FreeTextPath(TextPath& path);
+
+// Appends running stitches from the walk's position toward (x, y); with `exact` also a
+// stitch on the target itself. Returns the new run_carry. A stitch length that is not
+// greater than zero stitches nothing (the walk would never end).
+double RunTo(Pattern& pattern, double x, double y, int exact, const LetteringSettings& settings);
+
+struct PatternDeleter {
+    void operator()(Pattern* p) const;
+};
+using LetteringPattern = std::unique_ptr<Pattern, PatternDeleter>;
+
+// The lettering design: one colour "Text Color", a COLOR entry at (0, 0), then per figure
+// a JUMP to its first point and the running stitches around it, all selected. Scaled path
+// space: mm, y downwards. An invalid stitch length gives the colour and COLOR entry only.
+LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSettings& settings);
+
+// Appends every entry of `lettering` to `design` at (x + pos_x, pos_y - y), selected, and
+// then its colours: (pos_x, pos_y) is the top-left corner of the text cell, y upwards.
+void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y);
