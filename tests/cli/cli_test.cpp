@@ -1,0 +1,265 @@
+// threadmill-cli end to end: the built program run on designs made in the test.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pattern/pattern.h"
+
+namespace {
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class TempDir {
+public:
+    TempDir() {
+        char name[] = "/tmp/threadmill-cli-XXXXXX";
+        path_ = mkdtemp(name);
+    }
+    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Runs threadmill-cli with `args` in `folder`, without any display: the commands tested
+// here must not need one.
+CliResult run_cli(const std::vector<std::string>& args, const std::string& folder) {
+    std::string out_path = folder + "/.stdout", err_path = folder + "/.stderr";
+    pid_t child = fork();
+    if (child == 0) {
+        int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || chdir(folder.c_str()) != 0) _exit(127);
+        dup2(out, 1);
+        dup2(err, 2);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+        std::vector<char*> argv{const_cast<char*>(THREADMILL_CLI)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(THREADMILL_CLI, argv.data());
+        _exit(127);
+    }
+    CliResult result;
+    int wait_status = 0;
+    if (child > 0 && waitpid(child, &wait_status, 0) == child && WIFEXITED(wait_status)) {
+        result.status = WEXITSTATUS(wait_status);
+    }
+    result.out = read_file(out_path);
+    result.err = read_file(err_path);
+    return result;
+}
+
+struct Point {
+    double x, y;
+    int type;
+};
+
+// Writes a design through our own writers (CSV or DST by the name's end).
+void write_design(const std::string& path, const std::vector<Point>& points,
+                  const char* design_name = nullptr, int colors = 0) {
+    ScopedPattern p;
+    if (design_name) p->set_variable("Design_Name", design_name);
+    const int32_t palette[] = {0x0000ff, 0xff0000, 0x00ff00};
+    const char* names[] = {"Red", "Blue", "Green"};
+    for (int i = 0; i < colors; ++i) p->add_color(palette[i % 3], names[i % 3], i ? "" : "123");
+    for (const Point& pt : points) p->add_stitch_abs(pt.x, pt.y, pt.type, 0);
+    bool csv = path.substr(path.size() - 3) == "csv";
+    ASSERT_EQ(csv ? p->write_csv(path.c_str()) : p->write_dst(path.c_str()), 1) << path;
+}
+
+const std::vector<Point> WORKED_SQUARE = {{0, 0, JUMP},    {10, 0, STITCH}, {10, 10, STITCH},
+                                          {10, 10, COLOR}, {0, 10, STITCH}, {0, 10, END}};
+
+class Cli : public ::testing::Test {
+protected:
+    CliResult run(const std::vector<std::string>& args) { return run_cli(args, dir_.path()); }
+    TempDir dir_;
+};
+
+TEST_F(Cli, HelpListsTheCommands) {
+    for (const char* flag : {"--help", "-h", "help"}) {
+        CliResult r = run({flag});
+        EXPECT_EQ(r.status, 0) << flag;
+        for (const char* command : {"convert IN OUT", "info IN", "stats IN", "analyze IN [-o FILE]",
+                                    "render IN OUT.png", "letter TEXT"}) {
+            EXPECT_NE(r.out.find(command), std::string::npos) << flag << " lacks " << command;
+        }
+    }
+}
+
+TEST_F(Cli, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"convert", "a.dst"},
+        {"convert", "a.dst", "b.csv", "c.csv"},
+        {"info"},
+        {"stats", "a.dst", "b.dst"},
+        {"analyze"},
+        {"analyze", "a.dst", "-o"},
+        {"analyze", "a.dst", "b.dst"},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const std::string& arg : args) shown += arg + " ";
+        CliResult r = run(args);
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_FALSE(r.err.empty()) << shown;
+        EXPECT_TRUE(r.out.empty()) << shown;
+    }
+}
+
+TEST_F(Cli, ConvertRoundTripKeepsDstRecords) {
+    // A long move (30 mm) that the writer splits, a colour change and the end.
+    std::string a = dir_ / "a.dst", b = dir_ / "b.csv", c = dir_ / "c.dst";
+    write_design(a,
+                 {{0, 0, JUMP},
+                  {1.5, 0.3, STITCH},
+                  {-2.2, 4.1, STITCH},
+                  {27.8, 4.1, STITCH},
+                  {27.8, 4.1, COLOR},
+                  {20, -3.3, STITCH},
+                  {20, -3.3, END}},
+                 "roundtrip");
+    CliResult first = run({"convert", a, b});
+    ASSERT_EQ(first.status, 0) << first.err;
+    CliResult second = run({"convert", b, c});
+    ASSERT_EQ(second.status, 0) << second.err;
+    std::string original = read_file(a), copy = read_file(c);
+    ASSERT_GT(original.size(), 512u);
+    ASSERT_GT(copy.size(), 512u);
+    EXPECT_EQ(copy.substr(512), original.substr(512));
+    EXPECT_EQ(copy.substr(0, 20), original.substr(0, 20));  // the LA field: the design name
+}
+
+TEST_F(Cli, ConvertWritesEveryWritableFormat) {
+    std::string in = dir_ / "in.csv";
+    write_design(in, WORKED_SQUARE, "square", 2);
+    for (const char* name : {"out.dst", "out.csv", "out.exp", "out.pcs", "out.ksm", "OUT.DST"}) {
+        CliResult r = run({"convert", in, dir_ / name});
+        EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+        EXPECT_FALSE(read_file(dir_ / name).empty()) << name;
+    }
+}
+
+TEST_F(Cli, InfoShowsPanesVariablesColoursAndMessages) {
+    // 1234 entries spanning 100 x 50 mm, one colour change, two colours.
+    std::vector<Point> points;
+    for (int i = 0; i < 1233; ++i) {
+        points.push_back({100.0 * i / 1232, (i % 2) * 50.0, i == 600 ? COLOR : STITCH});
+    }
+    points.push_back({100, 0, END});
+    std::string in = dir_ / "wide.csv";
+    write_design(in, points, "wide", 2);
+    CliResult r = run({"info", in});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Size: 100.0 x 50.0 mm\nScale: 1.00 x\nColors: 2\nStitches: 1234\n"
+                          "Variables:\n  Design_Name = wide\n",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find("Thread colors:\n  0: #FF0000 Red (123)\n  1: #0000FF Blue\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nMessages:\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(in), std::string::npos) << "status texts name the file: " << r.err;
+}
+
+TEST_F(Cli, StatsPrintsTheReport) {
+    std::string in = dir_ / "square.csv";
+    write_design(in, WORKED_SQUARE, "square");
+    CliResult r = run({"stats", in});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Design name: square\n"
+              "Number of stitch entries: 6\n"
+              "  Real stitches: 3\n"
+              "  Jump stitches: 1\n"
+              "  Colors: 2\n"
+              "  Unknown stitches: 0\n"
+              "Design width x height = 10.0 x 10.0\n"
+              "Center of design = 5.0,5.0\n"
+              "Total length of stitches: 10.00\n"
+              "Maximum stitch length: 10.00 (1 at this length)\n"
+              "Minimum stitch length: 10.00 (1 at this length)\n"
+              "Average length of stitches: 3.33\n"
+              "Stitch length distribution:\n"
+              "   0.00-  1.00 == 0\n"
+              "   1.00-  2.00 == 0\n"
+              "   2.00-  3.00 == 0\n"
+              "   3.00-  4.00 == 0\n"
+              "   4.00-  5.00 == 0\n"
+              "   5.00-  6.00 == 0\n"
+              "   6.00-  7.00 == 0\n"
+              "   7.00-  8.00 == 0\n"
+              "   8.00-  9.00 == 0\n"
+              "   9.00- 10.00 == 1\n");
+}
+
+TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
+    std::string in = dir_ / "run.dst";
+    write_design(
+        in, {{0, 0, STITCH}, {5, 0, STITCH}, {10, 0, STITCH}, {10, 5, STITCH}, {10, 10, STITCH}});
+    CliResult plain = run({"analyze", in});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(read_file(dir_ / "lines.csv").find("*STITCH,10.000000,0.000000"), std::string::npos);
+    CliResult chosen = run({"analyze", "-o", dir_ / "corners.csv", in});
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_EQ(read_file(dir_ / "corners.csv"), read_file(dir_ / "lines.csv"));
+}
+
+TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
+    std::string good = dir_ / "good.csv";
+    write_design(good, WORKED_SQUARE, "square");
+    std::ofstream(dir_ / "empty.csv").close();
+    std::ofstream(dir_ / "design.jef") << "not ours";
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"info", dir_ / "missing.dst"}, dir_ / "missing.dst"},
+        {{"convert", dir_ / "missing.csv", dir_ / "x.dst"}, dir_ / "missing.csv"},
+        {{"info", dir_.path()}, dir_.path()},  // a folder
+        {{"stats", dir_ / "design.jef"}, dir_ / "design.jef"},
+        {{"convert", dir_ / "empty.csv", dir_ / "x.dst"}, dir_ / "empty.csv"},
+        {{"stats", dir_ / "empty.csv"}, dir_ / "empty.csv"},
+        {{"analyze", dir_ / "empty.csv"}, dir_ / "empty.csv"},
+        {{"convert", good, dir_ / "x.pes"}, dir_ / "x.pes"},
+        {{"convert", good, dir_ / "no-folder/x.dst"}, dir_ / "no-folder/x.dst"},
+        {{"convert", good, dir_ / "no-folder/x.csv"}, dir_ / "no-folder/x.csv"},
+        {{"analyze", good, "-o", dir_ / "no-folder/l.csv"}, dir_ / "no-folder/l.csv"},
+    };
+    for (const Case& c : cases) {
+        CliResult r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.named << "\n" << r.err;
+        EXPECT_NE(r.err.find("threadmill-cli: " + c.named + ": "), std::string::npos)
+            << c.named << "\n"
+            << r.err;
+    }
+    EXPECT_EQ(access((dir_ / "x.dst").c_str(), F_OK), -1) << "no output from a failed read";
+}
+
+}  // namespace
