@@ -1,4 +1,5 @@
 // threadmill-cli end to end: the built program run on designs made in the test.
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -154,6 +155,28 @@ TEST_F(Cli, ConvertRoundTripKeepsDstRecords) {
     EXPECT_EQ(copy.substr(0, 20), original.substr(0, 20));  // the LA field: the design name
 }
 
+// Real machine files hold moves of exactly 121 units; converting must not add to them.
+TEST_F(Cli, ConvertRoundTripKeepsCorpusDstRecords) {
+    const char* corpus = std::getenv("THREADMILL_CORPUS");
+    std::string folder = corpus ? std::string(corpus) + "/dst" : "";
+    DIR* listing = corpus ? opendir(folder.c_str()) : nullptr;
+    if (!listing) GTEST_SKIP() << "no corpus";
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(listing)) {
+        std::string name = entry->d_name;
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".dst") names.push_back(name);
+    }
+    closedir(listing);
+    for (const std::string& name : names) {
+        std::string a = folder + "/" + name, b = dir_ / "b.csv", c = dir_ / "c.dst";
+        ASSERT_EQ(run({"convert", a, b}).status, 0) << name;
+        ASSERT_EQ(run({"convert", b, c}).status, 0) << name;
+        std::string original = read_file(a), copy = read_file(c);
+        ASSERT_GT(copy.size(), 512u) << name;
+        EXPECT_TRUE(copy.substr(512) == original.substr(512)) << name;
+    }
+}
+
 TEST_F(Cli, ConvertWritesEveryWritableFormat) {
     std::string in = dir_ / "in.csv";
     write_design(in, WORKED_SQUARE, "square", 2);
@@ -185,6 +208,14 @@ TEST_F(Cli, InfoShowsPanesVariablesColoursAndMessages) {
         << r.out;
     EXPECT_NE(r.out.find("\nMessages:\n"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find(in), std::string::npos) << "status texts name the file: " << r.err;
+}
+
+TEST_F(Cli, InfoDescribesAnEmptyDesign) {
+    std::ofstream(dir_ / "empty.csv").close();
+    CliResult r = run({"info", dir_ / "empty.csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Size: 0.0 x 0.0 mm\nScale: 1.00 x\nColors: 0\nStitches: Empty\n", 0), 0u)
+        << r.out;
 }
 
 TEST_F(Cli, StatsPrintsTheReport) {
