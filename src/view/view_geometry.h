@@ -48,4 +48,16 @@ struct ViewGeometry {
     IntRect box_to_client(const BoundingBox& box) const;
     BoundingBox client_rect_to_box(const IntRect& rect) const;
     DesignPoint client_centre_in_design() const;
+
+    // Zoom limits. The content size never exceeds MAX_CONTENT_PIXELS on either axis, so
+    // the integer sizes and scroll ranges cannot overflow at any zoom.
+    static constexpr double MIN_ZOOM = 0.001;
+    static constexpr double MAX_ZOOM = 1000.0;
+    static constexpr int MAX_CONTENT_PIXELS = 1 << 20;
+    // `candidate` kept within the limits for a design of extent `box`; a candidate that is
+    // not a positive finite number gives the current zoom.
+    double limit_zoom(double candidate, const BoundingBox& box) const;
+    // The zoom at which `box` fits the client area (the smaller of the two axes' values);
+    // the current zoom when the box has no extent at all.
+    double fit_zoom(const BoundingBox& box) const;
 };
