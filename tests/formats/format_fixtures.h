@@ -1,0 +1,84 @@
+// Small helpers shared by the format tests: byte building, a recording status sink,
+// scratch files and the shared corpus folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "formats/status_line.h"
+#include "pattern/pattern.h"
+
+using Bytes = std::vector<unsigned char>;
+
+inline void append(Bytes& b, std::initializer_list<int> values) {
+    for (int v : values) b.push_back(static_cast<unsigned char>(v));
+}
+
+inline std::string log_text(const Pattern& p) { return p.messages.data ? p.messages.data : ""; }
+
+inline bool has_warning(const Pattern& p) {
+    return log_text(p).find("Warning:") != std::string::npos;
+}
+
+// Records what reaches the application's status line while it lives.
+class RecordingSink : public StatusSink {
+public:
+    RecordingSink() { app_status_line().set_sink(this); }
+    ~RecordingSink() override { app_status_line().set_sink(nullptr); }
+    void set_pane_text(int pane, const std::string& text) override {
+        if (pane == PANE_MESSAGE) message = text;
+    }
+    std::string message;
+};
+
+// A private scratch folder, removed with its files at the end of the test.
+class ScratchDir {
+public:
+    ScratchDir() {
+        char tmpl[] = "/tmp/threadmill-format-test-XXXXXX";
+        dir_ = mkdtemp(tmpl) ? tmpl : "/tmp";
+    }
+    ~ScratchDir() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+private:
+    std::string dir_;
+};
+
+inline void write_bytes(const std::string& path, const Bytes& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+inline Bytes read_bytes(const std::string& path) {
+    Bytes b;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        int c;
+        while ((c = std::fgetc(f)) != EOF) b.push_back(static_cast<unsigned char>(c));
+        std::fclose(f);
+    }
+    return b;
+}
+
+inline bool file_exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The shared corpus folder, or "" when absent (tests that need it skip).
+inline std::string corpus_dir() {
+    const char* dir = std::getenv("THREADMILL_CORPUS");
+    if (!dir || access(dir, R_OK) != 0) return "";
+    return dir;
+}
+
+inline int count_type(const Pattern& p, int type) {
+    int n = 0;
+    for (int i = 0; i < p.stitch_count; ++i) n += p.stitchlist[i].type == type;
+    return n;
+}
