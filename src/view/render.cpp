@@ -77,10 +77,13 @@ void PatternRenderer::paint(QPainter& painter, const QRect& clip) {
 
 bool PatternRenderer::create_image(int width, int height) {
     design_image = QImage();
+    // A border of one pen width keeps threads on the design's edge whole: the bottom-right
+    // corner of the content box maps to the pixel just outside an exact-size image.
+    image_pad_ = pen_width() + 1;
     const double ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
-    const qint64 w = static_cast<qint64>(std::ceil(width * ratio));
-    const qint64 h = static_cast<qint64>(std::ceil(height * ratio));
-    if (w <= 0 || h <= 0 || w * h * 4 > MAX_IMAGE_BYTES) return false;
+    const qint64 w = static_cast<qint64>(std::ceil((width + 2 * image_pad_) * ratio));
+    const qint64 h = static_cast<qint64>(std::ceil((height + 2 * image_pad_) * ratio));
+    if (width < 0 || height < 0 || w * h * 4 > MAX_IMAGE_BYTES) return false;
     design_image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
     if (design_image.isNull()) return false;
     design_image.setDevicePixelRatio(ratio);
@@ -133,6 +136,7 @@ void PatternRenderer::continue_design_image(int budget_ms) {
     const int w = pen_width();
     QPainter painter(&design_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(image_pad_, image_pad_);
     painter.setPen(thread_pen(random_color_rgb(), 1));
     int c = blocks_before(p, image_progress);
     if (c < p.color_count) select_block_pen(painter, c++, w);
@@ -196,8 +200,10 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
     if (from_image) {
         // The image holds the content box; on screen it sits at the frame margin, scrolled.
         const IntPoint scroll = geometry_.effective_scroll();
-        const QRect placed(geometry_.frame_margin.x - scroll.x, geometry_.frame_margin.y - scroll.y,
-                           geometry_.content_width, geometry_.content_height);
+        const QRect placed(geometry_.frame_margin.x - scroll.x - image_pad_,
+                           geometry_.frame_margin.y - scroll.y - image_pad_,
+                           geometry_.content_width + 2 * image_pad_,
+                           geometry_.content_height + 2 * image_pad_);
         const QRect target = clip & placed;
         if (!target.isEmpty()) {
             const double r = design_image.devicePixelRatio();

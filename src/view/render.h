@@ -71,6 +71,7 @@ private:
     const Pattern& pattern_;
     // The polyline being collected; kept between paints so drawing allocates nothing.
     std::vector<QPoint> points_;
+    int image_pad_ = 0;  // border around the content box in the design image
     QString line_text_;
 };
 

@@ -1,0 +1,475 @@
+// Pixels drawn by the design renderer: stitches in their colours, the design image filled
+// in steps, overlays, the message log, and the printed page at real size.
+#include "view/render.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "view/idle_drawing.h"
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "render_test";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+};
+const auto* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+constexpr int32_t RED = 0x0000ff;
+constexpr int32_t GREEN = 0x00ff00;
+constexpr int32_t BLUE = 0xff0000;
+const QRgb WHITE = qRgb(255, 255, 255);
+
+struct Entry {
+    int type;
+    double x, y;
+};
+
+// A design from entries, one colour per table value; nothing selected, no current stitch.
+void build(Pattern& p, std::initializer_list<Entry> entries,
+           std::initializer_list<int32_t> colors) {
+    for (int32_t rgb : colors) p.add_color(rgb, "c", "");
+    for (const Entry& e : entries) p.add_stitch_abs(e.x, e.y, e.type, 0);
+    p.current_stitch = -1;
+}
+
+// A screen view of `size` pixels square at 96 dpi, the design fitted into it with a 10-pixel
+// border so threads on its edge are inside the window.
+struct Screen {
+    ViewGeometry geometry;
+    PatternRenderer renderer;
+    QImage window;
+
+    Screen(const Pattern& p, int size, double zoom = 0)
+        : renderer(geometry, p), window(size, size, QImage::Format_RGB32) {
+        geometry.client_rect = {0, 0, size, size};
+        geometry.pixels_per_inch = 96;
+        const BoundingBox box = p.pattern_extents();
+        if (zoom == 0) {
+            zoom = (size - 20) / box.width() * 25.4 / 96;
+            const double zy = (size - 20) / box.height() * 25.4 / 96;
+            if (zy < zoom) zoom = zy;
+        }
+        geometry.zoom = zoom;
+        geometry.update_content_size(p);
+        window.fill(Qt::black);  // anything not painted shows up
+    }
+    QImage& paint() {
+        QPainter painter(&window);
+        renderer.paint(painter, window.rect());
+        return window;
+    }
+    QImage& draw() {
+        QPainter painter(&window);
+        renderer.draw_pattern(painter, window.rect());
+        return window;
+    }
+    QRgb at(double x, double y) const {
+        const IntPoint p = geometry.design_to_client(x, y);
+        return window.pixel(p.x, p.y);
+    }
+    // Whether `color` is within a pixel of the point (lines round to the pixel grid).
+    bool near(double x, double y, QRgb color) const {
+        const IntPoint p = geometry.design_to_client(x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (window.pixel(p.x + dx, p.y + dy) == color) return true;
+        return false;
+    }
+};
+
+QRgb rgb_of(int32_t c) { return qRgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+
+int count_pixels(const QImage& image, const QRect& area, QRgb color) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) == color;
+    return n;
+}
+
+// Text is antialiased: count the dark grey to black pixels.
+int count_dark(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            n += qRed(c) < 128 && qGreen(c) < 128 && qBlue(c) < 128;
+        }
+    }
+    return n;
+}
+
+TEST(RenderStitches, ThreadColoursAtStitchesWhiteElsewhere) {
+    // A red square outline, then a green diagonal after a colour change.
+    ScopedPattern p;
+    build(*p,
+          {{STITCH, 0, 0},
+           {STITCH, 40, 0},
+           {STITCH, 40, 40},
+           {STITCH, 0, 40},
+           {STITCH, 0, 0},
+           {COLOR, 0, 0},
+           {STITCH, 40, 40},
+           {END, 40, 40}},
+          {RED, GREEN});
+    for (bool image : {true, false}) {
+        SCOPED_TRACE(image ? "through the design image" : "drawn directly");
+        Screen s(*p, 260);
+        s.renderer.overlays = false;
+        s.renderer.background_drawing = image;
+        image ? s.paint() : s.draw();
+        EXPECT_EQ(s.renderer.has_design_image(), image);
+        EXPECT_EQ(s.at(20, 0), rgb_of(RED));
+        EXPECT_EQ(s.at(40, 20), rgb_of(RED));
+        EXPECT_EQ(s.at(0, 30), rgb_of(RED));
+        EXPECT_EQ(s.at(20, 20), rgb_of(GREEN));
+        EXPECT_EQ(s.at(30, 10), WHITE);
+        EXPECT_EQ(s.at(10, 30), WHITE);
+        // Only the two thread colours and white: no antialiasing blends.
+        const int drawn = count_pixels(s.window, s.window.rect(), rgb_of(RED)) +
+                          count_pixels(s.window, s.window.rect(), rgb_of(GREEN)) +
+                          count_pixels(s.window, s.window.rect(), WHITE);
+        EXPECT_EQ(drawn, 260 * 260);
+        // 0.3 mm thread at 6 px/mm: a 2-pixel line.
+        const IntPoint mid = s.geometry.design_to_client(20, 0);
+        int thickness = 0;
+        for (int y = mid.y - 5; y <= mid.y + 5; ++y)
+            thickness += s.window.pixel(mid.x, y) == rgb_of(RED);
+        EXPECT_EQ(thickness, 2);
+    }
+}
+
+TEST(RenderStitches, BlocksBeyondTheColourTableAreDrawn) {
+    // Three blocks, one colour: blocks 1 and 2 get random colours (never left out).
+    ScopedPattern p;
+    build(*p,
+          {{STITCH, 0, 0},
+           {STITCH, 40, 0},
+           {COLOR, 40, 0},
+           {STITCH, 40, 40},
+           {COLOR, 40, 40},
+           {STITCH, 0, 40}},
+          {RED});
+    ScopedPattern empty_table;
+    build(*empty_table, {{STITCH, 0, 0}, {STITCH, 40, 0}, {STITCH, 40, 40}}, {});
+    for (bool image : {true, false}) {
+        Screen s(*p, 200);
+        s.renderer.overlays = false;
+        s.renderer.background_drawing = image;
+        image ? s.paint() : s.draw();
+        EXPECT_EQ(s.at(20, 0), rgb_of(RED));
+        EXPECT_NE(s.at(40, 20), WHITE);
+        EXPECT_NE(s.at(20, 40), WHITE);
+
+        Screen e(*empty_table, 200);
+        e.renderer.overlays = false;
+        e.renderer.background_drawing = image;
+        image ? e.paint() : e.draw();
+        EXPECT_NE(e.at(20, 0), WHITE);
+        EXPECT_NE(e.at(40, 20), WHITE);
+    }
+}
+
+TEST(RenderStitches, FirstStitchIsDrawnFromTheOrigin) {
+    // The origin lies inside the design; the first entry is a stitch away from it.
+    ScopedPattern p;
+    build(*p, {{STITCH, 20, 10}, {JUMP, -20, -10}, {STITCH, -20, 10}}, {BLUE});
+    for (bool image : {true, false}) {
+        Screen s(*p, 200);
+        s.renderer.overlays = false;
+        s.renderer.background_drawing = image;
+        image ? s.paint() : s.draw();
+        EXPECT_TRUE(s.near(10, 5, rgb_of(BLUE)));
+        EXPECT_TRUE(s.near(-20, 0, rgb_of(BLUE)));
+        EXPECT_EQ(s.at(0, -5), WHITE) << "the jump is not a stitch";
+    }
+}
+
+TEST(RenderOverlays, JumpsOnlyWithTheToggle) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 0, 40}, {JUMP, 40, 40}, {STITCH, 40, 0}}, {RED});
+    for (bool jumps : {false, true}) {
+        Screen s(*p, 200);
+        s.renderer.show_jumps = jumps;
+        s.paint();
+        const IntPoint a = s.geometry.design_to_client(5, 40);
+        const IntPoint b = s.geometry.design_to_client(35, 40);
+        const int black = count_pixels(s.window, QRect(a.x, a.y, b.x - a.x, 1), qRgb(0, 0, 0));
+        const int length = b.x - a.x;
+        if (jumps) {
+            // Dash-dot: mostly drawn, with gaps.
+            EXPECT_GT(black, length / 3);
+            EXPECT_LT(black, length);
+        } else {
+            EXPECT_EQ(black, 0);
+        }
+    }
+}
+
+TEST(RenderOverlays, SelectionAndCurrentStitchAreDrawnOverTheImage) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 40, 0}, {STITCH, 40, 40}, {STITCH, 0, 40}}, {RED});
+    p->set_selected(2, 1);
+    p->current_stitch = 3;
+    const QRgb black = qRgb(0, 0, 0);
+
+    Screen lines(*p, 200);
+    lines.renderer.pick_mode = LINES_MODE;
+    lines.paint();
+    // The segment into the selected entry is black; the others stay red.
+    EXPECT_EQ(lines.at(40, 20), black);
+    EXPECT_EQ(lines.at(20, 0), rgb_of(RED));
+    EXPECT_EQ(lines.at(20, 40), rgb_of(RED));
+    // The current stitch's dotted octagon, 10 pixels around entry 3.
+    const IntPoint c = lines.geometry.design_to_client(0, 40);
+    EXPECT_GT(count_pixels(lines.window, QRect(c.x + 7, c.y - 4, 4, 9), black), 0);
+    EXPECT_EQ(count_pixels(lines.window, QRect(c.x + 2, c.y + 2, 4, 4), black), 0);
+    EXPECT_TRUE(lines.renderer.has_design_image());
+
+    Screen points(*p, 200);
+    points.renderer.pick_mode = POINTS_MODE;
+    points.paint();
+    const IntPoint q = points.geometry.design_to_client(40, 40);
+    EXPECT_GT(count_pixels(points.window, QRect(q.x - 5, q.y - 5, 11, 3), black), 0);
+    EXPECT_EQ(points.at(40, 20), rgb_of(RED));
+}
+
+// A zigzag of `n` entries in three colour blocks, wider than one drawing step.
+void zigzag(Pattern& p, int n) {
+    p.add_color(RED, "a", "");
+    p.add_color(GREEN, "b", "");
+    p.add_color(BLUE, "c", "");
+    for (int i = 0; i < n; ++i) {
+        const int type = i == n / 3 || i == 2 * n / 3 ? COLOR : (i % 97 == 50 ? JUMP : STITCH);
+        p.add_stitch_abs((i % 50) * 1.0, (i / 50) * 0.5 + (i % 2) * 0.3, type, 0);
+    }
+    p.current_stitch = -1;
+}
+
+TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
+    ScopedPattern p;
+    zigzag(*p, 5000);
+
+    Screen whole(*p, 300);
+    ASSERT_TRUE(
+        whole.renderer.create_image(whole.geometry.content_width, whole.geometry.content_height));
+    whole.renderer.continue_design_image(1000000);
+    ASSERT_TRUE(whole.renderer.image_complete);
+
+    Screen steps(*p, 300);
+    ASSERT_TRUE(
+        steps.renderer.create_image(steps.geometry.content_width, steps.geometry.content_height));
+    int calls = 0;
+    while (!steps.renderer.image_complete && calls < 100) {
+        steps.renderer.continue_design_image(0);  // stops after the first check
+        ++calls;
+    }
+    EXPECT_GT(calls, 2);
+    EXPECT_TRUE(steps.renderer.image_complete);
+    EXPECT_EQ(steps.renderer.design_image, whole.renderer.design_image);
+
+    // A paint over a half-filled image draws the rest directly: same picture on screen.
+    Screen half(*p, 300);
+    ASSERT_TRUE(
+        half.renderer.create_image(half.geometry.content_width, half.geometry.content_height));
+    half.renderer.continue_design_image(0);
+    ASSERT_FALSE(half.renderer.image_complete);
+    ASSERT_GT(half.renderer.image_progress, 0);
+    half.renderer.overlays = whole.renderer.overlays = false;
+    EXPECT_EQ(half.draw(), whole.draw());
+}
+
+TEST(RenderImage, IdleQueueFinishesOneViewAtATime) {
+    ScopedPattern p;
+    zigzag(*p, 5000);
+    IdleDrawingQueue queue;
+    int wakes = 0;
+    queue.set_wake([&] { ++wakes; });
+    auto first = std::make_unique<Screen>(*p, 300);
+    auto second = std::make_unique<Screen>(*p, 300);
+    first->renderer.idle_queue = second->renderer.idle_queue = &queue;
+    for (Screen* s : {first.get(), second.get()}) {
+        ASSERT_TRUE(
+            s->renderer.create_image(s->geometry.content_width, s->geometry.content_height));
+        s->renderer.continue_design_image(0);
+        queue.schedule_idle_drawing(IdleDrawingQueue::CONTINUE_IMAGE, &s->renderer);
+        queue.schedule_idle_drawing(IdleDrawingQueue::CONTINUE_IMAGE, &s->renderer);
+    }
+    EXPECT_EQ(wakes, 2) << "a request already queued is not added twice";
+    const int second_progress = second->renderer.image_progress;
+    EXPECT_EQ(queue.run_idle_drawing(), 1);  // 100 ms covers the rest of the first view
+    EXPECT_TRUE(first->renderer.image_complete);
+    EXPECT_EQ(second->renderer.image_progress, second_progress);
+    // A view that goes away withdraws its request.
+    second.reset();
+    EXPECT_EQ(queue.run_idle_drawing(), 0);
+    EXPECT_TRUE(queue.empty());
+}
+
+TEST(RenderMessages, OnlyCompleteLinesAreDrawn) {
+    struct Case {
+        const char* text;
+        bool second_line;
+    } cases[] = {{"First line\nSecond line\n", true}, {"First line\nSecond line", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScopedPattern p;
+        p->messages.add(c.text);
+        Screen s(*p, 200, 1.0);
+        s.paint();
+        QPainter painter(&s.window);
+        const int h = QFontMetrics(painter.font()).height();
+        painter.end();
+        EXPECT_GT(count_dark(s.window, QRect(0, 0, 200, h)), 0);
+        EXPECT_EQ(count_dark(s.window, QRect(0, h + 2, 200, h)) > 0, c.second_line);
+        EXPECT_EQ(count_dark(s.window, QRect(0, 2 * h + 4, 200, 200 - 2 * h - 4)), 0);
+    }
+}
+
+// Non-white bounding rectangle of an image.
+QRect inked(const QImage& image) {
+    QRect r;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xffffff) != 0xffffff) r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
+TEST(RenderPrinting, PageShowsTheDesignAtRealSize) {
+    // A 100 x 30 mm frame, printed on an A4-sized device of 300 dpi.
+    ScopedPattern p;
+    build(*p,
+          {{STITCH, 0, 0}, {STITCH, 100, 0}, {STITCH, 100, 30}, {STITCH, 0, 30}, {STITCH, 0, 0}},
+          {RED});
+    const double dpi = 300;
+    QImage page(2480, 3508, QImage::Format_RGB32);
+    page.setDotsPerMeterX(round_to_int(dpi / 0.0254));
+    page.setDotsPerMeterY(round_to_int(dpi / 0.0254));
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        print_pattern(painter, page, *p);
+    }
+    const QRect design = inked(page);
+    const double width_mm = (design.width() - round_to_int(300 / 25.4 * 0.3)) / dpi * 25.4;
+    EXPECT_NEAR(width_mm, 100.0, 0.2);
+    EXPECT_NEAR(design.height() / dpi * 25.4, 30.0, 0.5);
+    EXPECT_NEAR(design.left(), page.width() - 1 - design.right(), 2) << "centred horizontally";
+    EXPECT_LE(design.top(), 3) << "at the top of the printable area";
+    // Vectors at the device resolution: the thread is 0.3 mm wide on paper.
+    const int mid = design.center().x();
+    int thread = 0;
+    for (int y = design.bottom() - 20; y <= design.bottom(); ++y)
+        thread += page.pixel(mid, y) == rgb_of(RED);
+    EXPECT_EQ(thread, round_to_int(dpi / 25.4 * 0.3));
+}
+
+TEST(RenderPrinting, MessagesGoBelowTheDesignAndOverlaysStayOff) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 100, 0}, {STITCH, 100, 30}}, {RED});
+    p->set_selected(1, 1);
+    p->current_stitch = 1;
+    p->messages.add("Printed note\n");
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    page.setDotsPerMeterX(round_to_int(150 / 0.0254));
+    page.setDotsPerMeterY(round_to_int(150 / 0.0254));
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        print_pattern(painter, page, *p);
+    }
+    const int design_bottom = round_to_int(30 / 25.4 * 150);
+    EXPECT_EQ(count_dark(page, QRect(0, 0, page.width(), design_bottom)), 0);
+    EXPECT_GT(count_dark(page, QRect(0, design_bottom + 2, page.width(), 100)), 0);
+}
+
+// The page content of a one-page PDF written by QPrinter: its one Flate stream, inflated.
+QByteArray pdf_page_content(const QByteArray& pdf) {
+    const int begin = pdf.indexOf("stream\n") + 7;
+    const int end = pdf.indexOf("endstream", begin);
+    if (begin < 7 || end < 0) return {};
+    QByteArray zlib_data = pdf.mid(begin, end - begin);
+    // qUncompress wants the inflated size in front; a generous bound will do.
+    zlib_data.prepend(QByteArray("\x00\x10\x00\x00", 4));
+    return qUncompress(zlib_data);
+}
+
+TEST(RenderPrinting, PdfPageHasTheDesignAtRealSize) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 100, 0}, {STITCH, 100, 30}}, {RED});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    {
+        QPainter painter(&printer);
+        ASSERT_TRUE(painter.isActive());
+        print_pattern(painter, printer, *p);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    const QByteArray content = pdf_page_content(pdf);
+    ASSERT_FALSE(content.isEmpty());
+
+    // The page transform ("a b c d e f cm", points per printer pixel and the printable
+    // area's corner), then the x of every path point ("x y m", "x y l").
+    double scale = 0, offset_x = 0;
+    double min_x = 1e9, max_x = -1e9;
+    for (const QByteArray& line : content.split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() == 7 && f[6] == "cm" && scale == 0) {
+            scale = f[0].toDouble();
+            offset_x = f[4].toDouble();
+        } else if (f.size() == 3 && (f[2] == "m" || f[2] == "l")) {
+            min_x = std::min(min_x, f[0].toDouble());
+            max_x = std::max(max_x, f[0].toDouble());
+        }
+    }
+    ASSERT_GT(scale, 0);
+    ASSERT_LT(min_x, max_x);
+    const double points_per_mm = 72 / 25.4;
+    EXPECT_NEAR((max_x - min_x) * scale / points_per_mm, 100.0, 0.1);
+    const double page_width = printer.paperRect(QPrinter::Point).width();
+    const double centre = offset_x + (min_x + max_x) / 2 * scale;
+    EXPECT_NEAR(centre, page_width / 2, 1.0) << "centred horizontally on the sheet";
+}
+
+TEST(RenderThumbnail, FitsTheDesignIntoTheSquare) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 100, 0}, {STITCH, 100, 50}}, {BLUE});
+    const QImage image = render_thumbnail(*p, 256);
+    ASSERT_EQ(image.size(), QSize(256, 256));
+    const QRect design = inked(image);
+    EXPECT_GE(design.left(), 0);
+    EXPECT_LE(design.right(), 255);
+    EXPECT_GT(design.width(), 240);
+    EXPECT_NEAR(design.height(), design.width() / 2, 4);
+    EXPECT_NEAR(design.center().y(), 128, 3);
+    EXPECT_EQ(image.pixel(10, 10), WHITE);
+}
+
+}  // namespace
