@@ -1,0 +1,18 @@
+// The system's own text format: variables, colours and stitch entries, one per line.
+#pragma once
+
+#include <cstddef>
+
+struct Pattern;
+
+// Field n (from 1) of a comma-separated line, double quotes removed. The text lives in
+// one of ten rotating buffers of 2048 characters: valid until ten further calls.
+const char* csv_field(const char* line, int n);
+// The field parsed leniently: leading blanks skipped, stops at the first character that
+// does not fit; 0 when no number leads the field.
+double csv_field_double(const char* line, int n);
+int csv_field_int(const char* line, int n);
+
+// read_csv on bytes already in memory; `path` names the design (Design_Name, File_Name).
+// Returns 1: any content is a design.
+int read_csv_bytes(Pattern& pattern, const unsigned char* data, size_t size, const char* path);
