@@ -1,0 +1,461 @@
+// DST (Tajima): reader, writer and record codec.
+//
+//   header   512 bytes   "KEY:value\r" text fields, then the byte 26, then blanks
+//   records  3 bytes     one relative move (0.1 mm units) per stitch entry
+//   trailer  1 byte      26
+//
+// Record bits (bit 7 most significant), each adding its value to dx or dy:
+//   byte 1:  y+1  y-1  y+9  y-9  x-9  x+9  x-1  x+1
+//   byte 2:  y+3  y-3  y+27 y-27 x-27 x+27 x-3  x+3
+//   byte 3:  jump colour y+81 y-81 x-81 x+81 1  1
+// Byte 3 is exactly 243 for END; otherwise byte 3 & 195 is 3 STITCH, 131 JUMP, 195 COLOR.
+#include "formats/dst.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "formats/atomic_file.h"
+#include "formats/byte_reader.h"
+#include "formats/csv.h"
+#include "formats/dispatch.h"
+#include "formats/status_line.h"
+#include "pattern/pattern.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 512;
+constexpr unsigned char kEndOfText = 26;
+constexpr int kMaxMove = 121;  // units per axis one record can hold
+constexpr double kMaxMoveMm = 12.1;
+// Farther than this from the origin a design is not an embroidery; it would only make the
+// splitting of long moves exhaust memory.
+constexpr double kMaxCoordinateMm = 1e6;
+
+const unsigned char kTypeBits[] = {3, 3, 131, 195};  // STITCH, UNKNOWN, JUMP, COLOR
+
+struct Tables {
+    // Move contributions of every value of each record byte.
+    int x_of[3][256];
+    int y_of[3][256];
+    // Record bits of every move from -121 to 121 on each axis.
+    unsigned char x_bits[2 * kMaxMove + 1][3];
+    unsigned char y_bits[2 * kMaxMove + 1][3];
+};
+
+int bit(unsigned char b, int n) { return (b >> n) & 1; }
+
+// Greedy balanced ternary: the digits 81, 27, 9, 3, 1 of one axis, set as record bits.
+// `plus` and `minus` give, per digit, the byte and the bit for +digit and -digit.
+void encode_axis(int v, const int (&byte_of)[5], const int (&plus)[5], const int (&minus)[5],
+                 unsigned char record[3]) {
+    static const int kDigits[] = {81, 27, 9, 3, 1};
+    static const int kLimits[] = {41, 14, 5, 2, 1};
+    for (int d = 0; d < 5; ++d) {
+        if (v >= kLimits[d]) {
+            record[byte_of[d]] |= static_cast<unsigned char>(1 << plus[d]);
+            v -= kDigits[d];
+        }
+        if (v <= -kLimits[d]) {
+            record[byte_of[d]] |= static_cast<unsigned char>(1 << minus[d]);
+            v += kDigits[d];
+        }
+    }
+}
+
+constexpr int kByteOfDigit[] = {2, 1, 0, 1, 0};  // bytes holding 81, 27, 9, 3, 1
+constexpr int kXPlus[] = {2, 2, 2, 0, 0};
+constexpr int kXMinus[] = {3, 3, 3, 1, 1};
+constexpr int kYPlus[] = {5, 5, 5, 7, 7};
+constexpr int kYMinus[] = {4, 4, 4, 6, 6};
+
+const Tables& tables() {
+    static const Tables t = [] {
+        Tables t{};
+        for (int v = 0; v < 256; ++v) {
+            unsigned char b = static_cast<unsigned char>(v);
+            t.x_of[0][v] = 9 * (bit(b, 2) - bit(b, 3)) + (bit(b, 0) - bit(b, 1));
+            t.y_of[0][v] = 9 * (bit(b, 5) - bit(b, 4)) + (bit(b, 7) - bit(b, 6));
+            t.x_of[1][v] = 27 * (bit(b, 2) - bit(b, 3)) + 3 * (bit(b, 0) - bit(b, 1));
+            t.y_of[1][v] = 27 * (bit(b, 5) - bit(b, 4)) + 3 * (bit(b, 7) - bit(b, 6));
+            t.x_of[2][v] = 81 * (bit(b, 2) - bit(b, 3));
+            t.y_of[2][v] = 81 * (bit(b, 5) - bit(b, 4));
+        }
+        for (int v = -kMaxMove; v <= kMaxMove; ++v) {
+            encode_axis(v, kByteOfDigit, kXPlus, kXMinus, t.x_bits[v + kMaxMove]);
+            encode_axis(v, kByteOfDigit, kYPlus, kYMinus, t.y_bits[v + kMaxMove]);
+        }
+        return t;
+    }();
+    return t;
+}
+
+// The record for one move, from the tables where the move fits.
+void encode_fast(const Tables& t, int dx, int dy, int type, unsigned char* record) {
+    if (type == END) {
+        record[0] = 0;
+        record[1] = 0;
+        record[2] = 243;
+        return;
+    }
+    if (dx < -kMaxMove || dx > kMaxMove || dy < -kMaxMove || dy > kMaxMove) {
+        dst_encode_record(dx, dy, type, record);
+        return;
+    }
+    const unsigned char* xb = t.x_bits[dx + kMaxMove];
+    const unsigned char* yb = t.y_bits[dy + kMaxMove];
+    unsigned char type_bits = type >= STITCH && type <= COLOR ? kTypeBits[type] : 3;
+    record[0] = static_cast<unsigned char>(xb[0] | yb[0]);
+    record[1] = static_cast<unsigned char>(xb[1] | yb[1]);
+    record[2] = static_cast<unsigned char>((xb[2] | yb[2]) + type_bits);
+}
+
+// ---- writing: the survey that splits long moves
+
+int units(double mm) { return round_to_int(mm * 10); }
+
+struct Survey {
+    int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+    int stitches = 0;  // ST
+    int colors = 1;    // CO, one more than the colour changes
+    int inserted = 0;
+    bool done = false;  // reached the first END
+
+    void count(const StitchEntry& e) {
+        if (done) return;
+        int x = units(e.x), y = units(e.y);
+        if (x < min_x) min_x = x;
+        if (x > max_x) max_x = x;
+        if (y < min_y) min_y = y;
+        if (y > max_y) max_y = y;
+        ++stitches;
+        if (e.type == COLOR) ++colors;
+        if (e.type == END) done = true;
+    }
+};
+
+long long unit_move(double from, double to) {
+    return static_cast<long long>(units(to)) - units(from);
+}
+
+bool too_long(double ax, double ay, double bx, double by) {
+    return std::llabs(unit_move(ax, bx)) >= kMaxMove || std::llabs(unit_move(ay, by)) >= kMaxMove;
+}
+
+// Pieces for a long move. A move that rounds to 122 units or more always gets at least two,
+// so every record holds the move it stands for.
+int split_count(double ax, double ay, double bx, double by) {
+    double ddx = bx - ax, ddy = by - ay;
+    int n = round_to_int(std::ceil(std::fmax(std::fabs(ddx), std::fabs(ddy)) / kMaxMoveMm));
+    if (n < 2 &&
+        (std::llabs(unit_move(ax, bx)) > kMaxMove || std::llabs(unit_move(ay, by)) > kMaxMove))
+        n = 2;
+    return n;
+}
+
+StitchEntry jump_at(double x, double y) {
+    StitchEntry e{};
+    e.type = JUMP;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+// Splits every move of 121 units or more into evenly spaced jumps, the one from the origin
+// to entry 0 included, and surveys entries 1 up to the first END. Each long move is
+// announced with its index. The inserted jumps stand exactly where inserting them one by
+// one (append, then move into place) would put them, but the new list is built in one
+// pass, so the work stays linear however many moves are split.
+Survey survey_and_split(Pattern& p) {
+    Survey survey;
+    StatusLine& status = app_status_line();
+    const StitchEntry* list = p.stitchlist;
+    const int count = p.stitch_count;
+
+    int first_long = -1;
+    if (too_long(0, 0, list[0].x, list[0].y)) first_long = 0;
+    for (int k = 1; k < count && first_long < 0; ++k)
+        if (too_long(list[k - 1].x, list[k - 1].y, list[k].x, list[k].y)) first_long = k;
+    if (first_long < 0) {
+        for (int k = 1; k < count && !survey.done; ++k) survey.count(list[k]);
+        return survey;
+    }
+
+    std::vector<StitchEntry> out;
+    out.reserve(static_cast<size_t>(count) + count / 4 + 16);
+    out.assign(list, list + first_long);
+    for (size_t k = 1; k < out.size(); ++k) survey.count(out[k]);
+
+    std::vector<StitchEntry> pending;  // next entry to place at the back
+    for (int i = first_long; i < count; ++i) {
+        pending.push_back(list[i]);
+        while (!pending.empty()) {
+            StitchEntry target = pending.back();
+            double ax = out.empty() ? 0.0 : out.back().x;
+            double ay = out.empty() ? 0.0 : out.back().y;
+            int k = static_cast<int>(out.size());
+            if (too_long(ax, ay, target.x, target.y)) {
+                status.set_message_int("DST format requires spliting long stitch #", k);
+                int n = split_count(ax, ay, target.x, target.y);
+                if (n > 1) {
+                    double ddx = target.x - ax, ddy = target.y - ay;
+                    // Jumps 2 .. n-1 wait before the target; jump 1 takes index k now.
+                    for (int j = n - 1; j >= 2; --j)
+                        pending.push_back(jump_at(ax + j * ddx / n, ay + j * ddy / n));
+                    out.push_back(jump_at(ax + ddx / n, ay + ddy / n));
+                    if (k > 0) survey.count(out.back());
+                    survey.inserted += n - 1;
+                    continue;
+                }
+            }
+            pending.pop_back();
+            out.push_back(target);
+            if (k > 0) survey.count(target);
+        }
+    }
+
+    // Grow the list through the record's own operation, then put the new order in place.
+    while (p.stitch_count < static_cast<int>(out.size())) p.add_stitch_abs(0, 0, JUMP, 0);
+    std::memcpy(p.stitchlist, out.data(), sizeof(StitchEntry) * out.size());
+    return survey;
+}
+
+// Header numbers are clamped to their fields, so the header always stays 512 bytes.
+int clamp_field(Pattern& p, const char* key, int v, int low, int high) {
+    int clamped = v < low ? low : v > high ? high : v;
+    if (clamped != v) {
+        p.messages.add("Warning: in DST file write, ");
+        p.messages.add(key);
+        p.messages.add(" does not fit its field and is written as ");
+        p.messages.add_int(clamped);
+        p.messages.add("\n");
+    }
+    return clamped;
+}
+
+void build_header(Pattern& p, const Survey& s, unsigned char* header) {
+    char name[17] = "Untitled";
+    if (const char* design_name = p.get_variable("design_name")) {
+        std::strncpy(name, design_name, 16);
+        name[16] = '\0';
+    }
+    const char* pd = p.get_variable("pd");
+    if (!pd || std::strlen(pd) != 6) pd = "******";
+
+    // One field at a time, so any clamp warnings appear in header order.
+    const int st = clamp_field(p, "ST", s.stitches, 0, 9999999);
+    const int co = clamp_field(p, "CO", s.colors - 1, 0, 999);
+    const int plus_x = clamp_field(p, "+X", s.max_x, 0, 99999);
+    const int minus_x = clamp_field(p, "-X", -s.min_x, 0, 99999);
+    const int plus_y = clamp_field(p, "+Y", s.max_y, 0, 99999);
+    const int minus_y = clamp_field(p, "-Y", -s.min_y, 0, 99999);
+    const int ax = clamp_field(p, "AX", p.get_variable_int("ax"), -9999, 99999);
+    const int ay = clamp_field(p, "AY", p.get_variable_int("ay"), -9999, 99999);
+    const int mx = clamp_field(p, "MX", p.get_variable_int("mx"), -9999, 99999);
+    const int my = clamp_field(p, "MY", p.get_variable_int("my"), -9999, 99999);
+
+    char text[kHeaderSize + 1];
+    int n = std::snprintf(text, sizeof text,
+                          "LA:%-16s\rST:%7d\rCO:%3d\r+X:%5d\r-X:%5d\r+Y:%5d\r-Y:%5d\rAX:+%5d\r"
+                          "AY:+%5d\rMX:+%5d\rMY:+%5d\rPD:%6s\r",
+                          name, st, co, plus_x, minus_x, plus_y, minus_y, ax, ay, mx, my, pd);
+    size_t used = n > 0 ? static_cast<size_t>(n) : 0;
+    if (used > kHeaderSize - 1) used = kHeaderSize - 1;
+    std::memcpy(header, text, used);
+    header[used] = kEndOfText;
+    std::memset(header + used + 1, ' ', kHeaderSize - used - 1);
+}
+
+}  // namespace
+
+void dst_encode_record(int dx, int dy, int type, unsigned char record[3]) {
+    record[0] = record[1] = record[2] = 0;
+    if (type == END) {
+        record[2] = 243;
+        return;
+    }
+    encode_axis(dx, kByteOfDigit, kXPlus, kXMinus, record);
+    encode_axis(dy, kByteOfDigit, kYPlus, kYMinus, record);
+    unsigned char type_bits = type >= STITCH && type <= COLOR ? kTypeBits[type] : 3;
+    record[2] = static_cast<unsigned char>(record[2] + type_bits);
+}
+
+int dst_decode_x(const unsigned char record[3]) {
+    const Tables& t = tables();
+    return t.x_of[0][record[0]] + t.x_of[1][record[1]] + t.x_of[2][record[2]];
+}
+
+int dst_decode_y(const unsigned char record[3]) {
+    const Tables& t = tables();
+    return t.y_of[0][record[0]] + t.y_of[1][record[1]] + t.y_of[2][record[2]];
+}
+
+int dst_decode_type(unsigned char byte3) {
+    if (byte3 == 243) return END;
+    switch (byte3 & 195) {
+        case 3:
+            return STITCH;
+        case 131:
+            return JUMP;
+        case 195:
+            return COLOR;
+        default:
+            return UNKNOWN;
+    }
+}
+
+int hex_color_value(const char* text) {
+    int value = 0;
+    for (int i = 0; text && i < 6; ++i) {
+        char c = text[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+void dst_header_field(Pattern& p, const char* key, const char* value) {
+    char k[3] = {0, 0, 0};
+    for (int i = 0; i < 2 && key && key[i]; ++i)
+        k[i] = key[i] >= 'a' && key[i] <= 'z' ? static_cast<char>(key[i] - 'a' + 'A') : key[i];
+    if (!value) value = "";
+    static const char* const kRecomputed[] = {"+X", "+Y", "-X", "-Y", "CO", "ST"};
+    for (const char* ignored : kRecomputed)
+        if (std::strcmp(k, ignored) == 0) return;
+    if (std::strcmp(k, "LA") == 0) {
+        p.set_variable("Design_Name", value);
+    } else if (std::strcmp(k, "PD") == 0) {
+        int length = static_cast<int>(std::strlen(value));
+        if (length != 6)
+            p.messages.add_int_line("Warning: in DST file read, PD is not 6 characters, but ",
+                                    length);
+        p.set_variable("PD", value);
+    } else if (std::strcmp(k, "TC") == 0) {
+        const char* description = csv_field(value, 2);
+        p.add_color(hex_color_value(value), description, csv_field(value, 3));
+    } else {
+        p.set_variable(k, value);
+    }
+}
+
+int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
+    p.clear_pattern();
+    p.set_variable("file_name", path ? path : "");
+
+    // Header bytes a short file lacks read as 255.
+    unsigned char header[kHeaderSize];
+    std::memset(header, 255, sizeof header);
+    if (size) std::memcpy(header, data, size < kHeaderSize ? size : kHeaderSize);
+    for (size_t pos = 2; pos < kHeaderSize; ++pos) {
+        if (header[pos] != ':') continue;
+        const void* cr = std::memchr(header + pos + 1, '\r', kHeaderSize - pos - 1);
+        if (!cr) break;
+        size_t end = static_cast<size_t>(static_cast<const unsigned char*>(cr) - header);
+        const char key[3] = {static_cast<char>(header[pos - 2]), static_cast<char>(header[pos - 1]),
+                             0};
+        std::string value(reinterpret_cast<const char*>(header + pos + 1), end - pos - 1);
+        dst_header_field(p, key, value.c_str());
+        pos = end;  // the loop steps past the carriage return
+    }
+    if (size < kHeaderSize)
+        p.messages.add("Warning: in DST file read, the header is shorter than 512 bytes\n");
+
+    const Tables& t = tables();
+    int color_blocks = 1;
+    ByteReader reader(data, size);
+    reader.seek(kHeaderSize);
+    unsigned char record[3];
+    while (reader.bytes(record, 3)) {
+        int dx = t.x_of[0][record[0]] + t.x_of[1][record[1]] + t.x_of[2][record[2]];
+        int dy = t.y_of[0][record[0]] + t.y_of[1][record[1]] + t.y_of[2][record[2]];
+        int type = dst_decode_type(record[2]);
+        p.add_stitch_rel(dx / 10.0, dy / 10.0, type, 0);
+        if (type == COLOR) ++color_blocks;
+    }
+    // One leftover byte is the trailer; anything else is a record cut short.
+    size_t left = reader.remaining();
+    if (left == 2 || (left == 1 && data[size - 1] != kEndOfText))
+        p.messages.add("Warning: in DST file read, an incomplete last record was dropped\n");
+
+    seed_random_from_clock();
+    while (p.color_count < color_blocks) p.add_color(random_color_rgb(), "Random", "");
+    return 1;
+}
+
+int Pattern::read_dst(const char* path) {
+    if (!path) path = "";
+    std::vector<unsigned char> bytes;
+    std::string reason;
+    if (!load_file_bytes(path, bytes, reason)) {
+        clear_pattern();
+        set_variable("file_name", path);
+        app_status_line().set_message_str("Error opening DST file for read:", path);
+        messages.add_line("Error opening DST file for read:", path);
+        set_format_error(reason);
+        return 0;
+    }
+    return read_dst_bytes(*this, bytes.data(), bytes.size(), path);
+}
+
+int Pattern::write_dst(const char* path) {
+    if (!path) path = "";
+    if (stitch_count == 0) {
+        app_status_line().set_message("No file to save.");
+        std::fputs("No file to save\n", stderr);
+        set_format_error("the design is empty");
+        return 0;
+    }
+    for (int i = 0; i < stitch_count; ++i) {
+        const StitchEntry& e = stitchlist[i];
+        if (!(std::fabs(e.x) <= kMaxCoordinateMm && std::fabs(e.y) <= kMaxCoordinateMm)) {
+            set_format_error("a stitch lies too far from the origin for a DST file");
+            return 0;
+        }
+    }
+
+    AtomicFile file;
+    if (!file.open(path)) {
+        app_status_line().set_message_str("Error opening DST file for write:", path);
+        set_format_error(file.error());
+        return 0;
+    }
+
+    Survey survey = survey_and_split(*this);
+    if (survey.inserted > 0)
+        messages.add_int_line(
+            "DST format limitation (max dx,dy=121) required adding jump stitches to design: ",
+            survey.inserted);
+
+    std::vector<unsigned char> bytes(kHeaderSize + 3 * static_cast<size_t>(stitch_count) + 1);
+    build_header(*this, survey, bytes.data());
+    const Tables& t = tables();
+    unsigned char* record = bytes.data() + kHeaderSize;
+    int previous_x = 0, previous_y = 0;
+    for (int i = 0; i < stitch_count; ++i, record += 3) {
+        const StitchEntry& e = stitchlist[i];
+        int x = units(e.x), y = units(e.y);
+        encode_fast(t, x - previous_x, y - previous_y, e.type, record);
+        previous_x = x;
+        previous_y = y;
+    }
+    *record = kEndOfText;
+
+    file.write(bytes.data(), bytes.size());
+    if (!file.commit()) {
+        app_status_line().set_message_str("Error writing DST file:", path);
+        set_format_error(file.error());
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,463 @@
+#include "formats/dst.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formats/csv.h"
+#include "formats/dispatch.h"
+#include "formats/status_line.h"
+#include "pattern/pattern.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+class RecordingSink : public StatusSink {
+public:
+    void set_pane_text(int pane, const std::string& text) override {
+        if (pane == PANE_MESSAGE) messages.push_back(text);
+    }
+    std::vector<std::string> messages;
+};
+
+Bytes read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A DST file: the header text padded with blanks to 512 bytes, the records, the trailer.
+Bytes dst_bytes(const std::string& header, const Bytes& records, bool trailer = true) {
+    Bytes bytes(512, ' ');
+    std::copy(header.begin(), header.end(), bytes.begin());
+    bytes.insert(bytes.end(), records.begin(), records.end());
+    if (trailer) bytes.push_back(26);
+    return bytes;
+}
+
+Bytes record(int dx, int dy, int type) {
+    unsigned char r[3];
+    dst_encode_record(dx, dy, type, r);
+    return Bytes(r, r + 3);
+}
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& b : parts) all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+int read_bytes(Pattern& p, const Bytes& b) {
+    return read_dst_bytes(p, b.data(), b.size(), "/designs/test.dst");
+}
+
+// Decodes the records of a written file into absolute unit positions and types.
+struct Decoded {
+    int x, y, type;
+};
+std::vector<Decoded> decode_records(const Bytes& file) {
+    std::vector<Decoded> out;
+    int x = 0, y = 0;
+    for (size_t i = 512; i + 3 <= file.size(); i += 3) {
+        x += dst_decode_x(&file[i]);
+        y += dst_decode_y(&file[i]);
+        out.push_back({x, y, dst_decode_type(file[i + 2])});
+    }
+    return out;
+}
+
+class Dst : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/threadmill-dst-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        app_status_line().set_sink(&sink);
+    }
+    void TearDown() override {
+        app_status_line().set_sink(nullptr);
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    Bytes write(Pattern& p, const char* name = "out.dst") {
+        std::string path = dir + "/" + name;
+        EXPECT_EQ(p.write_dst(path.c_str()), 1);
+        return read_file(path);
+    }
+    std::string dir;
+    RecordingSink sink;
+};
+
+// The split survey as a plain loop over the list: append each jump, then move it into
+// place. write_dst must leave the same entries and announce the same indices.
+void reference_split(Pattern& p, std::vector<std::string>& announced) {
+    for (int k = 1; k < p.stitch_count; ++k) {
+        StitchEntry a = p.stitchlist[k - 1], b = p.stitchlist[k];
+        int ax = round_to_int(a.x * 10), ay = round_to_int(a.y * 10);
+        int bx = round_to_int(b.x * 10), by = round_to_int(b.y * 10);
+        if (std::abs(bx - ax) >= 121 || std::abs(by - ay) >= 121) {
+            double ddx = b.x - a.x, ddy = b.y - a.y;
+            int n = round_to_int(std::ceil(std::fmax(std::fabs(ddx), std::fabs(ddy)) / 12.1));
+            announced.push_back("DST format requires spliting long stitch # " + std::to_string(k));
+            for (int j = 1; j < n; ++j) {
+                p.add_stitch_abs(a.x + j * ddx / n, a.y + j * ddy / n, JUMP, 0);
+                p.move_last_stitch_to(k + j - 1);
+            }
+        }
+        if (p.stitchlist[k].type == END) break;
+    }
+}
+
+}  // namespace
+
+TEST(DstRecord, DecodesTheListedRecords) {
+    struct Case {
+        unsigned char bytes[3];
+        int dx, dy, type;
+    };
+    const Case cases[] = {
+        {{0, 0, 243}, 0, 0, END},
+        {{1, 0, 3}, 1, 0, STITCH},
+        {{0, 0, 131}, 0, 0, JUMP},
+        {{0, 0, 195}, 0, 0, COLOR},
+        {{0, 0, 0}, 0, 0, UNKNOWN},
+        {{0x80, 0x40, 0x23}, 0, 79, STITCH},
+        {{0x0A, 0x0A, 0x0B}, -121, 0, STITCH},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dst_decode_x(c.bytes), c.dx);
+        EXPECT_EQ(dst_decode_y(c.bytes), c.dy);
+        EXPECT_EQ(dst_decode_type(c.bytes[2]), c.type);
+    }
+}
+
+TEST(DstRecord, EncodesGreedyTernary) {
+    struct Case {
+        int dx, dy, type;
+        unsigned char bytes[3];
+    };
+    const Case cases[] = {
+        {121, -121, STITCH, {0x05 | 0x50, 0x05 | 0x50, 0x04 | 0x10 | 3}},
+        {40, 0, STITCH, {0x05, 0x05, 0x03}},
+        {41, 0, JUMP, {0x0A, 0x0A, 0x04 | 131}},
+        {0, 0, COLOR, {0, 0, 195}},
+        {5, 7, END, {0, 0, 243}},
+        {0, 0, 9, {0, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        unsigned char r[3];
+        dst_encode_record(c.dx, c.dy, c.type, r);
+        EXPECT_EQ(Bytes(r, r + 3), Bytes(c.bytes, c.bytes + 3)) << c.dx << "," << c.dy;
+    }
+    for (int type : {STITCH, JUMP, COLOR}) {
+        for (int dx = -121; dx <= 121; ++dx) {
+            for (int dy = -121; dy <= 121; ++dy) {
+                unsigned char r[3];
+                dst_encode_record(dx, dy, type, r);
+                ASSERT_EQ(dst_decode_x(r), dx);
+                ASSERT_EQ(dst_decode_y(r), dy);
+                ASSERT_EQ(dst_decode_type(r[2]), type);
+            }
+        }
+    }
+}
+
+TEST(DstHeader, HexColourValues) {
+    const std::pair<const char*, int> cases[] = {{"0000FF", 255},  {"FF0000", 0xFF0000},
+                                                 {"abc,x", 0xabc}, {"1234567", 0x123456},
+                                                 {"G1", 0},        {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(hex_color_value(c.first), c.second) << c.first;
+}
+
+TEST(DstRead, HeaderFields) {
+    ScopedPattern p;
+    read_bytes(*p, dst_bytes("LA:Star   \rST:   99\rTC:0000FF,Red,123\rtc:FF0000,Blue,\r"
+                             "PD:12345\rAX:+    5\rxy:a:b\r",
+                             concat({record(0, 0, COLOR)})));
+    EXPECT_STREQ(p->get_variable("Design_Name"), "Star   ");
+    EXPECT_STREQ(p->get_variable("file_name"), "/designs/test.dst");
+    EXPECT_EQ(p->get_variable("ST"), nullptr);
+    EXPECT_STREQ(p->get_variable("PD"), "12345");
+    EXPECT_STREQ(p->get_variable("AX"), "+    5");
+    EXPECT_STREQ(p->get_variable("XY"), "a:b");
+    EXPECT_STREQ(p->messages.data, "Warning: in DST file read, PD is not 6 characters, but 5\n");
+    ASSERT_EQ(p->color_count, 2);  // two TC fields cover the two colour blocks
+    EXPECT_EQ(p->colors[0].rgb, 255);
+    EXPECT_STREQ(p->colors[0].description, "Red");
+    EXPECT_STREQ(p->colors[0].catalog_number, "123");
+    EXPECT_EQ(p->colors[1].rgb, 0xFF0000);
+}
+
+TEST(DstRead, RecordsAndShortFiles) {
+    ScopedPattern p;
+    Bytes records =
+        concat({record(10, -5, STITCH), record(0, 0, COLOR), record(3, 3, JUMP),
+                record(0, 0, COLOR), record(0, 0, COLOR), record(0, 0, END), record(1, 1, STITCH)});
+    EXPECT_EQ(read_bytes(*p, dst_bytes("", records)), 1);
+    ASSERT_EQ(p->stitch_count, 7);  // records after the END are read too
+    EXPECT_DOUBLE_EQ(p->stitchlist[0].x, 1.0);
+    EXPECT_DOUBLE_EQ(p->stitchlist[0].y, -0.5);
+    EXPECT_EQ(p->stitchlist[2].type, JUMP);
+    EXPECT_DOUBLE_EQ(p->stitchlist[6].x, 1.4);
+    ASSERT_EQ(p->color_count, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_STREQ(p->colors[i].description, "Random");
+    EXPECT_EQ(p->messages.data, nullptr);  // no warning
+
+    struct Case {
+        Bytes bytes;
+        int stitches;
+        const char* messages;
+    };
+    const Case cases[] = {
+        {Bytes(), 0, "Warning: in DST file read, the header is shorter than 512 bytes\n"},
+        {Bytes(40, ':'), 0, "Warning: in DST file read, the header is shorter than 512 bytes\n"},
+        {dst_bytes("", concat({record(1, 1, STITCH), Bytes{1, 2}}), false), 1,
+         "Warning: in DST file read, an incomplete last record was dropped\n"},
+        {dst_bytes("", concat({record(1, 1, STITCH), Bytes{1}}), false), 1,
+         "Warning: in DST file read, an incomplete last record was dropped\n"},
+        {dst_bytes("", record(1, 1, STITCH), false), 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        ScopedPattern q;
+        EXPECT_EQ(read_bytes(*q, c.bytes), 1);
+        EXPECT_EQ(q->stitch_count, c.stitches);
+        EXPECT_EQ(q->color_count, 1);
+        if (c.messages)
+            EXPECT_STREQ(q->messages.data, c.messages);
+        else
+            EXPECT_EQ(q->messages.data, nullptr);
+    }
+}
+
+TEST_F(Dst, WritesTheHeader) {
+    ScopedPattern p;
+    p->add_stitch_abs(0, 0, STITCH, 0);
+    p->add_stitch_abs(1, 2, STITCH, 0);
+    p->add_stitch_abs(-0.5, -1, COLOR, 0);
+    p->add_stitch_abs(0, 0, END, 0);
+    p->add_stitch_abs(9, 9, STITCH, 0);  // after the END: written, not surveyed
+    Bytes file = write(*p);
+    std::string expected =
+        "LA:Untitled        \rST:      3\rCO:  1\r+X:   10\r-X:    5\r+Y:   20\r-Y:   10\r"
+        "AX:+    0\rAY:+    0\rMX:+    0\rMY:+    0\rPD:******\r\x1a";
+    expected += std::string(512 - expected.size(), ' ');
+    ASSERT_EQ(file.size(), 512u + 5 * 3 + 1);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 512), expected);
+    EXPECT_EQ(file.back(), 26);
+    EXPECT_EQ(Bytes(file.begin() + 512 + 9, file.begin() + 512 + 12), (Bytes{0, 0, 243}));
+
+    // Header variables read back: the name is cut, AX..MY written back as parsed.
+    ScopedPattern q;
+    read_bytes(*q, dst_bytes("LA:A name longer than sixteen\rAX:+    5\rMY:-12\rPD:ABCDEF\r",
+                             record(1, 0, STITCH)));
+    file = write(*q);
+    std::string header(file.begin(), file.begin() + 125);
+    EXPECT_NE(header.find("LA:A name longer th\r"), std::string::npos) << header;
+    EXPECT_NE(header.find("AX:+    0\r"), std::string::npos);
+    EXPECT_NE(header.find("MY:+  -12\r"), std::string::npos);
+    EXPECT_NE(header.find("PD:ABCDEF\r"), std::string::npos);
+}
+
+TEST_F(Dst, HeaderNumbersAreClampedToTheirFields) {
+    ScopedPattern p;
+    p->set_variable("AX", "-123456");
+    p->add_stitch_abs(0, 0, STITCH, 0);
+    p->add_stitch_abs(15000, 0, STITCH, 0);
+    Bytes file = write(*p);
+    std::string header(file.begin(), file.begin() + 512);
+    EXPECT_NE(header.find("+X:99999\r"), std::string::npos);
+    EXPECT_NE(header.find("AX:+-9999\r"), std::string::npos);
+    EXPECT_EQ(header[124], '\x1a');
+    EXPECT_NE(
+        std::string(p->messages.data)
+            .find(
+                "Warning: in DST file write, +X does not fit its field and is written as 99999\n"),
+        std::string::npos);
+    EXPECT_EQ((file.size() - 513) % 3, 0u);
+}
+
+TEST_F(Dst, LongMovesAreSplit) {
+    struct Case {
+        double to_x;
+        std::vector<double> jumps;
+    };
+    const Case cases[] = {{20, {10}}, {36, {12, 24}}, {12.1, {}}, {-30.25, {-10.0833, -20.1667}}};
+    for (const Case& c : cases) {
+        sink.messages.clear();
+        ScopedPattern p;
+        p->add_stitch_abs(0, 0, STITCH, 0);
+        p->add_stitch_abs(c.to_x, 0, STITCH, 0);
+        write(*p);
+        ASSERT_EQ(p->stitch_count, static_cast<int>(c.jumps.size()) + 2);
+        for (size_t j = 0; j < c.jumps.size(); ++j) {
+            EXPECT_EQ(p->stitchlist[j + 1].type, JUMP);
+            EXPECT_NEAR(p->stitchlist[j + 1].x, c.jumps[j], 1e-4);
+        }
+        EXPECT_EQ(p->stitchlist[p->stitch_count - 1].x, c.to_x);
+        EXPECT_EQ(sink.messages,
+                  std::vector<std::string>{"DST format requires spliting long stitch # 1"});
+        std::string line =
+            "DST format limitation (max dx,dy=121) required adding jump stitches to design: " +
+            std::to_string(c.jumps.size()) + "\n";
+        EXPECT_STREQ(p->messages.data, c.jumps.empty() ? nullptr : line.c_str());
+    }
+}
+
+// The move from the origin to entry 0 is split like any other, so every record holds
+// the move it stands for.
+TEST_F(Dst, MoveFromTheOriginIsSplit) {
+    ScopedPattern p;
+    p->add_stitch_abs(30, -5, STITCH, 0);
+    p->add_stitch_abs(31, -5, STITCH, 0);
+    Bytes file = write(*p);
+    ASSERT_EQ(p->stitch_count, 4);
+    EXPECT_EQ(p->stitchlist[0].type, JUMP);
+    EXPECT_DOUBLE_EQ(p->stitchlist[0].x, 10);
+    EXPECT_DOUBLE_EQ(p->stitchlist[1].x, 20);
+    EXPECT_EQ(sink.messages.front(), "DST format requires spliting long stitch # 0");
+    std::vector<Decoded> decoded = decode_records(file);
+    ASSERT_EQ(decoded.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(decoded[i].x, round_to_int(p->stitchlist[i].x * 10));
+        EXPECT_EQ(decoded[i].y, round_to_int(p->stitchlist[i].y * 10));
+    }
+}
+
+// Random designs with many long moves: the one-pass split gives the entries, status
+// texts and records that inserting jumps one at a time gives.
+TEST_F(Dst, SplitMatchesInsertingOneAtATime) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 40; ++round) {
+        ScopedPattern p, reference;
+        double x = 0, y = 0;
+        int n = 1 + static_cast<int>(rng() % 300);
+        for (int i = 0; i < n; ++i) {
+            bool wide = rng() % 4 == 0;
+            double range = wide ? 80 : 11.5;
+            x += std::uniform_real_distribution<double>(-range, range)(rng);
+            y += std::uniform_real_distribution<double>(-range, range)(rng);
+            if (i == 0) x = y = 3;
+            int type = i == n - 1 && round % 2 ? END : static_cast<int>(rng() % 4);
+            p->add_stitch_abs(x, y, type, rng() % 2);
+            reference->add_stitch_abs(x, y, type, p->stitchlist[i].selected);
+        }
+        sink.messages.clear();
+        Bytes file = write(*p);
+        std::vector<std::string> announced;
+        reference_split(*reference, announced);
+
+        EXPECT_EQ(sink.messages, announced);
+        ASSERT_EQ(p->stitch_count, reference->stitch_count);
+        for (int i = 0; i < p->stitch_count; ++i) {
+            const StitchEntry &a = p->stitchlist[i], &b = reference->stitchlist[i];
+            ASSERT_EQ(a.x, b.x) << round << " " << i;
+            ASSERT_EQ(a.y, b.y);
+            ASSERT_EQ(a.type, b.type);
+            ASSERT_EQ(a.selected, b.selected);
+        }
+        std::vector<Decoded> decoded = decode_records(file);
+        ASSERT_EQ(decoded.size(), static_cast<size_t>(p->stitch_count));
+        for (int i = 0; i < p->stitch_count; ++i) {
+            if (p->stitchlist[i].type == END) continue;
+            ASSERT_EQ(decoded[i].x, round_to_int(p->stitchlist[i].x * 10));
+            ASSERT_EQ(decoded[i].y, round_to_int(p->stitchlist[i].y * 10));
+        }
+    }
+}
+
+TEST_F(Dst, RoundTripThroughCsvKeepsTheRecords) {
+    std::mt19937 rng(3);
+    Bytes records;
+    for (int i = 0; i < 3000; ++i) {
+        int type = i % 500 == 499 ? COLOR : i % 7 == 0 ? JUMP : STITCH;
+        // Moves of 121 units would be split again on writing.
+        Bytes r =
+            record(static_cast<int>(rng() % 241) - 120, static_cast<int>(rng() % 241) - 120, type);
+        records.insert(records.end(), r.begin(), r.end());
+    }
+    Bytes end = record(0, 0, END);
+    records.insert(records.end(), end.begin(), end.end());
+    Bytes original = dst_bytes("LA:trip\r", records);
+
+    ScopedPattern a;
+    read_bytes(*a, original);
+    std::string csv = dir + "/trip.csv", dst = dir + "/trip.dst";
+    ASSERT_EQ(a->write_csv(csv.c_str()), 1);
+    ScopedPattern b;
+    ASSERT_EQ(b->read_csv(csv.c_str()), 1);
+    ASSERT_EQ(b->write_dst(dst.c_str()), 1);
+    Bytes written = read_file(dst);
+    EXPECT_EQ(b->stitch_count, a->stitch_count);
+    EXPECT_TRUE(Bytes(written.begin() + 512, written.end()) ==
+                Bytes(original.begin() + 512, original.end()));
+    EXPECT_EQ(b->color_count, a->color_count);
+}
+
+TEST_F(Dst, Errors) {
+    ScopedPattern p;
+    std::string missing = dir + "/missing.dst";
+    EXPECT_EQ(p->read_dst(missing.c_str()), 0);
+    EXPECT_EQ(last_format_error(), "No such file or directory");
+    EXPECT_EQ(sink.messages.back(), "Error opening DST file for read: " + missing);
+    EXPECT_EQ(std::string(p->messages.data), "Error opening DST file for read:" + missing + "\n");
+    EXPECT_STREQ(p->get_variable("file_name"), missing.c_str());
+
+    EXPECT_EQ(p->read_dst(dir.c_str()), 0);
+    EXPECT_EQ(last_format_error(), "Is a directory");
+
+    ScopedPattern empty;
+    std::string path = dir + "/empty.dst";
+    EXPECT_EQ(empty->write_dst(path.c_str()), 0);
+    EXPECT_EQ(sink.messages.back(), "No file to save.");
+    EXPECT_EQ(last_format_error(), "the design is empty");
+
+    ScopedPattern far;
+    far->add_stitch_abs(0, std::nan(""), STITCH, 0);
+    EXPECT_EQ(far->write_dst(path.c_str()), 0);
+    EXPECT_EQ(last_format_error(), "a stitch lies too far from the origin for a DST file");
+    EXPECT_FALSE(std::ifstream(path).good());
+}
+
+// Real designs made by others: each opens cleanly, with one entry per record and the
+// size its header states.
+TEST(DstCorpus, OpensEveryDesign) {
+    const char* corpus = std::getenv("THREADMILL_CORPUS");
+    std::string folder = corpus ? std::string(corpus) + "/dst" : std::string();
+    DIR* d = corpus ? opendir(folder.c_str()) : nullptr;
+    if (!d) GTEST_SKIP() << "no corpus";
+    int files = 0;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".dst") continue;
+        std::string path = folder + "/" + name;
+        Bytes bytes = read_file(path);
+        ScopedPattern p;
+        ASSERT_EQ(p->read_dst(path.c_str()), 1) << name;
+        ++files;
+        EXPECT_TRUE(p->messages.data == nullptr || p->messages.data[0] == '\0') << name;
+        EXPECT_EQ(p->stitch_count, static_cast<int>((bytes.size() - 512) / 3)) << name;
+        std::string header(bytes.begin(), bytes.begin() + 512);
+        auto field = [&](const char* key) {
+            size_t at = header.find(std::string(key) + ":");
+            return at == std::string::npos ? -1 : std::atoi(header.c_str() + at + 3);
+        };
+        BoundingBox box = p->pattern_extents();
+        EXPECT_EQ(round_to_int(std::fmax(box.right, 0) * 10), field("+X")) << name;
+        EXPECT_EQ(round_to_int(std::fmax(-box.left, 0) * 10), field("-X")) << name;
+        EXPECT_EQ(round_to_int(std::fmax(box.top, 0) * 10), field("+Y")) << name;
+        EXPECT_EQ(round_to_int(std::fmax(-box.bottom, 0) * 10), field("-Y")) << name;
+        int changes = 0;
+        for (int i = 0; i < p->stitch_count; ++i) changes += p->stitchlist[i].type == COLOR;
+        EXPECT_EQ(changes, field("CO")) << name;
+        EXPECT_EQ(p->color_count, changes + 1) << name;
+    }
+    closedir(d);
+    EXPECT_GT(files, 0);
+}
