@@ -1,9 +1,97 @@
-// Placeholder: replaced by the render command's own implementation.
-#include <cstdio>
+// render IN OUT.png [--size N]: the design drawn by the view's drawing code, fitted into
+// an N x N white picture. This is what the desktop's thumbnailer entry runs.
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QString>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "cli/commands.h"
+#include "pattern/pattern.h"
+#include "view/render.h"
 
-int cmd_render(int, char**) {
-    std::fputs("threadmill-cli: render is not available yet\n", stderr);
-    return EXIT_FILE_ERROR;
+namespace {
+
+constexpr int DEFAULT_SIZE = 512;
+constexpr int MAX_SIZE = 8192;
+
+bool parse_size(const char* text, int& size) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < 1 || value > MAX_SIZE) return false;
+    size = static_cast<int>(value);
+    return true;
+}
+
+// Drawing needs the Qt Gui layer but never a screen: unless the user chose a platform, the
+// offscreen one is used, so thumbnails come out the same with or without a display.
+std::unique_ptr<QGuiApplication> start_gui() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "threadmill-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int cmd_render(int argc, char** argv) {
+    const char* in = nullptr;
+    const char* out = nullptr;
+    int size = DEFAULT_SIZE;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (!std::strcmp(arg, "--size") || !std::strncmp(arg, "--size=", 7)) {
+            const char* value = arg[6] == '=' ? arg + 7 : (i + 1 < argc ? argv[++i] : nullptr);
+            if (!value) return cli_usage_error("render: --size needs a number");
+            if (!parse_size(value, size))
+                return cli_usage_error(
+                    "render: --size must be a whole number from 1 to %d, not \"%s\"", MAX_SIZE,
+                    value);
+        } else if (arg[0] == '-' && arg[1] != '\0') {
+            return cli_usage_error("render: unknown option \"%s\"", arg);
+        } else if (!in) {
+            in = arg;
+        } else if (!out) {
+            out = arg;
+        } else {
+            return cli_usage_error("render: unexpected argument \"%s\"", arg);
+        }
+    }
+    if (!in || !out) return cli_usage_error("render needs IN and OUT.png");
+
+    ScopedPattern pattern;
+    if (!cli_load_design(*pattern, in, false)) return EXIT_FILE_ERROR;
+    cli_print_messages(*pattern);
+
+    std::unique_ptr<QGuiApplication> app = start_gui();
+    const QImage image = render_thumbnail(*pattern, size);
+    if (image.isNull()) {
+        cli_error("%s: not enough memory for a %d x %d picture", out, size, size);
+        return EXIT_FILE_ERROR;
+    }
+
+    // Written beside the target and renamed, so a thumbnail is never seen half written.
+    QSaveFile file(QString::fromLocal8Bit(out));
+    if (!file.open(QIODevice::WriteOnly)) {
+        cli_error("%s: %s", out, file.errorString().toLocal8Bit().constData());
+        return EXIT_FILE_ERROR;
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        cli_error("%s: %s", out, writer.errorString().toLocal8Bit().constData());
+        file.cancelWriting();
+        return EXIT_FILE_ERROR;
+    }
+    if (!file.commit()) {
+        cli_error("%s: %s", out, file.errorString().toLocal8Bit().constData());
+        return EXIT_FILE_ERROR;
+    }
+    return EXIT_OK;
 }
