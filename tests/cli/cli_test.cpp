@@ -214,8 +214,7 @@ TEST_F(Cli, InfoDescribesAnEmptyDesign) {
     std::ofstream(dir_ / "empty.csv").close();
     CliResult r = run({"info", dir_ / "empty.csv"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("Size: 0.0 x 0.0 mm\nScale: 1.00 x\nColors: 0\nStitches: Empty\n", 0), 0u)
-        << r.out;
+    EXPECT_EQ(r.out.rfind("Size: 0.0 x 0.0 mm\nScale: 1.00 x\nColors: 0\nEmpty\n", 0), 0u) << r.out;
 }
 
 TEST_F(Cli, StatsPrintsTheReport) {
