@@ -1,0 +1,95 @@
+#include "platform/font_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace {
+
+FontDialogHandler& handler() {
+    static FontDialogHandler installed;
+    return installed;
+}
+
+// The sixteen colours a font chooser's colour list offers.
+struct NamedColor {
+    const char* name;
+    int32_t rgb;  // red in bits 0-7
+};
+constexpr NamedColor kColors[] = {
+    {"Black", 0x000000},  {"Maroon", 0x000080},  {"Green", 0x008000}, {"Olive", 0x008080},
+    {"Navy", 0x800000},   {"Purple", 0x800080},  {"Teal", 0x808000},  {"Gray", 0x808080},
+    {"Silver", 0xc0c0c0}, {"Red", 0x0000ff},     {"Lime", 0x00ff00},  {"Yellow", 0x00ffff},
+    {"Blue", 0xff0000},   {"Fuchsia", 0xff00ff}, {"Aqua", 0xffff00},  {"White", 0xffffff},
+};
+
+QColor to_qcolor(int32_t rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
+
+QIcon swatch(int32_t rgb) {
+    QPixmap pixmap(16, 12);
+    pixmap.fill(to_qcolor(rgb));
+    return QIcon(pixmap);
+}
+
+// The effects box of Qt's own chooser holds the strike-out and underline boxes; the colour
+// list joins them there.
+QComboBox* add_color_list(QFontDialog& dialog, int32_t color) {
+    QGroupBox* effects = nullptr;
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        if (!box->findChildren<QCheckBox*>().isEmpty()) effects = box;
+    }
+    auto* layout = effects ? qobject_cast<QBoxLayout*>(effects->layout()) : nullptr;
+    if (!layout) return nullptr;
+
+    auto* combo = new QComboBox(effects);
+    int current = -1;
+    for (const NamedColor& c : kColors) {
+        if (c.rgb == color) current = combo->count();
+        combo->addItem(swatch(c.rgb), QString::fromLatin1(c.name), c.rgb);
+    }
+    if (current < 0) {
+        current = combo->count();
+        combo->addItem(swatch(color), QStringLiteral("Custom"), color);
+    }
+    combo->setCurrentIndex(current);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("&Color:"), effects);
+    label->setBuddy(combo);
+    row->addWidget(label);
+    row->addWidget(combo, 1);
+    layout->addLayout(row);
+    return combo;
+}
+
+FontDialogResult run_dialog(const FontDialogRequest& request) {
+    FontDialogResult result{false, request.font, request.color};
+    QFontDialog dialog(request.parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setOption(QFontDialog::ScalableFonts);
+    QFont initial = font_from_log_font(request.font);
+    initial.setPointSizeF(initial.pixelSize() * 72.0 / request.pixels_per_inch_y);
+    dialog.setCurrentFont(initial);
+    QComboBox* colors = add_color_list(dialog, request.color);
+    if (dialog.exec() != QDialog::Accepted) return result;
+    result.accepted = true;
+    result.font = log_font_from_font(dialog.selectedFont(), request.pixels_per_inch_y);
+    if (colors) result.color = colors->currentData().toInt();
+    return result;
+}
+
+}  // namespace
+
+FontDialogResult show_font_dialog(const FontDialogRequest& request) {
+    if (handler()) return handler()(request);
+    return run_dialog(request);
+}
+
+FontDialogHandler set_font_dialog_handler(FontDialogHandler replacement) {
+    return std::exchange(handler(), std::move(replacement));
+}

@@ -1,0 +1,252 @@
+// The Lettering dialog driven through its controls, offscreen.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "lettering/letter_dialog.h"
+#include "platform/font_dialog.h"
+#include "platform/message_box.h"
+
+namespace {
+
+QLineEdit* edit(CLetterDialog& d, int id) { return qobject_cast<QLineEdit*>(d.control(id)); }
+QAbstractButton* button(CLetterDialog& d, int id) {
+    return qobject_cast<QAbstractButton*>(d.control(id));
+}
+
+// Replaces the field's text as typing over a selection does.
+void type_over(CLetterDialog& d, int id, const QString& text) {
+    QLineEdit* e = edit(d, id);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+}  // namespace
+
+class LetterDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    QStringList messages_;
+
+    // A shown dialog whose preview has measured `text`.
+    void open(CLetterDialog& d, const QString& text) {
+        d.m_logFont = default_lettering_font(96);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        type_over(d, IDC_TEXT, text);
+        d.control(IDC_PREVIEW)->repaint();
+        QVERIFY(d.m_textHeight > 0);
+    }
+
+private slots:
+    void init() {
+        messages_.clear();
+        set_message_box_handler([this](const MessageBoxRequest& r) {
+            messages_ << r.text;
+            return MessageBoxResult::Ok;
+        });
+    }
+    void cleanup() {
+        set_message_box_handler(nullptr);
+        set_font_dialog_handler(nullptr);
+    }
+
+    void templateControlsAndInitialValues() {
+        CLetterDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Lettering"));
+        QCOMPARE(d.size(), d.dialog_units_to_pixels(0, 0, 267, 313).size());
+        QCOMPARE(d.control(IDC_TEXT)->geometry(), d.dialog_units_to_pixels(7, 16, 253, 14));
+        QCOMPARE(d.control(IDC_PREVIEW)->geometry(), d.dialog_units_to_pixels(7, 223, 253, 67));
+        for (int id : {IDC_FILL_STITCH, IDC_UNDERLAY, IDC_SATIN_OUTLINE, IDC_CHANGE_FILL,
+                       IDC_FILL_DESCRIPTION, IDC_SATIN_WIDTH, IDC_SATIN_LENGTH, IDC_ACTUAL_SIZE}) {
+            QVERIFY2(!d.control(id)->isEnabled(), qPrintable(QString::number(id)));
+        }
+        QVERIFY(edit(d, IDC_FONT_DESCRIPTION)->isReadOnly());
+        QCOMPARE(button(d, IDC_PROPORTIONAL)->text(), QStringLiteral("Proprtional"));
+        QCOMPARE(edit(d, IDC_FONT_DESCRIPTION)->text(), QStringLiteral("Times New Roman"));
+        QCOMPARE(edit(d, IDC_THREAD_COUNT)->text(), QStringLiteral("2"));
+        QCOMPARE(edit(d, IDC_STITCH_LENGTH)->text(), QStringLiteral("1"));
+        QVERIFY(button(d, IDC_PROPORTIONAL)->isChecked());
+        QVERIFY(button(d, IDC_PRESERVE_DETAILS)->isChecked());
+        QVERIFY(!button(d, IDC_SHOW_STITCHES)->isChecked());
+        QVERIFY(qobject_cast<QPushButton*>(d.control(1))->isDefault());
+        QTRY_COMPARE(QApplication::focusWidget(), d.control(IDC_TEXT));
+    }
+
+    // A measured text of 200 x 50 path units at scale 1.0; a height of 10 is typed.
+    void typedHeightSetsScales_data() {
+        QTest::addColumn<bool>("proportional");
+        QTest::addColumn<double>("scaleX");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("proportional") << true << 0.2 << QStringLiteral("40");
+        QTest::newRow("independent") << false << 1.0 << QStringLiteral("200");
+    }
+    void typedHeightSetsScales() {
+        QFETCH(bool, proportional);
+        QFETCH(double, scaleX);
+        QFETCH(QString, width);
+        CLetterDialog d;
+        d.m_textWidth = 200;
+        d.m_textHeight = 50;
+        d.m_widthMM = 200;
+        d.m_heightMM = 50;
+        d.m_proportional = proportional;
+        d.UpdateData(false);
+        edit(d, IDC_HEIGHT)->setText(QStringLiteral("10"));
+        d.OnChangeHeight();
+        QCOMPARE(d.m_scaleY, 0.2);
+        QCOMPARE(d.m_scaleX, scaleX);
+        QCOMPARE(edit(d, IDC_WIDTH)->text(), width);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void typingFollowsTheMeasuredText() {
+        CLetterDialog d;
+        open(d, QStringLiteral("Hello"));
+        const int w = d.m_textWidth, h = d.m_textHeight;
+        QCOMPARE(edit(d, IDC_WIDTH)->text(), QString::number(w));
+        QCOMPARE(edit(d, IDC_HEIGHT)->text(), QString::number(h));
+
+        type_over(d, IDC_HEIGHT, QStringLiteral("20"));
+        QCOMPARE(d.m_scaleY, 20.0 / h);
+        QCOMPARE(d.m_scaleX, d.m_scaleY);
+        QCOMPARE(edit(d, IDC_WIDTH)->text().toDouble(), d.m_scaleX * w);
+
+        // Unchecked, only the typed dimension's scale changes.
+        QTest::mouseClick(button(d, IDC_PROPORTIONAL), Qt::LeftButton);
+        QCOMPARE(d.m_proportional, 0);
+        type_over(d, IDC_WIDTH, QStringLiteral("300"));
+        QCOMPARE(d.m_scaleX, 300.0 / w);
+        QCOMPARE(d.m_scaleY, 20.0 / h);
+        QCOMPARE(edit(d, IDC_HEIGHT)->text(), QStringLiteral("20"));
+
+        // Checking it again shrinks the larger scale to the smaller one.
+        QTest::mouseClick(button(d, IDC_PROPORTIONAL), Qt::LeftButton);
+        const double smaller = std::min(300.0 / w, 20.0 / h);
+        QCOMPARE(d.m_scaleX, smaller);
+        QCOMPARE(d.m_scaleY, smaller);
+
+        // A new text keeps the scales; the sizes follow its extents after the repaint.
+        type_over(d, IDC_TEXT, QStringLiteral("Hello, world"));
+        d.control(IDC_PREVIEW)->repaint();
+        QVERIFY(d.m_textWidth > w);
+        QCOMPARE(d.m_scaleX, smaller);
+        QCOMPARE(edit(d, IDC_WIDTH)->text().toDouble(), d.m_textWidth * smaller);
+    }
+
+    void fieldBeingTypedKeepsItsText() {
+        CLetterDialog d;
+        open(d, QStringLiteral("A"));
+        type_over(d, IDC_STITCH_LENGTH, QStringLiteral("1."));
+        QCOMPARE(edit(d, IDC_STITCH_LENGTH)->text(), QStringLiteral("1."));
+        QTest::keyClicks(edit(d, IDC_STITCH_LENGTH), QStringLiteral("5"));
+        QCOMPARE(d.m_stitchLength, 1.5);
+    }
+
+    void unparsableFieldsAreRefused_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("letters in a number")
+            << int(IDC_STITCH_LENGTH) << QStringLiteral("abc") << QStringLiteral("Enter a number.")
+            << QStringLiteral("1");
+        QTest::newRow("lone point") << int(IDC_STITCH_LENGTH) << QStringLiteral(".")
+                                    << QStringLiteral("Enter a number.") << QStringLiteral("1");
+        QTest::newRow("lone minus in an integer")
+            << int(IDC_THREAD_COUNT) << QStringLiteral("-") << QStringLiteral("Enter an integer.")
+            << QStringLiteral("2");
+        QTest::newRow("letter in an integer")
+            << int(IDC_THREAD_COUNT) << QStringLiteral("x") << QStringLiteral("Enter an integer.")
+            << QStringLiteral("2");
+    }
+    void unparsableFieldsAreRefused() {
+        QFETCH(int, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, restored);
+        CLetterDialog d;
+        open(d, QStringLiteral("A"));
+        edit(d, id)->setFocus();
+        edit(d, id)->selectAll();
+        QTest::keyClicks(edit(d, id), typed);
+        QVERIFY(!messages_.isEmpty());
+        QCOMPARE(messages_.first(), message);
+        QCOMPARE(edit(d, id)->text(), restored);  // the last good value is written back
+    }
+
+    void zeroStitchLengthNeverConverts() {
+        CLetterDialog d;
+        open(d, QStringLiteral("A"));
+        QTRY_VERIFY(d.preview_conversions() > 0);
+        for (const QString& length : {QStringLiteral("0"), QStringLiteral("-2")}) {
+            edit(d, IDC_STITCH_LENGTH)->setText(length);
+            d.OnOptionChanged();
+            QVERIFY(messages_.isEmpty());
+            QCOMPARE(d.m_stitchLength, length.toDouble());
+            QTest::qWait(50);
+            const int conversions = d.preview_conversions();
+            d.control(IDC_PREVIEW)->repaint();
+            QCOMPARE(d.preview_conversions(), conversions);
+
+            QTest::mouseClick(button(d, 1), Qt::LeftButton);
+            QCOMPARE(messages_.size(), 1);
+            QVERIFY(messages_.first().contains(QStringLiteral("greater than 0")));
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            messages_.clear();
+        }
+        type_over(d, IDC_STITCH_LENGTH, QStringLiteral("2"));
+        QTest::mouseClick(button(d, 1), Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void changeFontDescribesTheChosenFont_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("color");
+        QTest::newRow("bold italic")
+            << true << 700 << true << QStringLiteral("Arial, Bold, Italic") << 0x0000ff;
+        QTest::newRow("semibold is not bold")
+            << true << 600 << false << QStringLiteral("Arial") << 0x0000ff;
+        QTest::newRow("cancel") << false << 700 << true << QStringLiteral("Times New Roman") << 0;
+    }
+    void changeFontDescribesTheChosenFont() {
+        QFETCH(bool, accept);
+        QFETCH(int, weight);
+        QFETCH(bool, italic);
+        QFETCH(QString, description);
+        QFETCH(int, color);
+        int opened_with = -1;
+        set_font_dialog_handler([&](const FontDialogRequest& request) {
+            opened_with = request.color;
+            FontDialogResult r{accept, request.font, request.color};
+            if (accept) {
+                r.font.face_name = "Arial";
+                r.font.weight = weight;
+                r.font.italic = italic;
+                r.color = 0x0000ff;
+            }
+            return r;
+        });
+        CLetterDialog d;
+        open(d, QStringLiteral("A"));
+        d.m_textColor = 0x00ff00;
+        QTest::mouseClick(button(d, IDC_CHANGE_FONT), Qt::LeftButton);
+        QCOMPARE(opened_with, 0);  // the chooser always opens with black
+        QCOMPARE(d.m_textColor, color);
+        QCOMPARE(edit(d, IDC_FONT_DESCRIPTION)->text(), description);
+        QCOMPARE(d.m_logFont.height, -64);
+    }
+};
+
+QTEST_MAIN(LetterDialogTest)
+#include "letter_dialog_qtest.moc"
