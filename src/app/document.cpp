@@ -1,0 +1,280 @@
+#include "app/document.h"
+
+#include <QFileInfo>
+
+#include "formats/status_line.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "res/commands.h"
+#include "res/resources.h"
+#include "view/view.h"
+
+namespace {
+
+bool first_new_done = false;
+
+}  // namespace
+
+Pattern& clipboard_pattern() {
+    static ScopedPattern clipboard;
+    return *clipboard;
+}
+
+void CEmbroideryDoc::reset_first_new_for_testing() { first_new_done = false; }
+
+CEmbroideryDoc::CEmbroideryDoc(const DocTemplate* doc_template, QObject* parent)
+    : DocumentBase(parent), template_(doc_template) {
+    pattern.initialize_pattern();
+}
+
+CEmbroideryDoc::~CEmbroideryDoc() { pattern.free_pattern(); }
+
+void CEmbroideryDoc::DeleteContents() {
+    pattern.clear_pattern();
+    edit_mode = SELECT_MODE;
+    pick_mode = LINES_MODE;
+}
+
+bool CEmbroideryDoc::OnNewDocument() {
+    if (!first_new_done) {
+        first_new_done = true;
+        return false;
+    }
+    DeleteContents();
+    SetModifiedFlag(false);
+    app_status_line().show_pattern(pattern);
+    return true;
+}
+
+bool CEmbroideryDoc::OnOpenDocument(const QString& path) {
+    const QByteArray local = path.toLocal8Bit();
+    return open_design(pattern, local.constData(), *this) != 0;
+}
+
+bool CEmbroideryDoc::OnSaveDocument(const QString& path) {
+    const QByteArray local = path.toLocal8Bit();
+    return save_design(pattern, local.constData(), *this) != 0;
+}
+
+bool CEmbroideryDoc::DoSave(const QString& path) {
+    const bool was_modified = IsModified();
+    if (!OnSaveDocument(path)) {
+        // Whatever the writer did, an unsaved design stays marked as unsaved.
+        SetModifiedFlag(was_modified);
+        return false;
+    }
+    SetModifiedFlag(false);
+    emit pathUsed(path);
+    return true;
+}
+
+bool CEmbroideryDoc::SaveModified() {
+    if (!IsModified()) return true;
+    MessageBoxRequest request;
+    request.caption = QString::fromLatin1(kAppTitle);
+    request.text = QStringLiteral("Save changes to %1?").arg(GetTitle());
+    request.buttons = MessageBoxButtons::SaveDiscardCancel;
+    request.icon = MessageBoxIcon::Question;
+    switch (show_message_box(request)) {
+        case MessageBoxResult::Save:
+            return OnFileSave();
+        case MessageBoxResult::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CEmbroideryDoc::repaint_all_views() { UpdateAllViews(nullptr, HINT_REPAINT); }
+
+void CEmbroideryDoc::message_box(const std::string& text) {
+    MessageBoxRequest request;
+    request.caption = QString::fromLatin1(kAppTitle);
+    request.text = QString::fromLocal8Bit(text.c_str());
+    request.icon = MessageBoxIcon::Warning;
+    show_message_box(request);
+}
+
+void CEmbroideryDoc::OnUpdatingViews(int hint) {
+    if (hint == HINT_PATTERN_CHANGED || hint == HINT_SCALED) SetModifiedFlag(true);
+}
+
+void CEmbroideryDoc::OnClearText() {
+    pattern.messages.clear();
+    UpdateAllViews(nullptr, HINT_REPAINT);
+}
+
+void CEmbroideryDoc::OnStatistics() {
+    app_status_line().set_message("Calculating Statistics.");
+    pattern.report_statistics();
+    app_status_line().set_ready();
+    UpdateAllViews(nullptr, HINT_REPAINT);
+}
+
+void CEmbroideryDoc::OnAnalyze() {
+    app_status_line().set_message("Running analysis");
+    write_lines_analysis(pattern);
+    UpdateAllViews(nullptr, HINT_REPAINT);
+}
+
+void CEmbroideryDoc::rescale(double factor, const char* status_text) {
+    app_status_line().set_message(status_text);
+    UpdateAllViews(nullptr, HINT_SAVE_CENTRE);
+    pattern.scale *= factor;
+    pattern.scale_pattern(factor);
+    OnStatistics();
+    app_status_line().set_ready();
+    app_status_line().show_pattern(pattern);
+    UpdateAllViews(nullptr, HINT_SCALED, &factor);
+}
+
+void CEmbroideryDoc::OnEnlarge() { rescale(1.2, "Enlarging pattern."); }
+
+// The double nearest to 1/1.2, so Reduce undoes Enlarge.
+void CEmbroideryDoc::OnReduce() { rescale(0.8333333333333334, "Reducing pattern."); }
+
+void CEmbroideryDoc::set_pick_mode(int mode) {
+    pick_mode = mode;
+    UpdateAllViews(nullptr, HINT_REPAINT);
+}
+
+void CEmbroideryDoc::set_edit_mode(int mode) {
+    edit_mode = mode;
+    UpdateAllViews(nullptr, HINT_REPAINT);
+}
+
+void CEmbroideryDoc::OnEditCopy() {
+    Pattern& clipboard = clipboard_pattern();
+    clipboard.clear_pattern();
+    for (int i = 0; i < pattern.stitch_count; ++i) {
+        const StitchEntry& e = pattern.stitchlist[i];
+        if (e.selected) clipboard.add_stitch_abs(e.x, e.y, e.type, 1);
+    }
+}
+
+void CEmbroideryDoc::OnEditCut() {
+    OnEditCopy();
+    pattern.delete_selected_stitches();
+    UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+}
+
+void CEmbroideryDoc::OnEditPaste() {
+    const Pattern& clipboard = clipboard_pattern();
+    const int count = clipboard.stitch_count;
+    for (int i = 0; i < count; ++i) {
+        const StitchEntry e = clipboard.stitchlist[i];
+        pattern.add_stitch_abs(e.x, e.y, e.type, 1);
+    }
+    UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+}
+
+bool CEmbroideryDoc::OnFileSave() {
+    if (GetPathName().isEmpty()) return OnFileSaveAs();
+    return DoSave(GetPathName());
+}
+
+bool CEmbroideryDoc::OnFileSaveAs() {
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = QString::fromLatin1(kDesignFileFilter);
+    request.default_suffix = QStringLiteral("csv");
+    const QString path = run_file_dialog(request);
+    if (path.isEmpty()) return false;
+    // A failed save keeps the old name, so the title never names a file that was not written.
+    if (!DoSave(path)) return false;
+    SetPathName(path);
+    return true;
+}
+
+bool CEmbroideryDoc::OnCommand(int id) {
+    switch (id) {
+        case ID_CLEAR_TEXT:
+            OnClearText();
+            return true;
+        case ID_STATISTICS:
+            OnStatistics();
+            return true;
+        case ID_ANALYZE:
+            OnAnalyze();
+            return true;
+        case ID_ENLARGE:
+            OnEnlarge();
+            return true;
+        case ID_REDUCE:
+            OnReduce();
+            return true;
+        case ID_POINTS_MODE:
+            set_pick_mode(POINTS_MODE);
+            return true;
+        case ID_LINES_MODE:
+            set_pick_mode(LINES_MODE);
+            return true;
+        case ID_SELECT_MODE:
+            set_edit_mode(SELECT_MODE);
+            return true;
+        case ID_MOVE_MODE:
+            set_edit_mode(MOVE_MODE);
+            return true;
+        case ID_INSERT_MODE:
+            set_edit_mode(INSERT_MODE);
+            return true;
+        case ID_DELETE_MODE:
+            set_edit_mode(DELETE_MODE);
+            return true;
+        case ID_EDIT_COPY:
+            OnEditCopy();
+            return true;
+        case ID_EDIT_CUT:
+            OnEditCut();
+            return true;
+        case ID_EDIT_PASTE:
+            if (clipboard_pattern().stitch_count > 0) OnEditPaste();
+            return true;
+        case ID_FILE_SAVE:
+            OnFileSave();
+            return true;
+        case ID_FILE_SAVE_AS:
+            OnFileSaveAs();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
+    switch (id) {
+        case ID_POINTS_MODE:
+            state.checked = pick_mode == POINTS_MODE;
+            return true;
+        case ID_LINES_MODE:
+            state.checked = pick_mode == LINES_MODE;
+            return true;
+        case ID_SELECT_MODE:
+            state.checked = edit_mode == SELECT_MODE;
+            return true;
+        case ID_MOVE_MODE:
+            state.checked = edit_mode == MOVE_MODE;
+            return true;
+        case ID_INSERT_MODE:
+            state.checked = edit_mode == INSERT_MODE;
+            return true;
+        case ID_DELETE_MODE:
+            state.checked = edit_mode == DELETE_MODE;
+            return true;
+        case ID_EDIT_PASTE:
+            state.enabled = clipboard_pattern().stitch_count > 0;
+            return true;
+        case ID_CLEAR_TEXT:
+        case ID_STATISTICS:
+        case ID_ANALYZE:
+        case ID_ENLARGE:
+        case ID_REDUCE:
+        case ID_EDIT_COPY:
+        case ID_EDIT_CUT:
+        case ID_FILE_SAVE:
+        case ID_FILE_SAVE_AS:
+            return true;
+        default:
+            return false;
+    }
+}

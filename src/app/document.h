@@ -1,0 +1,84 @@
+// One open design: its Pattern, the pick and edit modes the view's mouse handling reads,
+// and the commands that act on the whole design (text, statistics, analysis, scaling,
+// modes, clipboard, saving). Opening and saving run the format dispatch.
+#pragma once
+
+#include <QString>
+
+#include "formats/dispatch.h"
+#include "pattern/pattern.h"
+#include "platform/command_target.h"
+#include "platform/document_base.h"
+
+// What a left-button action in the view does.
+enum EditMode { SELECT_MODE = 10, MOVE_MODE = 15, INSERT_MODE = 20, DELETE_MODE = 25 };
+
+// The entries of the last Copy or Cut, shared by all documents for the whole run.
+Pattern& clipboard_pattern();
+
+struct DocTemplate;
+
+class CEmbroideryDoc : public DocumentBase, public DocumentHooks, public CommandTarget {
+    Q_OBJECT
+
+public:
+    explicit CEmbroideryDoc(const DocTemplate* doc_template = nullptr, QObject* parent = nullptr);
+    ~CEmbroideryDoc() override;
+
+    // The template that made the document (names new documents; may be null in tests).
+    const DocTemplate* doc_template() const { return template_; }
+
+    // Framework steps.
+    void DeleteContents();
+    // The first call in the life of the process refuses, so start-up opens no window.
+    bool OnNewDocument();
+    bool OnOpenDocument(const QString& path);
+    bool OnSaveDocument(const QString& path);
+    // Saves to `path`; false (and still modified) when the writer failed.
+    bool DoSave(const QString& path);
+    // Asks whether to save a modified design before it closes: true when it may close.
+    bool SaveModified();
+
+    // Commands.
+    void OnClearText();
+    void OnStatistics();
+    void OnAnalyze();
+    void OnEnlarge();
+    void OnReduce();
+    void set_pick_mode(int mode);
+    void set_edit_mode(int mode);
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    // DocumentHooks for the opening and saving sequences.
+    void delete_contents() override { DeleteContents(); }
+    void repaint_all_views() override;
+    void set_modified_flag(bool modified) override { SetModifiedFlag(modified); }
+    void message_box(const std::string& text) override;
+
+    // Lets a test start over as if the process had just started.
+    static void reset_first_new_for_testing();
+
+    Pattern pattern;
+    int pick_mode = LINES_MODE;
+    int edit_mode = SELECT_MODE;
+
+signals:
+    // A path was opened or saved under; the application adds it to the recent files.
+    void pathUsed(const QString& path);
+
+protected:
+    // Hints that say the stitches changed mark the design modified, whoever sent them.
+    void OnUpdatingViews(int hint) override;
+
+private:
+    void rescale(double factor, const char* status_text);
+
+    const DocTemplate* template_;
+};

@@ -1,0 +1,17 @@
+// threadmill: the desktop program.
+#include <QApplication>
+
+#include "app/threadmill_app.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Threadmill"));
+    QApplication::setApplicationName(QStringLiteral("threadmill"));
+    QApplication::setApplicationDisplayName(QStringLiteral("threadmill"));
+
+    CThreadmillApp app;
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!app.InitInstance(arguments)) return 0;
+    return QApplication::exec();
+}

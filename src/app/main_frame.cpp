@@ -1,0 +1,392 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QWhatsThis>
+#include <array>
+
+#include "app/child_frame.h"
+#include "app/document.h"
+#include "app/threadmill_app.h"
+#include "platform/status_bar_sink.h"
+#include "res/resources.h"
+#include "view/view.h"
+
+namespace {
+
+QString icon_path(const char* name) {
+    return QStringLiteral(":/icons/") + QString::fromLatin1(name) + QStringLiteral(".svg");
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CThreadmillApp* app) : app_(app), mdi_(new QMdiArea(this)) {
+    setWindowTitle(QString::fromLatin1(kMainFrameTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/threadmill.svg")));
+    setAcceptDrops(true);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::on_subwindow_activated);
+
+    create_actions();
+    create_menus();
+    create_toolbars();
+
+    std::array<QString, 4> prototypes;
+    for (int i = 0; i < 4; ++i) prototypes[i] = QString::fromLatin1(kIndicatorPrototypes[i]);
+    sink_ = std::make_unique<StatusBarSink>(statusBar(), prototypes);
+    sink_->set_pane_text(0, kReadyPrompt);
+
+    resize(1000, 700);
+}
+
+CMainFrame::~CMainFrame() {
+    // The child frames go while this frame is whole; their departure updates nothing.
+    closing_ = true;
+    disconnect(mdi_, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
+}
+
+void CMainFrame::create_actions() {
+    for (const CommandResource& c : kCommands) {
+        QString text = QString::fromLatin1(c.menu_text);
+        text = text.left(text.indexOf(QLatin1Char('\t')) < 0 ? text.size()
+                                                             : text.indexOf(QLatin1Char('\t')));
+        auto* action = new QAction(text, this);
+        const QString prompt = QString::fromLatin1(c.prompt);
+        const int newline = prompt.indexOf(QLatin1Char('\n'));
+        const QString status = newline < 0 ? prompt : prompt.left(newline);
+        QString tip =
+            newline < 0 ? QString(text).remove(QLatin1Char('&')) : prompt.mid(newline + 1);
+        action->setStatusTip(status);
+        action->setToolTip(tip);
+        action->setWhatsThis(status.isEmpty() ? tip : status);
+        action->setCheckable(c.checkable);
+        if (c.icon) action->setIcon(QIcon(icon_path(c.icon)));
+        QList<QKeySequence> keys;
+        for (const AcceleratorResource& a : kAccelerators)
+            if (a.id == c.id) keys << QKeySequence(QString::fromLatin1(a.keys));
+        action->setShortcuts(keys);
+        const int id = c.id;
+        connect(action, &QAction::triggered, this, [this, id] { dispatch_command(id); });
+        addAction(action);  // accelerators without a menu item (F6, Shift+F1) work too
+        actions_[id] = action;
+    }
+    for (int i = 0; i < CThreadmillApp::RECENT_FILE_COUNT; ++i) {
+        auto* action = new QAction(this);
+        const int id = ID_FILE_MRU_FILE1 + i;
+        action->setStatusTip(QStringLiteral("Open this document"));
+        connect(action, &QAction::triggered, this, [this, id] { dispatch_command(id); });
+        actions_[id] = action;
+        recent_actions_.push_back(action);
+    }
+}
+
+void CMainFrame::create_menus() {
+    for (const MenuResource& m : kMainMenu) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::update_command_states);
+        for (int i = 0; i < m.count; ++i) {
+            const int id = m.items[i];
+            if (id == ID_SEPARATOR) {
+                menu->addSeparator();
+            } else if (id == ID_FILE_MRU_FILE1) {
+                recent_placeholder_ = menu->addAction(QStringLiteral("Recent File"));
+                recent_placeholder_->setEnabled(false);
+                for (QAction* a : recent_actions_) menu->addAction(a);
+                file_menu_ = menu;
+            } else {
+                menu->addAction(actions_.at(id));
+            }
+        }
+        if (m.items[0] == ID_WINDOW_NEW) {
+            window_menu_ = menu;
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::fill_window_menu);
+        }
+    }
+}
+
+void CMainFrame::create_toolbars() {
+    for (const ToolbarResource& t : kToolbars) {
+        QToolBar* bar = addToolBar(QString::fromLatin1(t.name));
+        bar->setObjectName(QString::fromLatin1(t.name));
+        bar->setIconSize(QSize(20, 20));
+        bar->setMovable(true);
+        for (int i = 0; i < t.count; ++i) {
+            if (t.buttons[i] == ID_SEPARATOR)
+                bar->addSeparator();
+            else
+                bar->addAction(actions_.at(t.buttons[i]));
+        }
+        toolbars_.push_back(bar);
+    }
+}
+
+QString CMainFrame::pane_text(int pane) const { return sink_->pane_text(pane); }
+
+QAction* CMainFrame::action(int id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+std::vector<CChildFrame*> CMainFrame::child_frames() const {
+    std::vector<CChildFrame*> frames;
+    for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* frame = qobject_cast<CChildFrame*>(w)) frames.push_back(frame);
+    return frames;
+}
+
+CChildFrame* CMainFrame::active_child() const {
+    return qobject_cast<CChildFrame*>(mdi_->activeSubWindow());
+}
+
+CEmbroideryView* CMainFrame::active_view() const {
+    CChildFrame* frame = active_child();
+    return frame ? frame->active_view() : nullptr;
+}
+
+void CMainFrame::add_child_frame(CChildFrame* frame) {
+    mdi_->addSubWindow(frame);
+    const QSize area = mdi_->viewport()->size();
+    frame->resize(std::max(360, area.width() * 7 / 10), std::max(280, area.height() * 7 / 10));
+    connect(frame, &CChildFrame::viewActivated, this, &CMainFrame::view_activated);
+    CEmbroideryDoc* document = frame->document();
+    connect(document, &DocumentBase::updated, this, &CMainFrame::update_command_states,
+            Qt::UniqueConnection);
+    connect(document, &DocumentBase::titleChanged, this, &CMainFrame::update_window_title,
+            Qt::UniqueConnection);
+    connect(frame, &QObject::destroyed, this, [this, document] {
+        if (closing_) return;
+        // The document may be on its way out too; only touch it while it has views.
+        if (std::find(app_->documents().begin(), app_->documents().end(), document) !=
+            app_->documents().end())
+            update_frame_titles(document);
+        update_command_states();
+    });
+    frame->showNormal();
+    frame->OnInitialUpdate();
+    update_frame_titles(document);
+    mdi_->setActiveSubWindow(frame);
+    frame->active_view()->setFocus();
+    view_activated(frame->active_view());
+}
+
+void CMainFrame::update_frame_titles(CEmbroideryDoc* document) {
+    std::vector<CChildFrame*> frames;
+    for (CChildFrame* frame : child_frames())
+        if (frame->document() == document && !frame->isHidden()) frames.push_back(frame);
+    for (size_t i = 0; i < frames.size(); ++i)
+        frames[i]->set_title_suffix(frames.size() > 1 ? QStringLiteral(":%1").arg(i + 1)
+                                                      : QString());
+    update_window_title();
+}
+
+void CMainFrame::update_window_title() {
+    CChildFrame* frame = active_child();
+    QString title = QString::fromLatin1(kMainFrameTitle);
+    if (frame) title += QStringLiteral(" - ") + frame->windowTitle().remove(QStringLiteral("[*]"));
+    setWindowTitle(title);
+}
+
+void CMainFrame::activate_document(CEmbroideryDoc* document) {
+    for (CChildFrame* frame : child_frames()) {
+        if (frame->document() == document) {
+            if (frame->isMinimized()) frame->showNormal();
+            mdi_->setActiveSubWindow(frame);
+            return;
+        }
+    }
+}
+
+void CMainFrame::on_subwindow_activated(QMdiSubWindow* window) {
+    auto* frame = qobject_cast<CChildFrame*>(window);
+    if (frame && frame->active_view()) {
+        view_activated(frame->active_view());
+    } else {
+        update_window_title();
+        update_command_states();
+    }
+}
+
+void CMainFrame::view_activated(CEmbroideryView* view) {
+    CChildFrame* frame = active_child();
+    if (!frame || frame->active_view() != view) return;
+    if (active_view_ != view) {
+        if (active_view_) active_view_->OnActivateView(false);
+        active_view_ = view;
+    }
+    view->OnActivateView(true);
+    update_window_title();
+    update_command_states();
+}
+
+bool CMainFrame::route_update(int id, CommandState& state) {
+    if (CEmbroideryView* view = active_view()) {
+        if (view->OnUpdateCommand(id, state)) return true;
+        if (view->GetDocument()->OnUpdateCommand(id, state)) return true;
+    }
+    if (CChildFrame* frame = active_child())
+        if (frame->OnUpdateCommand(id, state)) return true;
+    if (OnUpdateCommand(id, state)) return true;
+    return app_->OnUpdateCommand(id, state);
+}
+
+void CMainFrame::dispatch_command(int id) {
+    // The view or its window may close while handling; hold on to nothing but the number.
+    bool handled = false;
+    if (CEmbroideryView* view = active_view()) {
+        handled = view->OnCommand(id) || view->GetDocument()->OnCommand(id);
+    }
+    if (!handled) {
+        if (CChildFrame* frame = active_child()) handled = frame->OnCommand(id);
+    }
+    if (!handled) handled = OnCommand(id);
+    if (!handled) app_->OnCommand(id);
+    update_command_states();
+}
+
+void CMainFrame::update_command_states() {
+    for (auto& [id, action] : actions_) {
+        CommandState state;
+        state.checked = action->isChecked();
+        if (!route_update(id, state)) state.enabled = false;  // no handler: greyed
+        action->setEnabled(state.enabled);
+        if (action->isCheckable()) action->setChecked(state.checked);
+    }
+}
+
+void CMainFrame::update_recent_files() {
+    const QStringList files = app_->recent_files();
+    const QFontMetrics metrics(font());
+    for (int i = 0; i < static_cast<int>(recent_actions_.size()); ++i) {
+        QAction* action = recent_actions_[i];
+        action->setVisible(i < files.size());
+        if (i < files.size()) {
+            const QString shown =
+                metrics.elidedText(QDir::toNativeSeparators(files[i]), Qt::ElideMiddle, 360);
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        }
+    }
+    if (recent_placeholder_) recent_placeholder_->setVisible(files.isEmpty());
+}
+
+void CMainFrame::fill_window_menu() {
+    for (QAction* a : window_list_actions_) {
+        window_menu_->removeAction(a);
+        a->deleteLater();
+    }
+    window_list_actions_.clear();
+    const std::vector<CChildFrame*> frames = child_frames();
+    if (frames.empty()) return;
+    window_list_actions_.push_back(window_menu_->addSeparator());
+    int number = 1;
+    for (CChildFrame* frame : frames) {
+        QString title = frame->windowTitle().replace(
+            QStringLiteral("[*]"), frame->isWindowModified() ? QStringLiteral("*") : QString());
+        QAction* a = window_menu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
+        a->setCheckable(true);
+        a->setChecked(frame == active_child());
+        connect(a, &QAction::triggered, this, [this, frame] { mdi_->setActiveSubWindow(frame); });
+        window_list_actions_.push_back(a);
+    }
+}
+
+void CMainFrame::close_document(CEmbroideryDoc* document) {
+    if (!document->SaveModified()) return;
+    for (CChildFrame* frame : child_frames()) {
+        if (frame->document() != document) continue;
+        frame->set_save_checked(true);
+        frame->close();
+    }
+}
+
+bool CMainFrame::OnCommand(int id) {
+    switch (id) {
+        case ID_FILE_CLOSE:
+            if (CEmbroideryView* view = active_view()) close_document(view->GetDocument());
+            return true;
+        case ID_APP_EXIT:
+            close();
+            return true;
+        case ID_VIEW_TOOLBAR: {
+            const bool show = !toolbars_.front()->isVisible();
+            for (QToolBar* bar : toolbars_) bar->setVisible(show);
+            return true;
+        }
+        case ID_VIEW_STATUS_BAR:
+            statusBar()->setVisible(!statusBar()->isVisible());
+            return true;
+        case ID_WINDOW_CASCADE:
+            mdi_->cascadeSubWindows();
+            return true;
+        case ID_WINDOW_TILE_HORZ:
+            mdi_->tileSubWindows();
+            return true;
+        case ID_CONTEXT_HELP:
+        case ID_HELP:
+            QWhatsThis::enterWhatsThisMode();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CMainFrame::OnUpdateCommand(int id, CommandState& state) {
+    switch (id) {
+        case ID_FILE_CLOSE:
+            state.enabled = active_view() != nullptr;
+            return true;
+        case ID_VIEW_TOOLBAR:
+            state.checked = !toolbars_.front()->isHidden();
+            return true;
+        case ID_VIEW_STATUS_BAR:
+            state.checked = !statusBar()->isHidden();
+            return true;
+        case ID_WINDOW_CASCADE:
+        case ID_WINDOW_TILE_HORZ:
+            state.enabled = !mdi_->subWindowList().isEmpty();
+            return true;
+        case ID_APP_EXIT:
+        case ID_CONTEXT_HELP:
+        case ID_HELP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!app_->SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    for (CChildFrame* frame : child_frames()) frame->set_save_checked(true);
+    mdi_->closeAllSubWindows();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile()) app_->OpenDocumentFile(url.toLocalFile());
+}

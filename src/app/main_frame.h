@@ -1,0 +1,83 @@
+// The main window: the MDI area with the child frames, the menus, the three toolbars and
+// the five-pane status bar. Commands go first to the active view, then its document, its
+// child frame, this frame and the application; command states are refreshed the same way.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/command_target.h"
+
+class CChildFrame;
+class CEmbroideryDoc;
+class CEmbroideryView;
+class CThreadmillApp;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class StatusBarSink;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CThreadmillApp* app);
+    ~CMainFrame() override;
+
+    StatusBarSink* status_sink() const { return sink_.get(); }
+    QString pane_text(int pane) const;
+
+    // The action of a command number (menus, toolbars and accelerators share it).
+    QAction* action(int id) const;
+    QMdiArea* mdi_area() const { return mdi_; }
+    const std::vector<QToolBar*>& toolbars() const { return toolbars_; }
+    std::vector<CChildFrame*> child_frames() const;
+    CChildFrame* active_child() const;
+    CEmbroideryView* active_view() const;
+
+    // Shows a new child window in its normal size, then lets its views fit themselves.
+    void add_child_frame(CChildFrame* frame);
+    void activate_document(CEmbroideryDoc* document);
+
+    // Runs a command along the chain, then refreshes the command states.
+    void dispatch_command(int id);
+    void update_command_states();
+    void update_recent_files();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void create_actions();
+    void create_menus();
+    void create_toolbars();
+    void on_subwindow_activated(QMdiSubWindow* window);
+    void view_activated(CEmbroideryView* view);
+    void update_frame_titles(CEmbroideryDoc* document);
+    void update_window_title();
+    void fill_window_menu();
+    void close_document(CEmbroideryDoc* document);
+    bool route_update(int id, CommandState& state);
+
+    CThreadmillApp* app_;
+    QMdiArea* mdi_;
+    std::unique_ptr<StatusBarSink> sink_;
+    std::map<int, QAction*> actions_;
+    std::vector<QToolBar*> toolbars_;
+    QMenu* file_menu_ = nullptr;
+    QMenu* window_menu_ = nullptr;
+    QAction* recent_placeholder_ = nullptr;
+    std::vector<QAction*> recent_actions_;
+    std::vector<QAction*> window_list_actions_;
+    QPointer<CEmbroideryView> active_view_;
+    bool closing_ = false;
+};

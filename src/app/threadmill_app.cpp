@@ -1,0 +1,237 @@
+#include "app/threadmill_app.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QSettings>
+#include <algorithm>
+
+#include "app/about_dialog.h"
+#include "app/child_frame.h"
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "formats/status_line.h"
+#include "platform/file_dialog.h"
+#include "platform/idle.h"
+#include "platform/printer.h"
+#include "platform/status_bar_sink.h"
+#include "res/resources.h"
+#include "view/view.h"
+
+namespace {
+
+CThreadmillApp* the_app = nullptr;
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Threadmill"), QStringLiteral("threadmill"));
+}
+
+const QString kRecentFilesKey = QStringLiteral("Recent File List");
+
+// Two paths name the same file when their canonical forms agree.
+QString canonical(const QString& path) {
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
+}
+
+}  // namespace
+
+DocTemplate::DocTemplate(int resource_id, const char* template_string) : resource(resource_id) {
+    const QStringList f = QString::fromLatin1(template_string).split(QLatin1Char('\n'));
+    auto field = [&f](int i) { return i < f.size() ? f[i] : QString(); };
+    window_title = field(0);
+    doc_name = field(1);
+    file_new_name = field(2);
+    filter_name = field(3);
+    filter_ext = field(4);
+    type_id = field(5);
+    type_name = field(6);
+}
+
+CThreadmillApp::CThreadmillApp() : m_statusLine(app_status_line()) {
+    the_app = this;
+    templates_.push_back(std::make_unique<DocTemplate>(129, kDstTemplate));
+    templates_.push_back(std::make_unique<DocTemplate>(131, kCsvTemplate));
+    idle_queue_.set_wake([] { request_idle_processing(); });
+    set_idle_handler([this](int count) { return OnIdle(count); });
+}
+
+CThreadmillApp::~CThreadmillApp() {
+    set_idle_handler(nullptr);
+    m_statusLine.set_sink(nullptr);
+    // Views withdraw their idle requests as they go, so the frame goes before the queue.
+    main_frame_.reset();
+    for (CEmbroideryDoc* document : documents_) delete document;
+    documents_.clear();
+    the_app = nullptr;
+}
+
+CThreadmillApp* CThreadmillApp::instance() { return the_app; }
+
+bool CThreadmillApp::InitInstance(const QStringList& files) {
+    main_frame_ = std::make_unique<CMainFrame>(this);
+    m_statusLine.set_sink(main_frame_->status_sink());
+    connect(this, &CThreadmillApp::recentFilesChanged, main_frame_.get(),
+            &CMainFrame::update_recent_files);
+    main_frame_->update_recent_files();
+
+    if (files.isEmpty()) {
+        OnFileNew();  // refused the first time: the program starts without a document
+    } else {
+        for (const QString& file : files) OpenDocumentFile(file);
+    }
+    main_frame_->show();
+    main_frame_->update_command_states();
+    return true;
+}
+
+CEmbroideryDoc* CThreadmillApp::create_document(DocTemplate& doc_template) {
+    auto* document = new CEmbroideryDoc(&doc_template, this);
+    connect(document, &CEmbroideryDoc::pathUsed, this, &CThreadmillApp::add_to_recent_file_list);
+    connect(document, &DocumentBase::lastViewRemoved, this,
+            [this, document] { forget_document(document); });
+    return document;
+}
+
+void CThreadmillApp::forget_document(CEmbroideryDoc* document) {
+    auto it = std::find(documents_.begin(), documents_.end(), document);
+    if (it == documents_.end()) return;
+    documents_.erase(it);
+    document->deleteLater();
+    if (main_frame_) main_frame_->update_command_states();
+}
+
+void CThreadmillApp::open_window(CEmbroideryDoc* document) {
+    main_frame_->add_child_frame(new CChildFrame(document));
+}
+
+CEmbroideryDoc* CThreadmillApp::OnFileNew() {
+    DocTemplate& doc_template = *templates_.front();
+    CEmbroideryDoc* document = create_document(doc_template);
+    if (!document->OnNewDocument()) {
+        delete document;
+        return nullptr;
+    }
+    document->SetTitle(doc_template.doc_name + QString::number(++doc_template.untitled_count));
+    documents_.push_back(document);
+    open_window(document);
+    return document;
+}
+
+CEmbroideryDoc* CThreadmillApp::OpenDocumentFile(const QString& path) {
+    const QString wanted = canonical(path);
+    for (CEmbroideryDoc* document : documents_) {
+        if (!document->GetPathName().isEmpty() && canonical(document->GetPathName()) == wanted) {
+            main_frame_->activate_document(document);
+            return document;
+        }
+    }
+    // ".dst" and ".csv" have their own templates; every other design opens with the first.
+    DocTemplate* chosen = templates_.front().get();
+    for (auto& t : templates_)
+        if (path.endsWith(t->filter_ext, Qt::CaseInsensitive)) chosen = t.get();
+
+    CEmbroideryDoc* document = create_document(*chosen);
+    if (!document->OnOpenDocument(path)) {
+        // The dispatch has shown the reason; no empty window stays behind.
+        delete document;
+        return nullptr;
+    }
+    document->SetPathName(QFileInfo(path).absoluteFilePath());
+    add_to_recent_file_list(document->GetPathName());
+    documents_.push_back(document);
+    open_window(document);
+    return document;
+}
+
+void CThreadmillApp::OnFileOpen() {
+    FileDialogRequest request;
+    request.filter = QString::fromLatin1(kDesignFileFilter);
+    const QString path = run_file_dialog(request);
+    if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void CThreadmillApp::OnAppAbout() {
+    CAboutDlg dialog(main_frame_.get());
+    dialog.exec();
+}
+
+void CThreadmillApp::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&shared_printer(), main_frame_.get());
+    dialog.exec();
+}
+
+void CThreadmillApp::OnWindowNew() {
+    CEmbroideryView* view = main_frame_->active_view();
+    if (view) open_window(view->GetDocument());
+}
+
+int CThreadmillApp::OnIdle(int) { return idle_queue_.run_idle_drawing(); }
+
+bool CThreadmillApp::SaveAllModified() {
+    for (CEmbroideryDoc* document : documents_) {
+        if (document->IsModified()) {
+            main_frame_->activate_document(document);
+            if (!document->SaveModified()) return false;
+        }
+    }
+    return true;
+}
+
+QStringList CThreadmillApp::recent_files() const {
+    return settings().value(kRecentFilesKey).toStringList();
+}
+
+void CThreadmillApp::add_to_recent_file_list(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = recent_files();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > RECENT_FILE_COUNT) files.removeLast();
+    settings().setValue(kRecentFilesKey, files);
+    emit recentFilesChanged();
+}
+
+bool CThreadmillApp::OnCommand(int id) {
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
+        const QStringList files = recent_files();
+        const int index = id - ID_FILE_MRU_FILE1;
+        if (index < files.size()) OpenDocumentFile(files[index]);
+        return true;
+    }
+    switch (id) {
+        case ID_FILE_NEW:
+            OnFileNew();
+            return true;
+        case ID_FILE_OPEN:
+            OnFileOpen();
+            return true;
+        case ID_FILE_PRINT_SETUP:
+            OnFilePrintSetup();
+            return true;
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            return true;
+        case ID_WINDOW_NEW:
+            OnWindowNew();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CThreadmillApp::OnUpdateCommand(int id, CommandState& state) {
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) return true;
+    switch (id) {
+        case ID_WINDOW_NEW:
+            state.enabled = main_frame_ && main_frame_->active_view();
+            return true;
+        case ID_FILE_NEW:
+        case ID_FILE_OPEN:
+        case ID_FILE_PRINT_SETUP:
+        case ID_APP_ABOUT:
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,84 @@
+// The program's one application object: start-up, the two document templates, File New
+// and File Open, the recent files, the About box, idle processing and the status line.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "platform/command_target.h"
+#include "view/idle_drawing.h"
+
+class CEmbroideryDoc;
+class CMainFrame;
+class StatusLine;
+
+// A document type: the fields of its template string, and the running number of the
+// untitled documents it has named.
+struct DocTemplate {
+    int resource = 0;
+    QString window_title, doc_name, file_new_name, filter_name, filter_ext, type_id, type_name;
+    int untitled_count = 0;
+
+    DocTemplate(int resource_id, const char* template_string);
+};
+
+class CThreadmillApp : public QObject, public CommandTarget {
+    Q_OBJECT
+
+public:
+    static constexpr int RECENT_FILE_COUNT = 9;
+
+    CThreadmillApp();
+    ~CThreadmillApp() override;
+
+    // The one living application object, or nullptr.
+    static CThreadmillApp* instance();
+
+    // Creates the main frame, then opens the files named in `files` (the arguments after
+    // the program name) or asks for a new document, which the first time is refused.
+    bool InitInstance(const QStringList& files);
+
+    // Opens `path` with the template of its extension, or activates the window that
+    // already shows it. nullptr, and no window left behind, when the file cannot be read.
+    CEmbroideryDoc* OpenDocumentFile(const QString& path);
+    // File New with the first template; nullptr when the document refuses.
+    CEmbroideryDoc* OnFileNew();
+    void OnFileOpen();
+    void OnAppAbout();
+    void OnFilePrintSetup();
+    // A second window on the active document.
+    void OnWindowNew();
+
+    // Idle work: continues unfinished design images. Non-zero while more is wanted.
+    int OnIdle(int count);
+
+    // Asks about every modified document; false when the user cancelled.
+    bool SaveAllModified();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    CMainFrame* main_frame() const { return main_frame_.get(); }
+    const std::vector<CEmbroideryDoc*>& documents() const { return documents_; }
+    IdleDrawingQueue& idle_queue() { return idle_queue_; }
+    StatusLine& m_statusLine;
+
+    QStringList recent_files() const;
+    void add_to_recent_file_list(const QString& path);
+
+signals:
+    void recentFilesChanged();
+
+private:
+    CEmbroideryDoc* create_document(DocTemplate& doc_template);
+    void open_window(CEmbroideryDoc* document);
+    void forget_document(CEmbroideryDoc* document);
+
+    IdleDrawingQueue idle_queue_;
+    std::vector<std::unique_ptr<DocTemplate>> templates_;
+    std::vector<CEmbroideryDoc*> documents_;  // owned through QObject parenting
+    std::unique_ptr<CMainFrame> main_frame_;
+};

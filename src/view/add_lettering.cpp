@@ -1,0 +1,30 @@
+// Add Lettering: the Lettering dialog, then its text converted once more and appended to
+// the design, selected, with its thread colour.
+#include "app/document.h"
+#include "formats/status_line.h"
+#include "lettering/letter_dialog.h"
+#include "lettering/text_outline.h"
+#include "view/view.h"
+
+void CEmbroideryView::OnAddLettering() {
+    CEmbroideryDoc* document = GetDocument();
+    Pattern& pattern = document->pattern;
+
+    CLetterDialog dialog(window());
+    dialog.m_logFont = default_lettering_font(logicalDpiY());
+    const int current = pattern.current_stitch;
+    if (current >= 0 && current < pattern.stitch_count) {
+        dialog.m_posX = pattern.stitchlist[current].x;
+        dialog.m_posY = pattern.stitchlist[current].y;
+    }
+    if (run_letter_dialog(dialog) != QDialog::Accepted) return;
+
+    TextPath path = GetTextPath(dialog.lettering_font(), dialog.m_text, 0, 0);
+    dialog.ScaleTextPath(path);
+    const LetteringPattern lettering = dialog.BuildLetteringPattern(path);
+    AppendLettering(pattern, *lettering, dialog.m_posX, dialog.m_posY);
+    CLetterDialog::FreeTextPath(path);
+
+    app_status_line().show_pattern(pattern);
+    document->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED, nullptr);
+}

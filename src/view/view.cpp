@@ -1,0 +1,343 @@
+#include "view/view.h"
+
+#include <QFocusEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cstdint>
+
+#include "app/document.h"
+#include "app/threadmill_app.h"
+#include "formats/status_line.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "res/commands.h"
+#include "res/resources.h"
+
+CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, QWidget* parent)
+    : ScrollView(parent), renderer(geometry, document->pattern), document_(document) {
+    if (CThreadmillApp* app = CThreadmillApp::instance()) renderer.idle_queue = &app->idle_queue();
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+    document_->AddView(this);
+}
+
+CEmbroideryView::~CEmbroideryView() { document_->RemoveView(this); }
+
+void CEmbroideryView::sync_geometry() {
+    geometry.client_rect = IntRect{0, 0, viewport()->width(), viewport()->height()};
+    const QPoint scroll = GetScrollPosition();
+    geometry.scroll = IntPoint{scroll.x(), scroll.y()};
+}
+
+void CEmbroideryView::update_content_size() {
+    sync_geometry();
+    geometry.update_content_size(document_->pattern);
+    if (geometry.printing) return;
+    // Showing or hiding a scroll bar resizes the window; the layout below uses the result.
+    updating_size_ = true;
+    SetScrollSizes(geometry.content_width, geometry.content_height);
+    updating_size_ = false;
+    update_layout();
+}
+
+void CEmbroideryView::update_layout() {
+    sync_geometry();
+    geometry.update_layout(document_->pattern);
+}
+
+IntPoint CEmbroideryView::design_to_client(double x, double y) {
+    sync_geometry();
+    return geometry.design_to_client(x, y);
+}
+
+DesignPoint CEmbroideryView::client_to_design(int px, int py) {
+    sync_geometry();
+    return geometry.client_to_design(px, py);
+}
+
+IntRect CEmbroideryView::box_to_client(const BoundingBox& box) {
+    sync_geometry();
+    return geometry.box_to_client(box);
+}
+
+BoundingBox CEmbroideryView::client_rect_to_box(const IntRect& rect) {
+    sync_geometry();
+    return geometry.client_rect_to_box(rect);
+}
+
+DesignPoint CEmbroideryView::client_centre_in_design() {
+    sync_geometry();
+    return geometry.client_centre_in_design();
+}
+
+void CEmbroideryView::centre_on(DesignPoint p) {
+    ScrollToPosition(QPoint(0, 0));
+    const IntPoint pixel = design_to_client(p.x, p.y);
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    int x = std::min(pixel.x - width / 2, geometry.content_width - width);
+    int y = std::min(pixel.y - height / 2, geometry.content_height - height);
+    ScrollToPosition(QPoint(std::max(x, 0), std::max(y, 0)));
+    sync_geometry();
+}
+
+void CEmbroideryView::OnInitialUpdate() {
+    geometry.zoom = 1.0;
+    drag_start = QPoint();
+    context_point = QPoint();
+    drag_moved = false;
+    geometry.printing = false;
+    geometry.drawing_offscreen = false;
+    renderer.image_progress = 0;
+    renderer.image_complete = false;
+    renderer.show_jumps = false;
+    renderer.background_drawing = true;
+    renderer.discard_design_image();
+    geometry.pixels_per_inch = logicalDpiX();
+    update_content_size();
+    drag_state = 0;
+    drag_image = QImage();
+    view_ready = true;
+    OnZoomToFit();
+}
+
+void CEmbroideryView::invalidate(const IntRect& rect) {
+    viewport()->update(
+        QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)).normalized());
+}
+
+void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
+    if (!view_ready) return;
+    const Pattern& pattern = document_->pattern;
+    switch (hint) {
+        case HINT_SCALED: {
+            update_content_size();
+            const double factor = pHint ? *static_cast<const double*>(pHint) : 1.0;
+            saved_centre.x *= factor;
+            saved_centre.y *= factor;
+            centre_on(saved_centre);
+            viewport()->update();
+            discard_design_image();
+            break;
+        }
+        case HINT_SELECTION_BOX: {
+            if (!pHint) break;
+            IntRect r = box_to_client(*static_cast<const BoundingBox*>(pHint));
+            r.right += 1;
+            r.bottom += 1;
+            invalidate(r);
+            break;
+        }
+        case HINT_STITCH_MARKER: {
+            const intptr_t index = reinterpret_cast<intptr_t>(pHint);
+            if (index < 0 || index >= pattern.stitch_count) break;
+            const StitchEntry& e = pattern.stitchlist[index];
+            const IntPoint p = design_to_client(e.x, e.y);
+            invalidate(IntRect{p.x - 10, p.y - 10, p.x + 11, p.y + 11});
+            break;
+        }
+        case HINT_SAVE_CENTRE:
+            saved_centre = client_centre_in_design();
+            break;
+        case HINT_PATTERN_CHANGED:
+            update_content_size();
+            viewport()->update();
+            discard_design_image();
+            break;
+        default:
+            discard_design_image();
+            viewport()->update();
+            break;
+    }
+}
+
+void CEmbroideryView::OnActivateView(bool activate) {
+    if (activate) app_status_line().show_pattern(document_->pattern);
+}
+
+void CEmbroideryView::OnSize() {
+    // Inside update_content_size the scroll bars come and go; it lays out afterwards.
+    if (view_ready && !updating_size_) update_content_size();
+}
+
+void CEmbroideryView::focusInEvent(QFocusEvent* event) {
+    ScrollView::focusInEvent(event);
+    emit focused(this);
+}
+
+void CEmbroideryView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    sync_geometry();
+    renderer.pick_mode = document_->pick_mode;
+    const double ratio = viewport()->devicePixelRatioF();
+    if (ratio != renderer.device_pixel_ratio) {
+        renderer.discard_design_image();
+        renderer.device_pixel_ratio = ratio;
+    }
+    renderer.paint(painter, event->rect());
+}
+
+void CEmbroideryView::zoom_tail(const DesignPoint* centre) {
+    update_content_size();
+    if (centre) centre_on(*centre);
+    viewport()->update();
+    discard_design_image();
+}
+
+void CEmbroideryView::OnZoomIn() {
+    const DesignPoint centre = client_centre_in_design();
+    geometry.zoom = geometry.limit_zoom(geometry.zoom * 1.25, document_->pattern.pattern_extents());
+    zoom_tail(&centre);
+}
+
+void CEmbroideryView::OnZoomOut() {
+    const DesignPoint centre = client_centre_in_design();
+    geometry.zoom = geometry.limit_zoom(geometry.zoom * 0.8, document_->pattern.pattern_extents());
+    zoom_tail(&centre);
+}
+
+void CEmbroideryView::OnZoomToFit() {
+    sync_geometry();
+    geometry.zoom = geometry.fit_zoom(document_->pattern.pattern_extents());
+    zoom_tail(nullptr);
+}
+
+void CEmbroideryView::OnZoomToSelection() {
+    const Pattern& pattern = document_->pattern;
+    BoundingBox box = pattern.selected_extents(document_->pick_mode);
+    if (box.width() == 0 && box.height() == 0) box = pattern.pattern_extents();
+    sync_geometry();
+    geometry.zoom = geometry.limit_zoom(geometry.fit_zoom(box), pattern.pattern_extents());
+    const DesignPoint centre{(box.left + box.right) * 0.5, (box.top + box.bottom) * 0.5};
+    zoom_tail(&centre);
+}
+
+void CEmbroideryView::OnZoomActualSize() {
+    const DesignPoint centre = client_centre_in_design();
+    geometry.zoom = geometry.limit_zoom(1.0, document_->pattern.pattern_extents());
+    zoom_tail(&centre);
+}
+
+void CEmbroideryView::OnShowJumps() {
+    // Jumps are an overlay: the design image stays.
+    renderer.show_jumps = !renderer.show_jumps;
+    viewport()->update();
+}
+
+bool CEmbroideryView::OnCommand(int id) {
+    switch (id) {
+        case ID_ZOOM_IN:
+            OnZoomIn();
+            return true;
+        case ID_ZOOM_OUT:
+            OnZoomOut();
+            return true;
+        case ID_ZOOM_FIT:
+            OnZoomToFit();
+            return true;
+        case ID_ZOOM_SELECTION:
+            OnZoomToSelection();
+            return true;
+        case ID_ZOOM_ACTUAL:
+            OnZoomActualSize();
+            return true;
+        case ID_SHOW_JUMPS:
+            OnShowJumps();
+            return true;
+        case ID_ADD_LETTERING:
+            OnAddLettering();
+            return true;
+        case ID_FILE_PRINT:
+            OnFilePrint();
+            return true;
+        case ID_FILE_PRINT_DIRECT:
+            OnFilePrintDirect();
+            return true;
+        case ID_FILE_PRINT_PREVIEW:
+            OnFilePrintPreview();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CEmbroideryView::OnUpdateCommand(int id, CommandState& state) {
+    switch (id) {
+        case ID_SHOW_JUMPS:
+            state.checked = renderer.show_jumps;
+            return true;
+        case ID_ZOOM_IN:
+        case ID_ZOOM_OUT:
+        case ID_ZOOM_FIT:
+        case ID_ZOOM_SELECTION:
+        case ID_ZOOM_ACTUAL:
+        case ID_ADD_LETTERING:
+        case ID_FILE_PRINT:
+        case ID_FILE_PRINT_DIRECT:
+        case ID_FILE_PRINT_PREVIEW:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CEmbroideryView::OnPreparePrinting(QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CEmbroideryView::OnFilePrint() {
+    QPrinter& printer = shared_printer();
+    if (OnPreparePrinting(printer)) print_page(printer);
+}
+
+void CEmbroideryView::OnFilePrintDirect() { print_page(shared_printer()); }
+
+void CEmbroideryView::OnFilePrintPreview() {
+    QPrintPreviewDialog dialog(&shared_printer(), this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { print_page(*printer); });
+    dialog.exec();
+}
+
+bool CEmbroideryView::print_page(QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        MessageBoxRequest request;
+        request.caption = QString::fromLatin1(kAppTitle);
+        request.text = QStringLiteral("Printing failed: the printer %1 could not be opened.")
+                           .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                                : printer.printerName());
+        request.icon = MessageBoxIcon::Warning;
+        show_message_box(request);
+        return false;
+    }
+    OnBeginPrinting();
+    OnPrint(painter, printer);
+    OnEndPrinting();
+    painter.end();
+    return true;
+}
+
+void CEmbroideryView::OnBeginPrinting() { geometry.printing = true; }
+
+void CEmbroideryView::OnPrint(QPainter& painter, QPrinter& printer) {
+    geometry.pixels_per_inch = printer.logicalDpiX();
+    geometry.page_rect = IntRect{0, 0, printer.width(), printer.height()};
+    update_content_size();
+    const QRect page(0, 0, printer.width(), printer.height());
+    renderer.draw_pattern(painter, page);
+    renderer.draw_messages(painter, page);
+}
+
+void CEmbroideryView::OnEndPrinting() {
+    geometry.printing = false;
+    geometry.pixels_per_inch = logicalDpiX();
+    update_content_size();
+}

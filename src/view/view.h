@@ -1,0 +1,117 @@
+// The scrolling window that shows one document's design to scale: the mapping between
+// millimetres and pixels (ViewGeometry), the zoom commands, the reaction to the document's
+// update hints, printing, and the drawing (PatternRenderer, render.cpp).
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include "platform/command_target.h"
+#include "platform/document_base.h"
+#include "platform/scroll_view.h"
+#include "view/render.h"
+#include "view/view_geometry.h"
+
+class CEmbroideryDoc;
+class QPainter;
+class QPrinter;
+
+// What a document's UpdateAllViews tells its views.
+enum ViewHint {
+    HINT_REPAINT = 0,          // redraw everything (also any value not listed)
+    HINT_SCALED = 1,           // pHint: double* factor; after HINT_SAVE_CENTRE
+    HINT_SELECTION_BOX = 2,    // pHint: BoundingBox* in mm; repaint that area only
+    HINT_STITCH_MARKER = 3,    // pHint: stitch index cast to a pointer; repaint its marker
+    HINT_SAVE_CENTRE = 4,      // remember the design point under the window centre
+    HINT_PATTERN_CHANGED = 6,  // stitches added, removed, moved or retyped
+};
+
+class CEmbroideryView : public ScrollView, public DocumentView, public CommandTarget {
+    Q_OBJECT
+
+public:
+    explicit CEmbroideryView(CEmbroideryDoc* document, QWidget* parent = nullptr);
+    ~CEmbroideryView() override;
+
+    CEmbroideryDoc* GetDocument() const { return document_; }
+
+    // ---- Geometry. Each call first takes the window size and scroll position afresh.
+    // Content size from the design's extents at the zoom, the scroll sizes, the layout.
+    void update_content_size();
+    void update_layout();
+    IntPoint design_to_client(double x, double y);
+    DesignPoint client_to_design(int px, int py);
+    IntRect box_to_client(const BoundingBox& box);
+    BoundingBox client_rect_to_box(const IntRect& rect);
+    DesignPoint client_centre_in_design();
+    // Scrolls so that `p` is at the centre of the window, as far as the range allows.
+    void centre_on(DesignPoint p);
+    // Copies the window size and scroll position into `geometry`.
+    void sync_geometry();
+
+    // ---- Framework steps.
+    // After the window is shown at its size: the display resolution, then Zoom to Fit.
+    void OnInitialUpdate();
+    void OnUpdate(DocumentView* sender, int hint, void* pHint) override;
+    // The view became the active one: the status bar shows its design.
+    void OnActivateView(bool activate);
+
+    // ---- Commands.
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomToFit();
+    void OnZoomToSelection();
+    void OnZoomActualSize();
+    void OnShowJumps();
+    // Add Lettering (add_lettering.cpp, the lettering code's).
+    void OnAddLettering();
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    // ---- Printing: File Print (with the dialog), Print without it, Print Preview.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    // The print dialog; false when the user cancelled.
+    bool OnPreparePrinting(QPrinter& printer);
+    void OnBeginPrinting();
+    // One page at real size: the printer's resolution, its printable area, then drawing.
+    void OnPrint(QPainter& painter, QPrinter& printer);
+    void OnEndPrinting();
+    // Begin, print one page on `printer`, end. False when the printer cannot be opened.
+    bool print_page(QPrinter& printer);
+
+    // ---- State.
+    bool view_ready = false;  // set at the end of OnInitialUpdate
+    int drag_state = 0;       // mouse editing state
+    bool drag_moved = false;
+    QPoint drag_start;
+    QPoint context_point;      // client pixel of the last right-button press
+    QImage drag_image;         // window image captured when a move drag starts
+    DesignPoint saved_centre;  // kept by HINT_SAVE_CENTRE, rescaled by HINT_SCALED
+    // zoom, pixels_per_inch, printing, drawing_offscreen, page_rect, content size,
+    // frame_margin, pixels_per_mm, origin_offset and design_origin live here.
+    ViewGeometry geometry;
+
+    // ---- Rendering (render.h / render.cpp). The renderer holds design_image,
+    // image_progress, image_complete, background_drawing and show_jumps; it reads
+    // `geometry`, which the view keeps current before every paint.
+    PatternRenderer renderer;
+    void discard_design_image() { renderer.discard_design_image(); }
+
+signals:
+    // The view took the keyboard focus; its frame makes it the active pane.
+    void focused(CEmbroideryView* view);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void OnSize() override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void zoom_tail(const DesignPoint* centre);
+    void invalidate(const IntRect& rect);
+
+    CEmbroideryDoc* document_;
+    bool updating_size_ = false;
+};

@@ -1,0 +1,365 @@
+// The desktop program through its application object: start-up, opening, saving, the
+// document commands, their check marks and status panes, and the questions before closing.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "app/child_frame.h"
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "app/threadmill_app.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "res/commands.h"
+#include "view/view.h"
+
+namespace {
+
+// A 100 x 50 mm design with two colours and `count` entries.
+void fill_rectangle(Pattern& p, int count = 4) {
+    p.add_color(0x0000ff, "Red", "");
+    p.add_color(0xff0000, "Blue", "");
+    p.add_stitch_abs(0, 0, JUMP, 0);
+    for (int i = 1; i < count - 1; ++i)
+        p.add_stitch_abs(100.0 * i / (count - 2), 50.0 * (i % 2), STITCH, 0);
+    p.add_stitch_abs(100, 50, END, 0);
+}
+
+}  // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<CThreadmillApp> app_;
+    std::vector<MessageBoxRequest> boxes_;
+    std::deque<MessageBoxResult> answers_;
+    std::vector<FileDialogRequest> dialogs_;
+    QString dialog_answer_;
+
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    void start(const QStringList& files = {}) {
+        CEmbroideryDoc::reset_first_new_for_testing();
+        app_ = std::make_unique<CThreadmillApp>();
+        QVERIFY(app_->InitInstance(files));
+    }
+    CMainFrame& frame() { return *app_->main_frame(); }
+    int windows() { return static_cast<int>(frame().mdi_area()->subWindowList().size()); }
+    void run(int id) { frame().dispatch_command(id); }
+    QAction& action(int id) { return *frame().action(id); }
+    QString pane(int i) { return frame().pane_text(i); }
+    CEmbroideryDoc* active_document() {
+        CEmbroideryView* view = frame().active_view();
+        return view ? view->GetDocument() : nullptr;
+    }
+    // A CSV design written with our own writer.
+    QString write_design(const char* name, int count = 4) {
+        ScopedPattern p;
+        fill_rectangle(p.get(), count);
+        const QString file = path(name);
+        const QByteArray local = file.toLocal8Bit();
+        const bool dst = file.endsWith(QStringLiteral(".dst"));
+        const int ok = dst ? p->write_dst(local.constData()) : p->write_csv(local.constData());
+        return ok ? file : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dir_.filePath(QStringLiteral("settings")));
+        set_message_box_handler([this](const MessageBoxRequest& r) {
+            boxes_.push_back(r);
+            if (answers_.empty())
+                return r.buttons == MessageBoxButtons::Ok ? MessageBoxResult::Ok
+                                                          : MessageBoxResult::Cancel;
+            MessageBoxResult a = answers_.front();
+            answers_.pop_front();
+            return a;
+        });
+        set_file_dialog_handler([this](const FileDialogRequest& r) {
+            dialogs_.push_back(r);
+            return dialog_answer_;
+        });
+    }
+    void init() {
+        boxes_.clear();
+        answers_.clear();
+        dialogs_.clear();
+        dialog_answer_.clear();
+    }
+    void cleanup() {
+        if (app_) {
+            for (CEmbroideryDoc* d : app_->documents()) d->SetModifiedFlag(false);
+        }
+        app_.reset();
+        clipboard_pattern().clear_pattern();
+    }
+
+    void startsWithoutDocumentThenNewCreatesOne() {
+        start();
+        QCOMPARE(windows(), 0);
+        QCOMPARE(pane(1), QStringLiteral("Size: 000.0 x 000.0 mm"));
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 000000"));
+        QVERIFY(!action(ID_ZOOM_IN).isEnabled());
+        QVERIFY(!action(ID_EDIT_UNDO).isEnabled());  // no handler: greyed
+
+        run(ID_FILE_NEW);
+        QCOMPARE(windows(), 1);
+        QCOMPARE(active_document()->GetTitle(), QStringLiteral("Embroidery1"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 0.0 x 0.0 mm"));
+        QCOMPARE(pane(2), QStringLiteral("Scale: 1.00 x"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 0"));
+        QCOMPARE(pane(4), QStringLiteral("Empty"));
+        QVERIFY(action(ID_ZOOM_IN).isEnabled());
+        QVERIFY(action(ID_LINES_MODE).isChecked());
+        QVERIFY(action(ID_SELECT_MODE).isChecked());
+    }
+
+    void fileOnCommandLineThenNewTwice() {
+        const QString file = write_design("start.csv");
+        QVERIFY(!file.isEmpty());
+        start({file});
+        QCOMPARE(windows(), 1);
+        run(ID_FILE_NEW);  // this is the start-up New the command line skipped: refused
+        QCOMPARE(windows(), 1);
+        run(ID_FILE_NEW);
+        QCOMPARE(windows(), 2);
+    }
+
+    void opensEachFormatThroughTheDocument_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("csv") << QStringLiteral("a.csv");
+        QTest::newRow("dst") << QStringLiteral("a.dst");
+        QTest::newRow("upper case DST") << QStringLiteral("B.DST");
+        QTest::newRow("exp") << QStringLiteral("a.exp");
+        QTest::newRow("pcs") << QStringLiteral("a.pcs");
+        QTest::newRow("ksm") << QStringLiteral("a.ksm");
+    }
+    void opensEachFormatThroughTheDocument() {
+        QFETCH(QString, name);
+        ScopedPattern p;
+        fill_rectangle(p.get(), 6);
+        const QString file = dir_.filePath(name);
+        const QByteArray local = file.toLocal8Bit();
+        const QString ext = name.right(3).toLower();
+        int written = ext == QStringLiteral("csv")   ? p->write_csv(local.constData())
+                      : ext == QStringLiteral("dst") ? p->write_dst(local.constData())
+                      : ext == QStringLiteral("exp") ? p->write_exp(local.constData())
+                      : ext == QStringLiteral("pcs") ? p->write_pcs(local.constData())
+                                                     : p->write_ksm(local.constData());
+        QVERIFY(written);
+        start({file});
+        QCOMPARE(windows(), 1);
+        CEmbroideryDoc* doc = active_document();
+        QVERIFY(doc->pattern.stitch_count > 0);
+        QCOMPARE(pane(0), QStringLiteral("Done loading ") + file);
+        QVERIFY(pane(1).startsWith(QStringLiteral("Size: 100.0 x 50.0 mm")));
+        QVERIFY(!doc->IsModified());
+        QVERIFY(boxes_.empty());
+        // Opening it again activates the window it already has.
+        QCOMPARE(app_->OpenDocumentFile(file), doc);
+        QCOMPARE(windows(), 1);
+        QCOMPARE(app_->recent_files().value(0), QFileInfo(file).absoluteFilePath());
+    }
+
+    void failedOpenExplainsAndLeavesNoWindow() {
+        start();
+        QFile unknown(path("design.dst2"));
+        QVERIFY(unknown.open(QIODevice::WriteOnly));
+        unknown.close();
+        QVERIFY(!app_->OpenDocumentFile(unknown.fileName()));
+        QCOMPARE(windows(), 0);
+        QCOMPARE(pane(0), QStringLiteral("Error: Unknown file type st2"));
+        QCOMPARE(boxes_.size(), size_t(1));
+        QCOMPARE(boxes_[0].text, QStringLiteral("Error: Unknwon file type"));
+
+        boxes_.clear();
+        const QString missing = path("missing.dst");
+        QVERIFY(!app_->OpenDocumentFile(missing));
+        QCOMPARE(windows(), 0);
+        QCOMPARE(boxes_.size(), size_t(1));
+        QVERIFY2(boxes_[0].text.contains(missing), qPrintable(boxes_[0].text));
+        QVERIFY(pane(0).contains(missing));
+    }
+
+    void modeCheckMarksFollowTheActiveDocument() {
+        start();
+        run(ID_FILE_NEW);
+        CEmbroideryDoc* first = active_document();
+        run(ID_FILE_NEW);
+        CEmbroideryDoc* second = active_document();
+        QVERIFY(first != second);
+        run(ID_POINTS_MODE);
+        run(ID_DELETE_MODE);
+        QVERIFY(action(ID_POINTS_MODE).isChecked());
+        QVERIFY(!action(ID_LINES_MODE).isChecked());
+        QVERIFY(action(ID_DELETE_MODE).isChecked());
+        QVERIFY(!action(ID_SELECT_MODE).isChecked());
+        QCOMPARE(second->pick_mode, int(POINTS_MODE));
+
+        app_->main_frame()->activate_document(first);
+        QCOMPARE(active_document(), first);
+        QVERIFY(!action(ID_POINTS_MODE).isChecked());
+        QVERIFY(action(ID_LINES_MODE).isChecked());
+        QVERIFY(action(ID_SELECT_MODE).isChecked());
+        QCOMPARE(first->pick_mode, int(LINES_MODE));
+    }
+
+    void enlargeThenReduceRestoresWidthAndPanes() {
+        start({write_design("wide.csv", 1234)});
+        CEmbroideryDoc* doc = active_document();
+        QCOMPARE(pane(1), QStringLiteral("Size: 100.0 x 50.0 mm"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 1234"));
+
+        run(ID_ENLARGE);
+        QCOMPARE(pane(0), QStringLiteral("Ready"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 120.0 x 60.0 mm"));
+        QCOMPARE(pane(2), QStringLiteral("Scale: 1.20 x"));
+        QVERIFY(doc->IsModified());  // an edit: closing now would ask
+        QVERIFY(frame().active_child()->isWindowModified());
+        QVERIFY(doc->pattern.messages.data && doc->pattern.messages.data[0]);  // the report
+
+        run(ID_REDUCE);
+        QCOMPARE(pane(1), QStringLiteral("Size: 100.0 x 50.0 mm"));
+        QCOMPARE(pane(2), QStringLiteral("Scale: 1.00 x"));
+        QVERIFY(qAbs(doc->pattern.pattern_extents().width() - 100.0) < 1e-9);
+        QVERIFY(qAbs(doc->pattern.scale - 1.0) < 1e-12);
+
+        run(ID_CLEAR_TEXT);
+        QVERIFY(!doc->pattern.messages.data || !doc->pattern.messages.data[0]);
+    }
+
+    void clipboardAcrossDocuments() {
+        start({write_design("source.csv", 8)});
+        CEmbroideryDoc* source = active_document();
+        run(ID_FILE_NEW);  // refused: the start-up New
+        run(ID_FILE_NEW);
+        CEmbroideryDoc* target = active_document();
+        QVERIFY(target && target != source);
+        QVERIFY(!action(ID_EDIT_PASTE).isEnabled());
+
+        for (int i : {1, 2, 3}) source->pattern.set_selected(i, 1);
+        app_->main_frame()->activate_document(source);
+        run(ID_EDIT_COPY);
+        QCOMPARE(clipboard_pattern().stitch_count, 3);
+        QVERIFY(!source->IsModified());  // copying changes nothing
+
+        app_->main_frame()->activate_document(target);
+        QVERIFY(action(ID_EDIT_PASTE).isEnabled());
+        run(ID_EDIT_PASTE);
+        run(ID_EDIT_PASTE);
+        QCOMPARE(target->pattern.stitch_count, 6);
+        for (int i = 0; i < 6; ++i) {
+            const StitchEntry& e = target->pattern.stitchlist[i];
+            const StitchEntry& s = source->pattern.stitchlist[1 + i % 3];
+            QVERIFY(e.selected);
+            QCOMPARE(e.x, s.x);
+            QCOMPARE(e.y, s.y);
+        }
+        QVERIFY(target->IsModified());
+
+        app_->main_frame()->activate_document(source);
+        run(ID_EDIT_CUT);
+        QCOMPARE(source->pattern.stitch_count, 5);
+        QCOMPARE(clipboard_pattern().stitch_count, 3);
+        QVERIFY(source->IsModified());
+    }
+
+    void saveWritesCsvWithoutDialog() {
+        const QString file = write_design("save.csv", 10);
+        start({file});
+        CEmbroideryDoc* doc = active_document();
+        run(ID_ENLARGE);
+        QVERIFY(doc->IsModified());
+        run(ID_FILE_SAVE);
+        QVERIFY(dialogs_.empty());
+        QVERIFY(!doc->IsModified());
+        QCOMPARE(pane(0), QStringLiteral("Done saving ") + file);
+        ScopedPattern back;
+        QVERIFY(back->read_csv(file.toLocal8Bit().constData()));
+        QVERIFY(qAbs(back->pattern_extents().width() - 120.0) < 1e-5);
+    }
+
+    void saveAsOnNewDocumentAndFailedSave() {
+        start();
+        run(ID_FILE_NEW);
+        CEmbroideryDoc* doc = active_document();
+        doc->pattern.add_stitch_abs(10, 10, STITCH, 1);
+        doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        QVERIFY(doc->IsModified());
+
+        // Cancelled: nothing happens.
+        run(ID_FILE_SAVE);
+        QCOMPARE(dialogs_.size(), size_t(1));
+        QVERIFY(dialogs_[0].save);
+        QCOMPARE(dialogs_[0].default_suffix, QStringLiteral("csv"));
+        QVERIFY(doc->IsModified());
+
+        // A type no writer handles: the reason, the old name and the modified flag stay.
+        dialog_answer_ = path("copy.pes");
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(pane(0), QStringLiteral("Error: Unknown file type pes"));
+        QCOMPARE(boxes_.size(), size_t(1));
+        QVERIFY(boxes_[0].text.contains(dialog_answer_));
+        QVERIFY(doc->IsModified());
+        QCOMPARE(doc->GetTitle(), QStringLiteral("Embroidery1"));
+
+        dialog_answer_ = path("new.csv");
+        run(ID_FILE_SAVE_AS);
+        QVERIFY(!doc->IsModified());
+        QCOMPARE(doc->GetTitle(), QStringLiteral("new.csv"));
+        QVERIFY(QFile::exists(dialog_answer_));
+        QCOMPARE(frame().active_child()->windowTitle(), QStringLiteral("new.csv[*]"));
+    }
+
+    void closingModifiedAsks() {
+        start({write_design("close.csv", 6)});
+        CEmbroideryDoc* doc = active_document();
+        run(ID_ENLARGE);
+
+        answers_ = {MessageBoxResult::Cancel};
+        run(ID_FILE_CLOSE);
+        QCOMPARE(windows(), 1);
+        QCOMPARE(boxes_.size(), size_t(1));
+        QCOMPARE(boxes_[0].buttons, MessageBoxButtons::SaveDiscardCancel);
+        QVERIFY(boxes_[0].text.contains(QStringLiteral("close.csv")));
+
+        // The program asks too; Cancel keeps it running.
+        answers_ = {MessageBoxResult::Cancel};
+        QVERIFY(!frame().close());
+        QCOMPARE(windows(), 1);
+
+        // A second window closes without a question; the last one asks. Discard closes.
+        run(ID_WINDOW_NEW);
+        QCOMPARE(windows(), 2);
+        boxes_.clear();
+        frame().active_child()->close();
+        QCOMPARE(windows(), 1);
+        QVERIFY(boxes_.empty());
+        answers_ = {MessageBoxResult::Discard};
+        frame().active_child()->close();
+        QCOMPARE(windows(), 0);
+        QCOMPARE(boxes_.size(), size_t(1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(app_->documents().empty());
+        Q_UNUSED(doc);
+    }
+
+    void fileFilterInQtForm() {
+        const QString filter = qt_file_filter(
+            QStringLiteral("Tajima (*.dst)|*.dst|Formats|*.dst; *.csv|All Files (*.*)|*.*||"));
+        QCOMPARE(filter, QStringLiteral("Tajima (*.dst);;Formats (*.dst *.csv);;All Files (*.*)"));
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "app_qtest.moc"
