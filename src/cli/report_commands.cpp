@@ -24,7 +24,7 @@ public:
 int cmd_info(int argc, char** argv) {
     if (argc != 2) return cli_usage_error("info needs IN");
     ScopedPattern pattern;
-    // An empty design is still described: HUS files, for one, carry colours only.
+    // An empty design is still described, then reported as an error like elsewhere.
     if (!cli_load_design(*pattern, argv[1], false)) return EXIT_FILE_ERROR;
 
     PaneRecorder recorder;
@@ -52,6 +52,10 @@ int cmd_info(int argc, char** argv) {
     }
     std::printf("Messages:\n");
     if (p.messages.data) std::fputs(p.messages.data, stdout);
+    if (p.stitch_count == 0) {
+        cli_error("%s: the design is empty (no stitches)", argv[1]);
+        return EXIT_FILE_ERROR;
+    }
     return EXIT_OK;
 }
 

@@ -210,10 +210,11 @@ TEST_F(Cli, InfoShowsPanesVariablesColoursAndMessages) {
     EXPECT_NE(r.err.find(in), std::string::npos) << "status texts name the file: " << r.err;
 }
 
-TEST_F(Cli, InfoDescribesAnEmptyDesign) {
+TEST_F(Cli, InfoDescribesAnEmptyDesignAndFails) {
     std::ofstream(dir_ / "empty.csv").close();
     CliResult r = run({"info", dir_ / "empty.csv"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("empty.csv: the design is empty"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.rfind("Size: 0.0 x 0.0 mm\nScale: 1.00 x\nColors: 0\nEmpty\n", 0), 0u) << r.out;
 }
 
