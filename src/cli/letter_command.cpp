@@ -1,9 +1,188 @@
-// Placeholder: replaced by the letter command's own implementation.
-#include <cstdio>
+// letter TEXT OUT: the stitches Add Lettering appends to an empty design at (0, 0), written
+// to OUT. The outline comes from the font system, so this command starts Qt's offscreen
+// platform (unless another is asked for) and needs no display.
+#include <strings.h>
+
+#include <QGuiApplication>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "cli/commands.h"
+#include "formats/dispatch.h"
+#include "formats/status_line.h"
+#include "lettering/letter_dialog.h"
+#include "lettering/text_outline.h"
+#include "pattern/pattern.h"
 
-int cmd_letter(int, char**) {
-    std::fputs("threadmill-cli: letter is not available yet\n", stderr);
-    return EXIT_FILE_ERROR;
+namespace {
+
+// The lettering font's height is taken at the standard screen resolution, so the output
+// does not depend on the display the command happens to run on.
+constexpr int kPixelsPerInch = 96;
+
+// DST and CSV go through the Save sequence; the others have writers Save does not offer.
+struct Writer {
+    const char* extension;
+    const char* status_text;
+    int (Pattern::*write)(const char* path);
+};
+
+const Writer WRITERS[] = {
+    {"dst", nullptr, nullptr},
+    {"csv", nullptr, nullptr},
+    {"exp", "Saving EXP file:", &Pattern::write_exp},
+    {"pcs", "Saving PCS file:", &Pattern::write_pcs},
+    {"ksm", "Saving KSM file:", &Pattern::write_ksm},
+};
+
+const Writer* writer_for_path(const char* path) {
+    const std::string extension = path_extension(path);
+    for (const Writer& writer : WRITERS) {
+        if (!strcasecmp(extension.c_str(), writer.extension)) return &writer;
+    }
+    return nullptr;
+}
+
+class CliDocument : public DocumentHooks {
+public:
+    void delete_contents() override {}
+    void repaint_all_views() override {}
+    void set_modified_flag(bool) override {}
+    void message_box(const std::string&) override {}
+};
+
+std::optional<double> parse_number(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> parse_integer(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+struct LetterOptions {
+    const char* text = nullptr;
+    const char* out = nullptr;
+    std::string font = "Times New Roman";
+    std::optional<double> height_mm;
+    LetteringSettings settings;
+};
+
+// Returns EXIT_OK, or the usage error already reported.
+int parse_options(int argc, char** argv, LetterOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const bool takes_value = !std::strcmp(arg, "--font") || !std::strcmp(arg, "--height") ||
+                                 !std::strcmp(arg, "--stitch") || !std::strcmp(arg, "--passes");
+        if (takes_value && i + 1 >= argc) return cli_usage_error("%s needs a value", arg);
+        if (!std::strcmp(arg, "--font")) {
+            options.font = argv[++i];
+            if (options.font.empty()) return cli_usage_error("--font needs a font name");
+        } else if (!std::strcmp(arg, "--height")) {
+            options.height_mm = parse_number(argv[++i]);
+            if (!options.height_mm || *options.height_mm <= 0) {
+                return cli_usage_error("--height needs a height in mm greater than 0, not '%s'",
+                                       argv[i]);
+            }
+        } else if (!std::strcmp(arg, "--stitch")) {
+            const std::optional<double> length = parse_number(argv[++i]);
+            // A length of zero or less would never finish the walk around an outline.
+            if (!length || !valid_stitch_length(*length)) {
+                return cli_usage_error("--stitch needs a length in mm greater than 0, not '%s'",
+                                       argv[i]);
+            }
+            options.settings.stitch_length = *length;
+        } else if (!std::strcmp(arg, "--passes")) {
+            const std::optional<int> passes = parse_integer(argv[++i]);
+            if (!passes || *passes < 1) {
+                return cli_usage_error("--passes needs a whole number of 1 or more, not '%s'",
+                                       argv[i]);
+            }
+            options.settings.thread_count = *passes;
+        } else if (!std::strcmp(arg, "--no-details")) {
+            options.settings.preserve_details = 0;
+        } else if (arg[0] == '-' && arg[1] == '-') {
+            return cli_usage_error("letter: unknown option '%s'", arg);
+        } else if (!options.text) {
+            options.text = arg;
+        } else if (!options.out) {
+            options.out = arg;
+        } else {
+            return cli_usage_error("letter takes TEXT and OUT; '%s' is one too many", arg);
+        }
+    }
+    if (!options.text || !options.out) return cli_usage_error("letter needs TEXT and OUT");
+    return EXIT_OK;
+}
+
+}  // namespace
+
+int cmd_letter(int argc, char** argv) {
+    LetterOptions options;
+    if (int status = parse_options(argc, argv, options)) return status;
+    const Writer* writer = writer_for_path(options.out);
+    if (!writer) {
+        cli_error("%s: cannot write files of type \"%s\" (writable: dst, csv, exp, pcs, ksm)",
+                  options.out, path_extension(options.out).c_str());
+        return EXIT_FILE_ERROR;
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qt_argc = 1;
+    char* qt_argv[] = {argv[0], nullptr};
+    QGuiApplication app(qt_argc, qt_argv);
+    // Qt adopts the user's locale; the writers print numbers the C way.
+    std::setlocale(LC_NUMERIC, "C");
+
+    LogFont log_font = default_lettering_font(kPixelsPerInch);
+    log_font.face_name = options.font;
+    TextPath path =
+        GetTextPath(font_from_log_font(log_font), QString::fromLocal8Bit(options.text), 0, 0);
+    LetteringSettings& settings = options.settings;
+    if (options.height_mm) {
+        const PathRect extents = GetPathExtents(path);
+        if (extents.bottom > extents.top) {
+            settings.scale_x = settings.scale_y =
+                *options.height_mm / (extents.bottom - extents.top);
+        }
+    }
+    ScaleTextPath(path, settings.scale_x, settings.scale_y);
+    const LetteringPattern lettering = BuildLetteringPattern(path, settings);
+    FreeTextPath(path);
+
+    ScopedPattern design;
+    AppendLettering(*design, *lettering, 0, 0);
+
+    clear_format_error();
+    int written;
+    if (!writer->write) {
+        CliDocument document;
+        written = save_design(*design, options.out, document);
+    } else {
+        app_status_line().set_message_str(writer->status_text, options.out);
+        written = ((*design).*(writer->write))(options.out);
+        app_status_line().set_message_str("Done saving", options.out);
+    }
+    if (!written) {
+        const std::string& reason = last_format_error();
+        cli_error("%s: %s", options.out,
+                  reason.empty() ? "the file could not be written" : reason.c_str());
+        return EXIT_FILE_ERROR;
+    }
+    cli_print_messages(*design);
+    return EXIT_OK;
 }
