@@ -34,9 +34,9 @@ protected:
 TEST_F(LetterCli, UsageErrorsExitWithTwoAndWriteNothing) {
     const std::string o = out_;
     for (const std::string& args :
-         {"I", "--stitch 0 I " + o, "--stitch -1 I " + o, "--stitch x I " + o, "--passes 0 I " + o,
-          "--passes 1.5 I " + o, "--height 0 I " + o, "--bogus I " + o, "I " + o + " extra",
-          "I " + o + " --font"}) {
+         {std::string("I"), "--stitch 0 I " + o, "--stitch -1 I " + o, "--stitch x I " + o,
+          "--passes 0 I " + o, "--passes 1.5 I " + o, "--height 0 I " + o, "--bogus I " + o,
+          "I " + o + " extra", "I " + o + " --font"}) {
         EXPECT_EQ(run_letter(args), 2) << args;
         EXPECT_NE(access(out_.c_str(), F_OK), 0) << args;
     }
