@@ -7,11 +7,13 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -52,7 +54,9 @@ CMainFrame::CMainFrame(CThreadmillApp* app) : app_(app), mdi_(new QMdiArea(this)
     sink_ = std::make_unique<StatusBarSink>(statusBar(), prototypes);
     sink_->set_pane_text(0, kReadyPrompt);
 
-    resize(1000, 700);
+    // Most of the screen, as a fresh desktop window usually opens.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(std::max(640, screen.width() * 9 / 10), std::max(480, screen.height() * 9 / 10));
 }
 
 CMainFrame::~CMainFrame() {

@@ -75,12 +75,13 @@ bool CThreadmillApp::InitInstance(const QStringList& files) {
             &CMainFrame::update_recent_files);
     main_frame_->update_recent_files();
 
+    // Shown first, so the windows of the files below open at their size and fit to it.
+    main_frame_->show();
     if (files.isEmpty()) {
         OnFileNew();  // refused the first time: the program starts without a document
     } else {
         for (const QString& file : files) OpenDocumentFile(file);
     }
-    main_frame_->show();
     main_frame_->update_command_states();
     return true;
 }

@@ -1,0 +1,236 @@
+// The design view inside the running program: zoom commands and Enlarge keep the centre,
+// the zoom stays finite, windows of one document follow each other, hints, printing.
+#include <QMdiArea>
+#include <QPainter>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "app/child_frame.h"
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "app/threadmill_app.h"
+#include "platform/message_box.h"
+#include "res/commands.h"
+#include "view/view.h"
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<CThreadmillApp> app_;
+
+    CMainFrame& frame() { return *app_->main_frame(); }
+    void run(int id) { frame().dispatch_command(id); }
+    CEmbroideryView* view() { return frame().active_view(); }
+
+    // Opens a zig-zag of `count` stitches, `width` x `height` mm, through a CSV file.
+    CEmbroideryDoc* open_design(const char* name, int count = 40, double width = 100,
+                                double height = 50) {
+        ScopedPattern p;
+        p->add_color(0x2080ff, "Orange", "");
+        for (int i = 0; i < count; ++i)
+            p->add_stitch_abs(width * i / (count - 1), (i % 2) ? height : 0.0, STITCH, 0);
+        const QString file = dir_.filePath(QString::fromLatin1(name));
+        if (!p->write_csv(file.toLocal8Bit().constData())) return nullptr;
+        return app_->OpenDocumentFile(file);
+    }
+    static double distance(DesignPoint a, DesignPoint b) {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+        set_message_box_handler([](const MessageBoxRequest&) { return MessageBoxResult::Discard; });
+    }
+    void init() {
+        CEmbroideryDoc::reset_first_new_for_testing();
+        app_ = std::make_unique<CThreadmillApp>();
+        QVERIFY(app_->InitInstance({}));
+        frame().resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(&frame()));
+    }
+    void cleanup() { app_.reset(); }
+
+    void opensFittedAndZoomCommandsKeepTheCentre() {
+        // Larger than the window at actual size, so every zoom below can keep the centre.
+        QVERIFY(open_design("zoom.csv", 40, 400, 200));
+        CEmbroideryView* v = view();
+        const int window_width = v->viewport()->width();
+        // Fitted: the design fills the width (it is the tighter axis here) or the height.
+        QVERIFY(v->geometry.content_width == window_width ||
+                v->geometry.content_height == v->viewport()->height());
+
+        for (int i = 0; i < 3; ++i) run(ID_ZOOM_IN);
+        v->ScrollToPosition(QPoint(v->geometry.content_width / 3, v->geometry.content_height / 3));
+        const double tolerance = 1.5 / v->geometry.pixels_per_mm;  // a pixel and a half
+
+        for (int id : {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_ACTUAL, ID_ZOOM_IN}) {
+            const DesignPoint before = v->client_centre_in_design();
+            run(id);
+            QVERIFY2(distance(before, v->client_centre_in_design()) <
+                         tolerance + 1.5 / v->geometry.pixels_per_mm,
+                     qPrintable(QStringLiteral("command %1").arg(id)));
+        }
+        const double zoom = v->geometry.zoom;
+        run(ID_ZOOM_IN);
+        run(ID_ZOOM_OUT);
+        QVERIFY(std::abs(v->geometry.zoom - zoom) < 1e-12);
+    }
+
+    void enlargeKeepsTheCentreOfAScrolledView() {
+        QVERIFY(open_design("enlarge.csv"));
+        CEmbroideryView* v = view();
+        for (int i = 0; i < 4; ++i) run(ID_ZOOM_IN);
+        v->ScrollToPosition(QPoint(v->geometry.content_width / 4, v->geometry.content_height / 5));
+        const DesignPoint before = v->client_centre_in_design();
+        run(ID_ENLARGE);
+        const DesignPoint after = v->client_centre_in_design();
+        QVERIFY(distance(DesignPoint{before.x * 1.2, before.y * 1.2}, after) <
+                2.0 / v->geometry.pixels_per_mm);
+    }
+
+    void zoomToSelection() {
+        CEmbroideryDoc* doc = open_design("selection.csv");
+        CEmbroideryView* v = view();
+        run(ID_ZOOM_IN);
+        // One point in points mode has no extent: the whole design is fitted.
+        run(ID_POINTS_MODE);
+        doc->pattern.set_selected(5, 1);
+        run(ID_ZOOM_SELECTION);
+        const double fit = v->geometry.fit_zoom(doc->pattern.pattern_extents());
+        QCOMPARE(v->geometry.zoom, fit);
+
+        doc->pattern.set_selected(5, 0);
+        doc->pattern.set_selected(19, 1);  // (48.7, 50) to (51.3, 0): a tall narrow box
+        doc->pattern.set_selected(20, 1);
+        run(ID_ZOOM_SELECTION);
+        const BoundingBox box = doc->pattern.selected_extents(POINTS_MODE);
+        const DesignPoint centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        QVERIFY(v->geometry.zoom > fit);
+        QVERIFY(distance(centre, v->client_centre_in_design()) < 2.0 / v->geometry.pixels_per_mm);
+    }
+
+    void zoomStaysFiniteOnDegenerateDesigns() {
+        run(ID_FILE_NEW);  // the start-up New was the refused one
+        CEmbroideryView* v = view();
+        QVERIFY(v);
+        QCOMPARE(v->geometry.zoom, 1.0);  // nothing to fit: the initial zoom stays
+        for (int i = 0; i < 200; ++i) run(ID_ZOOM_IN);
+        QVERIFY(std::isfinite(v->geometry.zoom));
+        QVERIFY(v->geometry.zoom <= ViewGeometry::MAX_ZOOM);
+        for (int i = 0; i < 400; ++i) run(ID_ZOOM_OUT);
+        QVERIFY(v->geometry.zoom >= ViewGeometry::MIN_ZOOM);
+
+        CEmbroideryDoc* doc = v->GetDocument();
+        doc->pattern.add_stitch_abs(5, 5, STITCH, 1);
+        doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        run(ID_ZOOM_FIT);
+        run(ID_ZOOM_SELECTION);
+        QVERIFY(std::isfinite(v->geometry.zoom) && v->geometry.zoom > 0);
+
+        // A large design zoomed far in: the content size stays within the cap.
+        doc->pattern.add_stitch_abs(5000, 3000, STITCH, 0);
+        doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        for (int i = 0; i < 200; ++i) run(ID_ZOOM_IN);
+        QVERIFY(v->geometry.content_width <= ViewGeometry::MAX_CONTENT_PIXELS);
+        QVERIFY(v->geometry.content_width > ViewGeometry::MAX_CONTENT_PIXELS / 2);
+        v->viewport()->repaint();  // paints without building an enormous image
+    }
+
+    void windowsOfOneDocumentFollowEachOther() {
+        CEmbroideryDoc* doc = open_design("two.csv", 20);
+        CEmbroideryView* first = view();
+        run(ID_WINDOW_NEW);
+        CEmbroideryView* second = view();
+        QVERIFY(second != first);
+        QCOMPARE(second->GetDocument(), doc);
+        QVERIFY(frame().active_child()->windowTitle().startsWith(QStringLiteral("two.csv:2")));
+
+        // Each window keeps its own zoom and jump setting.
+        const double first_zoom = first->geometry.zoom;
+        run(ID_ZOOM_IN);
+        run(ID_SHOW_JUMPS);
+        QCOMPARE(first->geometry.zoom, first_zoom);
+        QVERIFY(second->renderer.show_jumps && !first->renderer.show_jumps);
+        QVERIFY(frame().action(ID_SHOW_JUMPS)->isChecked());
+
+        // An edit through one reaches both.
+        const int first_width = first->geometry.content_width;
+        const int second_width = second->geometry.content_width;
+        doc->pattern.add_stitch_abs(200, 0, STITCH, 0);
+        doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        QVERIFY(first->geometry.content_width > first_width);
+        QVERIFY(second->geometry.content_width > second_width);
+
+        // Split adds a pane on the same document beside the first one.
+        run(ID_WINDOW_SPLIT);
+        CChildFrame* child = frame().active_child();
+        QCOMPARE(child->views().size(), size_t(2));
+        CEmbroideryView* pane = child->views().back();
+        QCOMPARE(pane->GetDocument(), doc);
+        QVERIFY(pane->view_ready);
+        const int pane_width = pane->geometry.content_width;
+        run(ID_ENLARGE);
+        QVERIFY(pane->geometry.content_width > pane_width);
+        run(ID_WINDOW_SPLIT);
+        QCOMPARE(child->views().size(), size_t(1));
+
+        // Activating another document's window refreshes the design panes.
+        open_design("small.csv", 2, 30, 0);
+        QCOMPARE(frame().pane_text(1), QStringLiteral("Size: 30.0 x 0.0 mm"));
+        frame().activate_document(doc);
+        QCOMPARE(frame().pane_text(1), QStringLiteral("Size: 240.0 x 60.0 mm"));
+    }
+
+    void overlayHintsKeepTheDesignImage() {
+        CEmbroideryDoc* doc = open_design("hints.csv");
+        CEmbroideryView* v = view();
+        v->viewport()->repaint();
+        QVERIFY(v->renderer.has_design_image());
+        BoundingBox box;
+        box.right = 10;
+        box.top = 10;
+        doc->UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+        doc->UpdateAllViews(nullptr, HINT_STITCH_MARKER, reinterpret_cast<void*>(intptr_t(3)));
+        doc->UpdateAllViews(nullptr, HINT_STITCH_MARKER, reinterpret_cast<void*>(intptr_t(-1)));
+        QVERIFY(v->renderer.has_design_image());
+        QVERIFY(!doc->IsModified());
+        doc->UpdateAllViews(nullptr, HINT_REPAINT);
+        QVERIFY(!v->renderer.has_design_image());
+    }
+
+    void printsAtRealSizeAtTheTopOfThePage() {
+        QVERIFY(open_design("print.csv"));
+        CEmbroideryView* v = view();
+        const ViewGeometry screen = v->geometry;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = dir_.filePath(QStringLiteral("page.pdf"));
+        printer.setOutputFileName(pdf);
+
+        QPainter painter(&printer);
+        v->OnBeginPrinting();
+        v->OnPrint(painter, printer);
+        const double dpi = printer.logicalDpiX();
+        QCOMPARE(v->geometry.content_width, int(std::floor(100 * dpi / 25.4 + 0.5)));
+        QCOMPARE(v->geometry.frame_margin.x, (printer.width() - v->geometry.content_width) / 2);
+        QCOMPARE(v->geometry.frame_margin.y, 0);
+        QCOMPARE(v->design_to_client(0, 50).y, 0);
+        v->OnEndPrinting();
+        painter.end();
+
+        QVERIFY(!v->geometry.printing);
+        QCOMPARE(v->geometry.content_width, screen.content_width);
+        QCOMPARE(v->geometry.pixels_per_inch, screen.pixels_per_inch);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+};
+
+QTEST_MAIN(ViewTest)
+#include "view_qtest.moc"
