@@ -83,6 +83,48 @@ int Pattern::read_exp(const char* path) {
     return read_exp_bytes(*this, bytes.data(), bytes.size(), path);
 }
 
+// The split list: a C block like the pattern's own, which takes its place at the end.
+// Growth by doubling through realloc lets the C library remap large blocks, not copy them.
+class EntryBlock {
+public:
+    ~EntryBlock() { std::free(data_); }
+    void reserve(size_t n) {
+        if (n <= capacity_) return;
+        n = (n + 999) / 1000 * 1000;
+        void* grown = std::realloc(data_, n * sizeof(StitchEntry));
+        if (!grown) {
+            std::fprintf(stderr, "ERROR: failed to realloc %zu bytes in write_exp().\n",
+                         n * sizeof(StitchEntry));
+            std::exit(-1);
+        }
+        data_ = static_cast<StitchEntry*>(grown);
+        capacity_ = n;
+    }
+    void push_back(const StitchEntry& e) {
+        if (size_ == capacity_) reserve(capacity_ * 2);
+        data_[size_++] = e;
+    }
+    void assign(const StitchEntry* from, size_t n) {
+        reserve(n);
+        std::memcpy(data_, from, n * sizeof(StitchEntry));
+        size_ = n;
+    }
+    // Hands the block to `p` in place of its list.
+    void install(Pattern& p) {
+        std::free(p.stitchlist);
+        p.stitchlist = data_;
+        p.stitch_count = static_cast<int>(size_);
+        p.stitch_capacity = static_cast<int>(capacity_);
+        data_ = nullptr;
+        size_ = capacity_ = 0;
+    }
+    size_t size() const { return size_; }
+
+private:
+    StitchEntry* data_ = nullptr;
+    size_t size_ = 0, capacity_ = 0;
+};
+
 static StitchEntry jump_at(double x, double y) {
     StitchEntry e{};
     e.type = JUMP;
@@ -105,7 +147,7 @@ static bool tenths(const StitchEntry& e, int& x, int& y) {
 bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
     const int count = p.stitch_count;
     const StitchEntry* list = p.stitchlist;
-    std::vector<StitchEntry> result;  // filled only once the first split happens
+    EntryBlock result;  // filled only once the first split happens
     std::vector<StitchEntry> waiting;
     bool split = false;
     int next = 0;  // next original entry
@@ -154,8 +196,9 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
         int n = round_to_int(std::ceil(static_cast<double>(std::llabs(d)) / MAX_STEP));
         if (!split) {
             split = true;
-            result.assign(list, list + (next - 1));
-            result.reserve(static_cast<size_t>(count) + static_cast<size_t>(n));
+            // Room for one jump per entry from here on; untouched room costs nothing.
+            result.reserve(2 * static_cast<size_t>(count) + static_cast<size_t>(n));
+            result.assign(list, static_cast<size_t>(next - 1));
         }
         const double x0 = previous.x, y0 = previous.y, x1 = e.x, y1 = e.y;
         // The first jump takes this index; the others and the entry itself come next.
@@ -178,19 +221,11 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
     bytes.resize(static_cast<size_t>(out - bytes.data()));
 
     if (split) {
-        if (result.size() > static_cast<size_t>(p.stitch_capacity)) {
-            size_t capacity = (result.size() + 999) / 1000 * 1000;
-            void* grown = std::realloc(p.stitchlist, capacity * sizeof(StitchEntry));
-            if (!grown) {
-                std::fprintf(stderr, "ERROR: failed to realloc %zu bytes in write_exp().\n",
-                             capacity * sizeof(StitchEntry));
-                std::exit(-1);
-            }
-            p.stitchlist = static_cast<StitchEntry*>(grown);
-            p.stitch_capacity = static_cast<int>(capacity);
+        if (result.size() > static_cast<size_t>(INT_MAX)) {
+            std::fputs("ERROR: stitch list too long in write_exp().\n", stderr);
+            std::exit(-1);
         }
-        std::memcpy(p.stitchlist, result.data(), result.size() * sizeof(StitchEntry));
-        p.stitch_count = static_cast<int>(result.size());
+        result.install(p);
     }
     return true;
 }
