@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
@@ -165,9 +166,20 @@ CEmbroideryView* CMainFrame::active_view() const {
 }
 
 void CMainFrame::add_child_frame(CChildFrame* frame) {
+    // Three quarters of the area, each new window a title bar below and right of the last,
+    // starting again at the corner when the next one would not fit.
+    int open_windows = 0;
+    for (QMdiSubWindow* w : mdi_->subWindowList())
+        if (!w->isHidden()) ++open_windows;
     mdi_->addSubWindow(frame);
     const QSize area = mdi_->viewport()->size();
-    frame->resize(std::max(360, area.width() * 7 / 10), std::max(280, area.height() * 7 / 10));
+    const QSize size(std::max(360, area.width() * 3 / 4), std::max(280, area.height() * 3 / 4));
+    frame->resize(size);
+    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) + 6;
+    const int fit = std::max(
+        1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    const int offset = (open_windows % fit) * step;
+    frame->move(offset, offset);
     connect(frame, &CChildFrame::viewActivated, this, &CMainFrame::view_activated);
     CEmbroideryDoc* document = frame->document();
     connect(document, &DocumentBase::updated, this, &CMainFrame::update_command_states,

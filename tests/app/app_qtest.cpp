@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -352,6 +353,30 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(app_->documents().empty());
         Q_UNUSED(doc);
+    }
+
+    void droppedFilesOpenAndRecentFilesKeepNine() {
+        start();
+        const QString a = write_design("drop_a.csv");
+        const QString b = write_design("drop_b.dst");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(&frame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&frame(), &drop);
+        QCOMPARE(windows(), 2);
+
+        for (int i = 0; i < 12; ++i)
+            app_->add_to_recent_file_list(path("recent") + QString::number(i) +
+                                          QStringLiteral(".csv"));
+        const QStringList recent = app_->recent_files();
+        QCOMPARE(recent.size(), CThreadmillApp::RECENT_FILE_COUNT);
+        QCOMPARE(recent.first(), path("recent11.csv"));
+        QVERIFY(frame().action(ID_FILE_MRU_FILE1 + 8)->isVisible());
+        QVERIFY(frame().action(ID_FILE_MRU_FILE1)->text().endsWith(QStringLiteral("recent11.csv")));
     }
 
     void fileFilterInQtForm() {
