@@ -8,7 +8,7 @@ threadmill_install_packages
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(threadmill_jobs)" --target threadmill threadmill-cli
 
-sample="${1:-samples/flower.dst}"
+sample="${1:-samples/flower.csv}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: start Threadmill from a desktop session, or try it under a virtual one:"
   echo "  xvfb-run -a build/threadmill $sample"
