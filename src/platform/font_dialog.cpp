@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,6 +75,8 @@ FontDialogResult run_dialog(const FontDialogRequest& request) {
     dialog.setOption(QFontDialog::ScalableFonts);
     QFont initial = font_from_log_font(request.font);
     initial.setPointSizeF(initial.pixelSize() * 72.0 / request.pixels_per_inch_y);
+    // The chooser lists real faces: open on the one a substituted name resolves to.
+    initial.setFamily(QFontInfo(initial).family());
     dialog.setCurrentFont(initial);
     QComboBox* colors = add_color_list(dialog, request.color);
     if (dialog.exec() != QDialog::Accepted) return result;
