@@ -203,7 +203,7 @@ void BM_RepaintCompleteImage(benchmark::State& state) {
     ViewGeometry g;
     open_view(g, p, zoom_factor);
     PatternRenderer renderer(g, p);
-    renderer.show_jumps = true;
+    renderer.show_jumps = state.range(1) != 0;
     QImage window(VIEW_W, VIEW_H, QImage::Format_RGB32);
     {
         QPainter painter(&window);
@@ -223,12 +223,33 @@ void BM_RepaintCompleteImage(benchmark::State& state) {
     state.counters["image_MB"] = renderer.design_image.sizeInBytes() / 1048576.0;
 }
 BENCHMARK(BM_RepaintCompleteImage)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->ArgNames({"fit0_scrolled1_marker2"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"fit0_scrolled1_marker2", "jumps"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Floor of a repaint over the finished image: one pass reading every entry, and the copy
+// of a window-sized image.
+void BM_Floor_RepaintPassAndCopy(benchmark::State& state) {
+    const Pattern& p = big_design();
+    QImage source(VIEW_W, VIEW_H, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QImage window(VIEW_W, VIEW_H, QImage::Format_RGB32);
+    for (auto _ : state) {
+        double sum = 0;
+        int selected = 0;
+        for (int i = 0; i < p.stitch_count; ++i) {
+            const StitchEntry& e = p.stitchlist[i];
+            selected += e.selected;
+            if (e.type == JUMP) sum += e.x + e.y;
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(selected);
+        QPainter painter(&window);
+        painter.drawImage(0, 0, source);
+    }
+}
+BENCHMARK(BM_Floor_RepaintPassAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::string temp_design_path() {
     static std::string path = [] {

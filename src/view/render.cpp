@@ -39,6 +39,8 @@ int blocks_before(const Pattern& pattern, int end) {
     return c;
 }
 
+QLine segment(const IntPoint& a, const IntPoint& b) { return QLine(a.x, a.y, b.x, b.y); }
+
 IntRect to_int_rect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
 double elapsed_ms(std::chrono::steady_clock::time_point start) {
@@ -212,12 +214,12 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
                                 target.height() * r);
             painter.drawImage(QRectF(target), design_image, source);
         }
-        c = blocks_before(p, image_progress);
         start = image_progress;
         prev = {p.stitchlist[image_progress - 1].x, p.stitchlist[image_progress - 1].y};
     }
 
     if (!(background_drawing && image_complete && has_design_image() && !printing)) {
+        c = blocks_before(p, start);
         if (c < p.color_count) select_block_pen(painter, c++, w);
         bool pen_up = true;
         points_.clear();
@@ -245,69 +247,61 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
 }
 
 void PatternRenderer::draw_overlays(QPainter& painter, const BoundingBox& clip_mm) {
+    // Every overlay is black, so the order they are drawn in does not change the picture:
+    // one pass over the entries collects the selected lines or points and the jumps, and
+    // each is drawn with one call (thin pens draw a list of lines without per-call set-up).
     const Pattern& p = pattern_;
-    const BoundingBox box = p.selected_extents(pick_mode);
-    if (box.width() != 0 && box.height() != 0) {
-        painter.setPen(line_pen(Qt::DashLine));
-        const IntRect r = geometry_.box_to_client(box);
-        const QPoint corners[5] = {{r.left, r.top},
-                                   {r.right, r.top},
-                                   {r.right, r.bottom},
-                                   {r.left, r.bottom},
-                                   {r.left, r.top}};
-        painter.drawPolyline(corners, 5);
-    }
-
-    if (pick_mode == LINES_MODE) {
+    const bool lines = pick_mode == LINES_MODE, points = pick_mode == POINTS_MODE;
+    selected_lines_.clear();
+    jump_lines_.clear();
+    marker_centres_.clear();
+    bool any_selected = false;
+    DesignPoint prev_line, prev_jump;  // COLOR entries do not move the first, END the second
+    for (int i = 0; i < p.stitch_count; ++i) {
+        const StitchEntry& e = p.stitchlist[i];
+        any_selected |= e.selected != 0;
         // Each selected entry shows the segment that leads into it, whatever its type.
-        painter.setPen(line_pen(Qt::SolidLine));
-        DesignPoint prev;
-        bool pen_up = true;
-        points_.clear();
-        for (int i = 0; i < p.stitch_count; ++i) {
-            const StitchEntry& e = p.stitchlist[i];
-            if (e.type == COLOR) continue;
-            if (e.selected && clip_mm.may_intersect_segment(prev.x, prev.y, e.x, e.y)) {
-                line_to(painter, geometry_.design_to_client(prev.x, prev.y),
-                        geometry_.design_to_client(e.x, e.y), pen_up);
-            } else if (!pen_up) {
-                flush(painter);
-                pen_up = true;
+        if (lines && e.type != COLOR) {
+            if (e.selected && clip_mm.may_intersect_segment(prev_line.x, prev_line.y, e.x, e.y)) {
+                selected_lines_.push_back(
+                    segment(geometry_.design_to_client(prev_line.x, prev_line.y),
+                            geometry_.design_to_client(e.x, e.y)));
             }
-            prev = {e.x, e.y};
-        }
-        flush(painter);
-        points_.clear();
-    } else if (pick_mode == POINTS_MODE) {
-        painter.setPen(line_pen(Qt::SolidLine));
-        for (int i = 0; i < p.stitch_count; ++i) {
-            const StitchEntry& e = p.stitchlist[i];
-            if (e.type == COLOR || !e.selected) continue;
+        } else if (points && e.type != COLOR && e.selected) {
             const IntPoint c = geometry_.design_to_client(e.x, e.y);
-            draw_circle_marker(painter, c.x, c.y, 4, 8);
+            marker_centres_.emplace_back(c.x, c.y);
         }
+        // A colour change before a jump counts as the jump's starting point.
+        if (show_jumps && e.type != END) {
+            if (e.type == JUMP &&
+                clip_mm.may_intersect_segment(prev_jump.x, prev_jump.y, e.x, e.y)) {
+                jump_lines_.push_back(segment(geometry_.design_to_client(prev_jump.x, prev_jump.y),
+                                              geometry_.design_to_client(e.x, e.y)));
+            }
+        }
+        if (e.type != COLOR) prev_line = {e.x, e.y};
+        if (e.type != END) prev_jump = {e.x, e.y};
     }
 
-    if (show_jumps) {
-        // A colour change before a jump counts as the jump's starting point.
-        painter.setPen(line_pen(Qt::DashDotLine));
-        DesignPoint prev;
-        bool pen_up = true;
-        points_.clear();
-        for (int i = 0; i < p.stitch_count; ++i) {
-            const StitchEntry& e = p.stitchlist[i];
-            if (e.type == END) continue;
-            if (e.type == JUMP && clip_mm.may_intersect_segment(prev.x, prev.y, e.x, e.y)) {
-                line_to(painter, geometry_.design_to_client(prev.x, prev.y),
-                        geometry_.design_to_client(e.x, e.y), pen_up);
-            } else if (!pen_up) {
-                flush(painter);
-                pen_up = true;
-            }
-            prev = {e.x, e.y};
+    if (any_selected) {
+        const BoundingBox box = p.selected_extents(pick_mode);
+        if (box.width() != 0 && box.height() != 0) {
+            painter.setPen(line_pen(Qt::DashLine));
+            const IntRect r = geometry_.box_to_client(box);
+            const QPoint corners[5] = {{r.left, r.top},
+                                       {r.right, r.top},
+                                       {r.right, r.bottom},
+                                       {r.left, r.bottom},
+                                       {r.left, r.top}};
+            painter.drawPolyline(corners, 5);
         }
-        flush(painter);
-        points_.clear();
+    }
+    painter.setPen(line_pen(Qt::SolidLine));
+    painter.drawLines(selected_lines_.data(), static_cast<int>(selected_lines_.size()));
+    for (const QPoint& c : marker_centres_) draw_circle_marker(painter, c.x(), c.y(), 4, 8);
+    if (show_jumps) {
+        painter.setPen(line_pen(Qt::DashDotLine));
+        painter.drawLines(jump_lines_.data(), static_cast<int>(jump_lines_.size()));
     }
 
     if (p.current_stitch >= 0 && p.current_stitch < p.stitch_count) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -72,6 +73,8 @@ private:
     // The polyline being collected; kept between paints so drawing allocates nothing.
     std::vector<QPoint> points_;
     int image_pad_ = 0;  // border around the content box in the design image
+    std::vector<QLine> selected_lines_, jump_lines_;
+    std::vector<QPoint> marker_centres_;
     QString line_text_;
 };
 
