@@ -115,7 +115,15 @@ void encode_fast(const Tables& t, int dx, int dy, int type, unsigned char* recor
 
 // ---- writing: the survey that splits long moves
 
-int units(double mm) { return round_to_int(mm * 10); }
+// round_to_int (mm * 10) for the coordinates a DST file can hold (the writer checks them
+// first), with the floor done in integers: this runs several times per entry.
+inline int units(double mm) {
+    double v = mm * 10;
+    v += 0.5;
+    long long t = static_cast<long long>(v);
+    if (static_cast<double>(t) > v) --t;
+    return static_cast<int>(t);
+}
 
 struct Survey {
     int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
@@ -137,23 +145,20 @@ struct Survey {
     }
 };
 
-long long unit_move(double from, double to) {
-    return static_cast<long long>(units(to)) - units(from);
+bool too_long(int dx, int dy) {
+    return dx >= kMaxMove || dx <= -kMaxMove || dy >= kMaxMove || dy <= -kMaxMove;
 }
 
-bool too_long(double ax, double ay, double bx, double by) {
-    return std::llabs(unit_move(ax, bx)) >= kMaxMove || std::llabs(unit_move(ay, by)) >= kMaxMove;
-}
-
-// Pieces for a long move. A move that rounds to 122 units or more always gets at least two,
-// so every record holds the move it stands for.
-int split_count(double ax, double ay, double bx, double by) {
-    double ddx = bx - ax, ddy = by - ay;
-    int n = round_to_int(std::ceil(std::fmax(std::fabs(ddx), std::fabs(ddy)) / kMaxMoveMm));
-    if (n < 2 &&
-        (std::llabs(unit_move(ax, bx)) > kMaxMove || std::llabs(unit_move(ay, by)) > kMaxMove))
-        n = 2;
-    return n;
+// Pieces for a long move from (ax, ay) to (bx, by) mm, (dx, dy) units: the longer axis in
+// steps of 12.1 mm, rounded up. A move that rounds to 122 units or more always gets at least
+// two, so every record holds the move it stands for.
+int split_count(double ax, double ay, double bx, double by, int dx, int dy) {
+    double ddx = std::fabs(bx - ax), ddy = std::fabs(by - ay);
+    double pieces = (ddx > ddy ? ddx : ddy) / kMaxMoveMm;
+    long long n = static_cast<long long>(pieces);
+    if (static_cast<double>(n) < pieces) ++n;  // the ceiling, in integers
+    if (n < 2 && (dx > kMaxMove || dx < -kMaxMove || dy > kMaxMove || dy < -kMaxMove)) n = 2;
+    return static_cast<int>(n);
 }
 
 StitchEntry jump_at(double x, double y) {
@@ -164,63 +169,108 @@ StitchEntry jump_at(double x, double y) {
     return e;
 }
 
-// Splits every move of 121 units or more into evenly spaced jumps, the one from the origin
-// to entry 0 included, and surveys entries 1 up to the first END. Each long move is
-// announced with its index. The inserted jumps stand exactly where inserting them one by
-// one (append, then move into place) would put them, but the new list is built in one
-// pass, so the work stays linear however many moves are split.
-Survey survey_and_split(Pattern& p) {
-    Survey survey;
-    StatusLine& status = app_status_line();
-    const StitchEntry* list = p.stitchlist;
-    const int count = p.stitch_count;
-
-    int first_long = -1;
-    if (too_long(0, 0, list[0].x, list[0].y)) first_long = 0;
-    for (int k = 1; k < count && first_long < 0; ++k)
-        if (too_long(list[k - 1].x, list[k - 1].y, list[k].x, list[k].y)) first_long = k;
-    if (first_long < 0) {
-        for (int k = 1; k < count && !survey.done; ++k) survey.count(list[k]);
-        return survey;
-    }
-
-    std::vector<StitchEntry> out;
-    out.reserve(static_cast<size_t>(count) + count / 4 + 16);
-    out.assign(list, list + first_long);
-    for (size_t k = 1; k < out.size(); ++k) survey.count(out[k]);
-
-    std::vector<StitchEntry> pending;  // next entry to place at the back
-    for (int i = first_long; i < count; ++i) {
-        pending.push_back(list[i]);
+// The split walk over entries `from` .. `count` - 1 of `source`, entry `from` standing at
+// output index `from` after `previous` (or after the origin when `from` is 0). Every move of
+// 121 units or more is announced with its output index and split into evenly spaced jumps;
+// the first jump takes that index and the walk goes on from it, so a jump can be split
+// again. `emit` receives each output entry and its index; false from it stops the walk.
+template <typename Emit, typename Announce>
+void walk_splits(const StitchEntry* source, int from, int count, const StitchEntry* previous,
+                 Emit emit, Announce announce) {
+    double ax = previous ? previous->x : 0.0, ay = previous ? previous->y : 0.0;
+    int aux = units(ax), auy = units(ay);
+    long long k = from;
+    std::vector<StitchEntry> pending;  // the next entry to place is at the back
+    for (int i = from; i < count; ++i) {
+        pending.push_back(source[i]);
         while (!pending.empty()) {
             StitchEntry target = pending.back();
-            double ax = out.empty() ? 0.0 : out.back().x;
-            double ay = out.empty() ? 0.0 : out.back().y;
-            int k = static_cast<int>(out.size());
-            if (too_long(ax, ay, target.x, target.y)) {
-                status.set_message_int("DST format requires spliting long stitch #", k);
-                int n = split_count(ax, ay, target.x, target.y);
+            pending.pop_back();
+            int tx = units(target.x), ty = units(target.y);
+            if (too_long(tx - aux, ty - auy)) {
+                announce(k);
+                int n = split_count(ax, ay, target.x, target.y, tx - aux, ty - auy);
                 if (n > 1) {
                     double ddx = target.x - ax, ddy = target.y - ay;
-                    // Jumps 2 .. n-1 wait before the target; jump 1 takes index k now.
+                    pending.push_back(target);
                     for (int j = n - 1; j >= 2; --j)
                         pending.push_back(jump_at(ax + j * ddx / n, ay + j * ddy / n));
-                    out.push_back(jump_at(ax + ddx / n, ay + ddy / n));
-                    if (k > 0) survey.count(out.back());
-                    survey.inserted += n - 1;
-                    continue;
+                    target = jump_at(ax + ddx / n, ay + ddy / n);
+                    tx = units(target.x);
+                    ty = units(target.y);
                 }
             }
-            pending.pop_back();
-            out.push_back(target);
-            if (k > 0) survey.count(target);
+            if (!emit(target, k)) return;
+            ax = target.x;
+            ay = target.y;
+            aux = tx;
+            auy = ty;
+            ++k;
         }
     }
+}
 
-    // Grow the list through the record's own operation, then put the new order in place.
-    while (p.stitch_count < static_cast<int>(out.size())) p.add_stitch_abs(0, 0, JUMP, 0);
-    std::memcpy(p.stitchlist, out.data(), sizeof(StitchEntry) * out.size());
-    return survey;
+// Designs that would need more entries than this after splitting are refused.
+constexpr long long kMaxSplitEntries = 100000000;
+
+// Splits the long moves from entry `first_long` on and surveys entries 1 up to the first
+// END. The result is what inserting each jump on its own (append, then move into place)
+// gives, built in linear time: a counting walk sizes the list, the list grows through the
+// record's own operation, the untouched tail moves to the end of the block, and a second
+// walk writes the final order from the front (it never overtakes what it still has to read).
+bool survey_and_split(Pattern& p, int first_long, Survey& survey) {
+    const int count = p.stitch_count;
+    const StitchEntry* before = first_long > 0 ? &p.stitchlist[first_long - 1] : nullptr;
+    long long total = first_long;
+    walk_splits(
+        p.stitchlist, first_long, count, before,
+        [&](const StitchEntry&, long long k) {
+            total = k + 1;
+            return total <= kMaxSplitEntries;
+        },
+        [](long long) {});
+    if (total > kMaxSplitEntries) return false;
+
+    while (p.stitch_count < total) p.add_stitch_abs(0, 0, JUMP, 0);
+    StitchEntry* list = p.stitchlist;
+    const size_t shift = static_cast<size_t>(total - count);
+    std::memmove(list + first_long + shift, list + first_long,
+                 sizeof(StitchEntry) * static_cast<size_t>(count - first_long));
+
+    for (int k = 1; k < first_long; ++k) survey.count(list[k]);
+    StatusLine& status = app_status_line();
+    walk_splits(
+        list + shift, first_long, count, first_long > 0 ? &list[first_long - 1] : nullptr,
+        [&](const StitchEntry& e, long long k) {
+            list[k] = e;
+            if (k > 0) survey.count(e);
+            return true;
+        },
+        [&](long long k) {
+            status.set_message_int("DST format requires spliting long stitch #",
+                                   static_cast<int>(k));
+        });
+    survey.inserted = static_cast<int>(total - count);
+    return true;
+}
+
+// The common case in one pass: survey and encode while no move is too long. Returns the
+// index of the first long move (0 for one from the origin), or -1 when there is none and
+// every record is written.
+int survey_and_encode(const Pattern& p, Survey& survey, unsigned char* record) {
+    const Tables& t = tables();
+    int previous_x = 0, previous_y = 0;
+    for (int i = 0; i < p.stitch_count; ++i, record += 3) {
+        const StitchEntry& e = p.stitchlist[i];
+        int x = units(e.x), y = units(e.y);
+        int dx = x - previous_x, dy = y - previous_y;
+        if (too_long(dx, dy)) return i;
+        if (i > 0) survey.count(e);
+        encode_fast(t, dx, dy, e.type, record);
+        previous_x = x;
+        previous_y = y;
+    }
+    return -1;
 }
 
 // Header numbers are clamped to their fields, so the header always stays 512 bytes.
@@ -431,25 +481,35 @@ int Pattern::write_dst(const char* path) {
         return 0;
     }
 
-    Survey survey = survey_and_split(*this);
+    std::vector<unsigned char> bytes(kHeaderSize + 3 * static_cast<size_t>(stitch_count) + 1);
+    Survey survey;
+    int first_long = survey_and_encode(*this, survey, bytes.data() + kHeaderSize);
+    if (first_long >= 0) {
+        // Release the record bytes first, so nothing sits in the way of the list growing.
+        std::vector<unsigned char>().swap(bytes);
+        survey = Survey();
+        if (!survey_and_split(*this, first_long, survey)) {
+            set_format_error("splitting its long moves would need too many jump stitches");
+            return 0;
+        }
+        bytes.assign(kHeaderSize + 3 * static_cast<size_t>(stitch_count) + 1, 0);
+        const Tables& t = tables();
+        unsigned char* record = bytes.data() + kHeaderSize;
+        int previous_x = 0, previous_y = 0;
+        for (int i = 0; i < stitch_count; ++i, record += 3) {
+            const StitchEntry& e = stitchlist[i];
+            int x = units(e.x), y = units(e.y);
+            encode_fast(t, x - previous_x, y - previous_y, e.type, record);
+            previous_x = x;
+            previous_y = y;
+        }
+    }
     if (survey.inserted > 0)
         messages.add_int_line(
             "DST format limitation (max dx,dy=121) required adding jump stitches to design: ",
             survey.inserted);
-
-    std::vector<unsigned char> bytes(kHeaderSize + 3 * static_cast<size_t>(stitch_count) + 1);
     build_header(*this, survey, bytes.data());
-    const Tables& t = tables();
-    unsigned char* record = bytes.data() + kHeaderSize;
-    int previous_x = 0, previous_y = 0;
-    for (int i = 0; i < stitch_count; ++i, record += 3) {
-        const StitchEntry& e = stitchlist[i];
-        int x = units(e.x), y = units(e.y);
-        encode_fast(t, x - previous_x, y - previous_y, e.type, record);
-        previous_x = x;
-        previous_y = y;
-    }
-    *record = kEndOfText;
+    bytes.back() = kEndOfText;
 
     file.write(bytes.data(), bytes.size());
     if (!file.commit()) {
