@@ -165,6 +165,8 @@ private slots:
         QVERIFY(pane(1).startsWith(QStringLiteral("Size: 100.0 x 50.0 mm")));
         QVERIFY(!doc->IsModified());
         QVERIFY(boxes_.empty());
+        // ".csv" has its own template; everything else opens with the first (DST) one.
+        QCOMPARE(doc->doc_template()->resource, ext == QStringLiteral("csv") ? 131 : 129);
         // Opening it again activates the window it already has.
         QCOMPARE(app_->OpenDocumentFile(file), doc);
         QCOMPARE(windows(), 1);

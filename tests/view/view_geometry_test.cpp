@@ -45,12 +45,6 @@ TEST(ViewGeometry, SmallDesignIsCentredAndMapsBothWays) {
 }
 
 TEST(ViewGeometry, DegenerateExtents) {
-    struct Case {
-        const char* name;
-        Design design;
-        int content_width, content_height;
-        double pixels_per_mm;
-    };
     Design horizontal({{0, 5}, {100, 5}});
     Design vertical({{5, 0}, {5, 100}});
     Design point({{3, 3}});
