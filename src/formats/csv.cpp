@@ -104,15 +104,28 @@ private:
     size_t used_ = 0;
 };
 
+const char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 char* put_uint(char* out, uint64_t v) {
     char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v);
-    while (n) *out++ = digits[--n];
-    return out;
+    char* end = digits + sizeof digits;
+    char* start = end;
+    while (v >= 100) {
+        start -= 2;
+        std::memcpy(start, kDigitPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (v >= 10) {
+        start -= 2;
+        std::memcpy(start, kDigitPairs + 2 * v, 2);
+    } else {
+        *--start = static_cast<char>('0' + v);
+    }
+    std::memcpy(out, start, static_cast<size_t>(end - start));
+    return out + (end - start);
 }
 
 char* put_int(char* out, int v) {
@@ -165,10 +178,9 @@ char* put_lf(char* out, double v) {
     out = put_uint(out, micros / 1000000u);
     *out++ = '.';
     uint32_t fraction = static_cast<uint32_t>(micros % 1000000u);
-    for (int i = 5; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-    }
+    std::memcpy(out, kDigitPairs + 2 * (fraction / 10000), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (fraction / 100 % 100), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (fraction % 100), 2);
     return out + 6;
 }
 

@@ -330,6 +330,24 @@ TEST_F(Dst, MoveFromTheOriginIsSplit) {
     }
 }
 
+// Entries after an END are written, so their long moves are split as well.
+TEST_F(Dst, MovesAfterTheEndAreSplit) {
+    ScopedPattern p;
+    p->add_stitch_abs(0, 0, STITCH, 0);
+    p->add_stitch_abs(0, 0, END, 0);
+    p->add_stitch_abs(30, 0, STITCH, 0);
+    Bytes file = write(*p);
+    ASSERT_EQ(p->stitch_count, 5);
+    EXPECT_EQ(p->stitchlist[2].type, JUMP);
+    EXPECT_EQ(p->stitchlist[3].type, JUMP);
+    std::vector<Decoded> decoded = decode_records(file);
+    ASSERT_EQ(decoded.size(), 5u);
+    EXPECT_EQ(decoded[4].x, 300);
+    std::string header(file.begin(), file.begin() + 512);
+    EXPECT_NE(header.find("ST:      1\r"), std::string::npos);  // the survey stops at the END
+    EXPECT_NE(header.find("+X:    0\r"), std::string::npos);
+}
+
 // Random designs with many long moves: the one-pass split gives the entries, status
 // texts and records that inserting jumps one at a time gives.
 TEST_F(Dst, SplitMatchesInsertingOneAtATime) {
