@@ -210,8 +210,9 @@ void walk_splits(const StitchEntry* source, int from, int count, const StitchEnt
     }
 }
 
-// Designs that would need more entries than this after splitting are refused.
-constexpr long long kMaxSplitEntries = 100000000;
+// Designs whose long moves would need more jumps than this are refused: such moves span
+// kilometres and would only exhaust memory.
+constexpr long long kMaxInsertedJumps = 10000000;
 
 // Splits the long moves from entry `first_long` on and surveys entries 1 up to the first
 // END. The result is what inserting each jump on its own (append, then move into place)
@@ -221,15 +222,16 @@ constexpr long long kMaxSplitEntries = 100000000;
 bool survey_and_split(Pattern& p, int first_long, Survey& survey) {
     const int count = p.stitch_count;
     const StitchEntry* before = first_long > 0 ? &p.stitchlist[first_long - 1] : nullptr;
+    const long long limit = count + kMaxInsertedJumps;
     long long total = first_long;
     walk_splits(
         p.stitchlist, first_long, count, before,
         [&](const StitchEntry&, long long k) {
             total = k + 1;
-            return total <= kMaxSplitEntries;
+            return total <= limit;
         },
         [](long long) {});
-    if (total > kMaxSplitEntries) return false;
+    if (total > limit) return false;
 
     while (p.stitch_count < total) p.add_stitch_abs(0, 0, JUMP, 0);
     StitchEntry* list = p.stitchlist;
