@@ -322,6 +322,7 @@ int read_csv_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 
 int Pattern::read_csv(const char* path) {
     if (!path) path = "";
+    clear_format_error();
     std::vector<unsigned char> bytes;
     std::string reason;
     if (!load_file_bytes(path, bytes, reason)) {
@@ -338,6 +339,7 @@ int Pattern::read_csv(const char* path) {
 
 int Pattern::write_csv(const char* path) {
     if (!path) path = "";
+    clear_format_error();
     if (stitch_count == 0) {
         std::fputs("No file to save\n", stderr);
         set_format_error("the design is empty");

@@ -447,6 +447,7 @@ int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 
 int Pattern::read_dst(const char* path) {
     if (!path) path = "";
+    clear_format_error();
     std::vector<unsigned char> bytes;
     std::string reason;
     if (!load_file_bytes(path, bytes, reason)) {
@@ -462,6 +463,7 @@ int Pattern::read_dst(const char* path) {
 
 int Pattern::write_dst(const char* path) {
     if (!path) path = "";
+    clear_format_error();
     if (stitch_count == 0) {
         app_status_line().set_message("No file to save.");
         std::fputs("No file to save\n", stderr);
