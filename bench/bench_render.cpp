@@ -7,31 +7,40 @@
 // Run with the offscreen platform (set by main when QT_QPA_PLATFORM is unset). The
 // command-line figures need THREADMILL_CLI or a threadmill-cli beside this folder.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/document.h"
+#include "app/main_frame.h"
+#include "app/threadmill_app.h"
 #include "pattern/pattern.h"
 #include "view/idle_drawing.h"
 #include "view/render.h"
+#include "view/view.h"
 
 namespace {
 
@@ -105,48 +114,52 @@ void add_peak_rss(benchmark::State& state) {
     state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
 }
 
-// Floor: the same segments, mapped and drawn as polylines at the same pen width into a
-// fresh content-sized image, with nothing else.
+// The floor's drawing: every stitch segment mapped and drawn as polylines at the design's
+// pen width, with nothing else (no budget, no colour blocks, no clip tests).
+void draw_floor(const Pattern& p, const ViewGeometry& g, QImage& image) {
+    const int w = std::max(1, round_to_int(g.pixels_per_mm * 0.3));
+    static std::vector<QPoint> run;
+    run.reserve(4097);
+    run.clear();
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::red, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    DesignPoint prev;
+    for (int i = 0; i < p.stitch_count; ++i) {
+        const StitchEntry& e = p.stitchlist[i];
+        if (e.type == STITCH) {
+            if (run.empty()) {
+                const IntPoint a = g.design_to_client(prev.x, prev.y);
+                run.emplace_back(a.x, a.y);
+            }
+            const IntPoint b = g.design_to_client(e.x, e.y);
+            run.emplace_back(b.x, b.y);
+            if (run.size() >= 4096) {
+                painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+                run.erase(run.begin(), run.end() - 1);
+            }
+        } else if (e.type != COLOR && !run.empty()) {
+            if (run.size() > 1) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+            run.clear();
+        }
+        if (e.type != COLOR) prev = {e.x, e.y};
+    }
+    if (run.size() > 1) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+}
+
+// Floor of the design image: the same segments drawn into a fresh content-sized image.
 void BM_Floor_PolylinesIntoFreshImage(benchmark::State& state) {
     const Pattern& p = big_design();
     ViewGeometry g;
     open_view(g, p);
     g.drawing_offscreen = true;
     g.update_layout(p);
-    const int w = std::max(1, round_to_int(g.pixels_per_mm * 0.3));
-    std::vector<QPoint> run;
-    run.reserve(4097);
     for (auto _ : state) {
         QImage image(g.content_width + 8, g.content_height + 8, QImage::Format_RGB32);
         image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::red, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        run.clear();
-        DesignPoint prev;
-        for (int i = 0; i < p.stitch_count; ++i) {
-            const StitchEntry& e = p.stitchlist[i];
-            if (e.type == STITCH) {
-                if (run.empty()) {
-                    const IntPoint a = g.design_to_client(prev.x, prev.y);
-                    run.emplace_back(a.x, a.y);
-                }
-                const IntPoint b = g.design_to_client(e.x, e.y);
-                run.emplace_back(b.x, b.y);
-                if (run.size() >= 4096) {
-                    painter.drawPolyline(run.data(), static_cast<int>(run.size()));
-                    run.erase(run.begin(), run.end() - 1);
-                }
-            } else if (e.type != COLOR && !run.empty()) {
-                if (run.size() > 1) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
-                run.clear();
-            }
-            if (e.type != COLOR) prev = {e.x, e.y};
-        }
-        if (run.size() > 1) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
-        painter.end();
+        draw_floor(p, g, image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["pen_px"] = w;
+    state.counters["pen_px"] = std::max(1, round_to_int(g.pixels_per_mm * 0.3));
 }
 BENCHMARK(BM_Floor_PolylinesIntoFreshImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -251,11 +264,85 @@ void BM_Floor_RepaintPassAndCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_RepaintPassAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+std::string temp_design_path();
+
+// The whole program: File Open of the 1,000,000-stitch DST, then the view resized to
+// 1280 x 800 and fitted, and the event loop run until the image is complete. A 1 ms timer
+// records the longest time the loop went without serving it after the first paint.
+void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
+    const std::string path = temp_design_path();
+    if (path.empty()) return state.SkipWithError("could not write the DST file");
+    double open_ms = 0, first_paint_ms = 0, max_stall_ms = 0, complete_ms = 0;
+    for (auto _ : state) {
+        CEmbroideryDoc::reset_first_new_for_testing();
+        CThreadmillApp app;
+        app.InitInstance({});
+        app.main_frame()->resize(1800, 1200);
+        app.main_frame()->show();
+        QCoreApplication::processEvents();
+
+        const auto opened = Clock::now();
+        app.OpenDocumentFile(QString::fromStdString(path));
+        open_ms = ms_since(opened);
+        CEmbroideryView* view = app.main_frame()->active_view();
+        if (!view) return state.SkipWithError("no view");
+        QWidget* sub = view;
+        while (sub && !qobject_cast<QMdiSubWindow*>(sub)) sub = sub->parentWidget();
+        if (!sub) return state.SkipWithError("no child window");
+        sub->resize(sub->size() + QSize(VIEW_W, VIEW_H) - view->viewport()->size());
+        QCoreApplication::processEvents();
+        view->OnZoomToFit();
+
+        // From here the view starts over: first paint, then idle steps.
+        const auto fitted = Clock::now();
+        auto last_tick = Clock::now();
+        bool painted = false;
+        max_stall_ms = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const double gap = ms_since(last_tick);
+            last_tick = Clock::now();
+            if (!painted && view->renderer.has_design_image()) {
+                painted = true;
+                first_paint_ms = ms_since(fitted);
+                return;  // the first paint's own time is counted above
+            }
+            if (painted) max_stall_ms = std::max(max_stall_ms, gap);
+        });
+        ticker.start();
+        while (!(view->renderer.has_design_image() && view->renderer.image_complete) &&
+               ms_since(fitted) < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        complete_ms = ms_since(fitted);
+        ticker.stop();
+        if (!view->renderer.image_complete) state.SkipWithError("image not complete in 10 s");
+        state.counters["view_w"] = view->viewport()->width();
+        state.counters["view_h"] = view->viewport()->height();
+    }
+    state.counters["open_file_ms"] = open_ms;
+    state.counters["first_paint_ms"] = first_paint_ms;
+    state.counters["max_stall_after_first_paint_ms"] = max_stall_ms;
+    state.counters["complete_ms"] = complete_ms;
+    state.counters["open_to_complete_ms"] = open_ms + complete_ms;
+    add_peak_rss(state);
+}
+BENCHMARK(BM_ProgramOpenAndCompleteInEventLoop)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 std::string temp_design_path() {
     static std::string path = [] {
         char dir[] = "/tmp/threadmill-bench-render-XXXXXX";
         if (!mkdtemp(dir)) return std::string();
-        std::string file = std::string(dir) + "/big.dst";
+        static std::string folder = dir;
+        std::atexit([] {
+            std::remove((folder + "/big.dst").c_str());
+            std::remove((folder + "/big.png").c_str());
+            rmdir(folder.c_str());
+        });
+        std::string file = folder + "/big.dst";
         if (!big_design().write_dst(file.c_str())) return std::string();
         return file;
     }();
@@ -270,35 +357,32 @@ std::string cli_path() {
 }
 
 // Floor of the command line's work: read the file's bytes, fill a fresh array of
-// 1,000,000 entries, draw them as plain polylines into a 1024 image and encode the PNG.
+// 1,000,000 entries, draw the segments into a 1024 image as the floor draws, encode the PNG.
 void BM_Floor_ReadFillDrawEncode(benchmark::State& state) {
     const std::string path = temp_design_path();
     if (path.empty()) return state.SkipWithError("could not write the DST file");
+    const Pattern& p = big_design();
+    ViewGeometry g;  // the thumbnail's fit
+    g.client_rect = {0, 0, 1024, 1024};
+    g.pixels_per_inch = 96;
+    const BoundingBox box = p.pattern_extents();
+    const int inner = 1024 - 2 * (1024 / 64 + 1);
+    g.zoom = std::min(inner / box.width(), inner / box.height()) * 25.4 / 96;
+    g.update_content_size(p);
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "rb");
         std::vector<unsigned char> bytes(4 << 20);
         const size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
         std::unique_ptr<StitchEntry[]> entries(new StitchEntry[STITCHES]);
-        int x = 0;
         for (int i = 0; i < STITCHES; ++i) {
-            x += bytes[512 + (3 * i) % (n - 512)] & 7;
-            entries[i] = StitchEntry{STITCH, x * 0.1, (i % 977) * 0.1, 0, 0, 0, 0};
+            entries[i] = p.stitchlist[i];
+            entries[i].selected = bytes[512 + (3 * i) % (n - 512)] & 1;
         }
+        benchmark::DoNotOptimize(entries.get());
         QImage image(1024, 1024, QImage::Format_RGB32);
         image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setPen(QPen(Qt::red, 1));
-            std::vector<QPoint> run(4096);
-            for (int i = 0; i + 4096 <= STITCHES; i += 4096) {
-                for (int k = 0; k < 4096; ++k) {
-                    const StitchEntry& e = entries[i + k];
-                    run[k] = QPoint(static_cast<int>(e.x * 5) % 1024, static_cast<int>(e.y * 5));
-                }
-                painter.drawPolyline(run.data(), 4096);
-            }
-        }
+        draw_floor(p, g, image);
         QBuffer png;
         png.open(QIODevice::WriteOnly);
         QImageWriter(&png, "png").write(image);
@@ -306,6 +390,52 @@ void BM_Floor_ReadFillDrawEncode(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Floor_ReadFillDrawEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Runs the command line tool; returns false when it fails. Keeps the largest peak memory,
+// measured by /usr/bin/time (a child spawned from this large process would report this
+// process's peak, which Linux carries across exec).
+bool run_cli(const std::vector<const char*>& args, long& peak_rss_kb) {
+    static const std::string report = std::string(P_tmpdir) + "/threadmill-bench-render-rss";
+    std::vector<char*> argv;
+    const bool timed = access("/usr/bin/time", X_OK) == 0;
+    if (timed) {
+        for (const char* a : {"/usr/bin/time", "-f", "%M", "-o", report.c_str()})
+            argv.push_back(const_cast<char*>(a));
+    }
+    for (const char* a : args) argv.push_back(const_cast<char*>(a));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (timed) {
+        if (std::FILE* f = std::fopen(report.c_str(), "r")) {
+            long kb = 0;
+            if (std::fscanf(f, "%ld", &kb) == 1) peak_rss_kb = std::max(peak_rss_kb, kb);
+            std::fclose(f);
+        }
+        std::remove(report.c_str());
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Floor of a command-line run: the program starting and doing nothing (--help).
+void BM_Floor_CliStart(benchmark::State& state) {
+    const std::string cli = cli_path();
+    if (access(cli.c_str(), X_OK) != 0) return state.SkipWithError("no threadmill-cli");
+    long rss = 0;
+    for (auto _ : state) {
+        if (!run_cli({cli.c_str(), "--help"}, rss)) return state.SkipWithError("--help failed");
+    }
+    state.counters["cli_peak_rss_MB"] = rss / 1024.0;
+}
+BENCHMARK(BM_Floor_CliStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // `threadmill-cli render big.dst out.png --size 1024` as its own process: wall time and
 // the child's peak resident memory.
@@ -317,17 +447,9 @@ void BM_CliRender1024(benchmark::State& state) {
     const std::string out = design.substr(0, design.size() - 4) + ".png";
     long child_rss_kb = 0;
     for (auto _ : state) {
-        const char* argv[] = {cli.c_str(), "render", design.c_str(), out.c_str(),
-                              "--size",    "1024",   nullptr};
-        pid_t pid;
-        if (posix_spawn(&pid, cli.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ))
-            return state.SkipWithError("spawn failed");
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (!run_cli({cli.c_str(), "render", design.c_str(), out.c_str(), "--size", "1024"},
+                     child_rss_kb))
             return state.SkipWithError("threadmill-cli render failed");
-        child_rss_kb = std::max(child_rss_kb, usage.ru_maxrss);
     }
     state.counters["cli_peak_rss_MB"] = child_rss_kb / 1024.0;
 }
@@ -337,7 +459,7 @@ BENCHMARK(BM_CliRender1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::AddCustomContext("nproc", std::to_string(sysconf(_SC_NPROCESSORS_ONLN)));
     benchmark::AddCustomContext("stitches", std::to_string(big_design().stitch_count));
