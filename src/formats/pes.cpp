@@ -130,7 +130,7 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 
     uint32_t section = 0;
     uint8_t last_block = 0;
-    unsigned char table[256];
+    unsigned char table[256] = {};
     in.seek(SECTION_OFFSET_AT);
     bool header = in.u32le(section);
     if (header) {
