@@ -298,6 +298,34 @@ TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
     EXPECT_EQ(half.draw(), whole.draw());
 }
 
+TEST(RenderImage, HighDensityScreensGetAnImageInDevicePixels) {
+    // At two device pixels per logical pixel the image holds device pixels, and copying it
+    // gives the picture that drawing directly at that density gives, also scrolled.
+    ScopedPattern p;
+    zigzag(*p, 3000);
+    QImage from_image, direct;
+    for (bool image : {true, false}) {
+        Screen s(*p, 150);
+        s.window = QImage(300, 300, QImage::Format_RGB32);
+        s.window.setDevicePixelRatio(2);
+        s.renderer.device_pixel_ratio = 2;
+        s.geometry.zoom *= 2;
+        s.geometry.update_content_size(*p);
+        s.geometry.scroll = {40, 30};
+        s.geometry.update_layout(*p);
+        s.renderer.overlays = false;
+        s.renderer.background_drawing = image;
+        image ? s.paint() : s.draw();
+        if (image) {
+            EXPECT_TRUE(s.renderer.image_complete);
+            EXPECT_GE(s.renderer.design_image.width(), 2 * s.geometry.content_width);
+        }
+        (image ? from_image : direct) = s.window;
+    }
+    EXPECT_EQ(from_image, direct);
+    EXPECT_GT(count_pixels(direct, direct.rect(), rgb_of(GREEN)), 1000);
+}
+
 TEST(RenderImage, IdleQueueFinishesOneViewAtATime) {
     ScopedPattern p;
     zigzag(*p, 5000);
