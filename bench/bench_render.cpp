@@ -206,6 +206,32 @@ BENCHMARK(BM_OpenFirstPaintAndIdleCompletion)
     ->UseRealTime()
     ->Iterations(3);
 
+// How far one budgeted step overshoots its budget (400 ms in a paint, 100 ms in idle
+// time), at twice the fitted zoom so the design needs more than one paint's budget.
+void BM_ImageStepOvershoot(benchmark::State& state) {
+    const Pattern& p = big_design();
+    const int budget = static_cast<int>(state.range(0));
+    double worst = 0;
+    for (auto _ : state) {
+        ViewGeometry g;
+        open_view(g, p, 2.0);
+        PatternRenderer renderer(g, p);
+        renderer.create_image(g.content_width, g.content_height);
+        const auto start = Clock::now();
+        renderer.continue_design_image(budget);
+        worst = std::max(worst, ms_since(start) - budget);
+        if (renderer.image_complete) state.SkipWithError("finished within the budget");
+    }
+    state.counters["worst_overshoot_ms"] = worst;
+}
+BENCHMARK(BM_ImageStepOvershoot)
+    ->Arg(400)
+    ->Arg(100)
+    ->ArgName("budget_ms")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 // Repaints with the image complete: the whole window (overlays included: selection loops,
 // current-stitch marker) at the fitted zoom, scrolled views at twice that zoom, and the
 // 21 x 21 pixels a current-stitch change invalidates.
