@@ -25,8 +25,7 @@ QColor color_from_rgb(int32_t rgb) {
     return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
 }
 
-// A thread: round ends, so pieces of one run join without a seam, as wide pens do on the
-// original display.
+// A thread: round ends, so the pieces of one run join without a seam.
 QPen thread_pen(int32_t rgb, int width) {
     return QPen(color_from_rgb(rgb), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
@@ -131,6 +130,9 @@ void PatternRenderer::line_to(QPainter& painter, const IntPoint& from, const Int
 void PatternRenderer::continue_design_image(int budget_ms) {
     const auto start = std::chrono::steady_clock::now();
     if (!has_design_image()) return;
+    // Every change to the stitches discards the image; should one not, start over rather
+    // than read past the end of the list.
+    if (image_progress < 0 || image_progress > pattern_.stitch_count) image_progress = 0;
     geometry_.drawing_offscreen = true;
     geometry_.update_layout(pattern_);
 
