@@ -23,6 +23,8 @@ CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, QWidget* parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button pressed set the move cursor in move mode.
+    viewport()->setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
     document_->AddView(this);
 }
@@ -181,6 +183,7 @@ void CEmbroideryView::paintEvent(QPaintEvent* event) {
         renderer.device_pixel_ratio = ratio;
     }
     renderer.paint(painter, event->rect());
+    draw_drag_feedback(painter);
 }
 
 void CEmbroideryView::zoom_tail(const DesignPoint* centre) {
@@ -252,6 +255,15 @@ bool CEmbroideryView::OnCommand(int id) {
             return true;
         case ID_ADD_LETTERING:
             OnAddLettering();
+            return true;
+        case ID_DELETE_POINT:
+            OnDeletePoint();
+            return true;
+        case ID_CONVERT_TO_JUMP:
+            OnConvertToJump();
+            return true;
+        case ID_CONVERT_TO_NORMAL:
+            OnConvertToNormal();
             return true;
         case ID_FILE_PRINT:
             OnFilePrint();

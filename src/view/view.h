@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include "platform/command_target.h"
 #include "platform/document_base.h"
@@ -24,6 +25,41 @@ enum ViewHint {
     HINT_STITCH_MARKER = 3,    // pHint: stitch index cast to a pointer; repaint its marker
     HINT_SAVE_CENTRE = 4,      // remember the design point under the window centre
     HINT_PATTERN_CHANGED = 6,  // stitches added, removed, moved or retyped
+};
+
+// Mouse and keyboard editing (view_input.cpp): the events the state machine takes, the
+// mouse-key flags and key codes that come with them, and the drag states.
+enum ViewInput {
+    LEFT_DOWN = 1,
+    LEFT_UP = 2,
+    RIGHT_DOWN = 3,
+    RIGHT_UP = 4,
+    MOUSE_MOVE = 5,
+    KEY_DOWN = 6,  // Backspace, Left, Right, Insert, Delete; x = y = 0
+    CANCEL = 7,    // Escape, or the view lost the focus during a drag
+    LEFT_DOUBLE_CLICK = 8,
+};
+enum MouseKeyFlags {
+    MK_LBUTTON = 1,
+    MK_RBUTTON = 2,
+    MK_SHIFT = 4,
+    MK_CONTROL = 8,
+    MK_MBUTTON = 16
+};
+enum ViewKey {
+    VK_BACK = 8,
+    VK_ESCAPE = 27,
+    VK_LEFT = 37,
+    VK_RIGHT = 39,
+    VK_INSERT = 45,
+    VK_DELETE = 46
+};
+enum DragState {
+    DRAG_NONE = 0,
+    DRAG_RUBBER_BAND = 100,  // selecting with a rectangle (or a click)
+    DRAG_SELECTION = 200,    // moving the selected entries
+    DRAG_POINT = 250,        // moving the current stitch
+    DRAG_DELETE = 300,       // deleting the entries under the moving mouse
 };
 
 class CEmbroideryView : public ScrollView, public DocumentView, public CommandTarget {
@@ -99,6 +135,30 @@ public:
     PatternRenderer renderer;
     void discard_design_image() { renderer.discard_design_image(); }
 
+    // ---- Mouse and keyboard editing (view_input.cpp).
+    // The one state machine every mouse and key handler feeds: `event` is a ViewInput,
+    // `flags` MouseKeyFlags, (x, y) the client pixel (0, 0 for keys), `key` a ViewKey.
+    void handle_view_input(int event, int flags, int x, int y, int key);
+    // The right-button menu at client pixel (x, y); the chosen item runs as a view command.
+    void show_context_menu(int x, int y);
+    // The rubber band frame moves to `rect`; with `remember` false it is removed.
+    void draw_drag_rectangle(const IntRect& rect, bool remember);
+    // The dragged image follows the mouse (dx, dy) from the drag start; with `dragging`
+    // false it is removed.
+    void move_drag_image(int dx, int dy, bool dragging);
+    // Context commands on the entry nearest to context_point.
+    void OnDeletePoint();
+    void OnConvertToJump();
+    void OnConvertToNormal();
+    // Drag feedback, drawn over the design by paintEvent.
+    struct DragFeedback {
+        IntRect last_drag_rect;  // the rubber band on screen, when rect_valid
+        bool rect_valid = false;
+        QRect image_rect;         // window area drag_image was copied from
+        QPoint last_drag_offset;  // where it is shown, relative to image_rect
+        bool image_shown = false;
+    } drag_feedback;
+
 signals:
     // The view took the keyboard focus; its frame makes it the active pane.
     void focused(CEmbroideryView* view);
@@ -107,10 +167,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void OnSize() override;
     void focusInEvent(QFocusEvent* event) override;
+    // Input for the editing state machine (view_input.cpp).
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void zoom_tail(const DesignPoint* centre);
     void invalidate(const IntRect& rect);
+    void draw_drag_feedback(QPainter& painter);
+    void set_capture();
+    void release_capture();
 
     CEmbroideryDoc* document_;
     bool updating_size_ = false;
