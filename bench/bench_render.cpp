@@ -54,7 +54,7 @@ constexpr int STITCHES = 1000000;
 constexpr int VIEW_W = 1280, VIEW_H = 800;
 
 // A dense fill design of 200 x 130 mm: layers of 3 mm tatami rows, 0.4 mm apart, in
-// alternating directions, one colour block per layer, jumps of at most 10 mm between.
+// alternating directions, one colour block per layer, reached by jumps of at most 10 mm.
 Pattern& big_design() {
     static ScopedPattern* design = [] {
         auto* sp = new ScopedPattern;
@@ -80,7 +80,14 @@ Pattern& big_design() {
                 const double run = across ? width : height;
                 const bool forward = r % 2 == 0;
                 double start = forward ? 0 : run;
-                across ? jump_to(start, offset) : jump_to(offset, start);
+                // Rows are joined by a turning stitch; only a new layer starts with jumps.
+                if (r == 0) {
+                    across ? jump_to(start, offset) : jump_to(offset, start);
+                } else {
+                    x = across ? start : offset;
+                    y = across ? offset : start;
+                    p.add_stitch_abs(x, y, STITCH, 0);
+                }
                 for (double s = phase + length; s < run && p.stitch_count < STITCHES; s += length) {
                     const double along = forward ? s : run - s;
                     x = across ? along : offset;
@@ -119,7 +126,7 @@ void add_peak_rss(benchmark::State& state) {
 void draw_floor(const Pattern& p, const ViewGeometry& g, QImage& image) {
     const int w = std::max(1, round_to_int(g.pixels_per_mm * 0.3));
     static std::vector<QPoint> run;
-    run.reserve(4097);
+    run.reserve(65);
     run.clear();
     QPainter painter(&image);
     painter.setPen(QPen(Qt::red, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -133,7 +140,7 @@ void draw_floor(const Pattern& p, const ViewGeometry& g, QImage& image) {
             }
             const IntPoint b = g.design_to_client(e.x, e.y);
             run.emplace_back(b.x, b.y);
-            if (run.size() >= 4096) {
+            if (run.size() >= 64) {
                 painter.drawPolyline(run.data(), static_cast<int>(run.size()));
                 run.erase(run.begin(), run.end() - 1);
             }

@@ -16,8 +16,10 @@ constexpr int PAINT_BUDGET_MS = 400;
 // The clock is read and the collected polyline drawn once per this many entries: often
 // enough to keep a step within a millisecond of its budget, rarely enough to cost nothing.
 constexpr int ENTRIES_PER_CHECK = 1024;
-// Longer runs are drawn in pieces (joined by round caps) to bound the stroker's work.
-constexpr size_t MAX_POLYLINE_POINTS = 4096;
+// Runs are drawn in pieces of this many points, joined by their round caps: filling the
+// outline of a long run that crosses itself costs far more than filling short pieces
+// (about 6x for dense fills at 4096 points; 64 is the fastest measured).
+constexpr size_t MAX_POLYLINE_POINTS = 64;
 // Design images larger than this are not made; such zooms draw every stitch directly.
 constexpr qint64 MAX_IMAGE_BYTES = 256ll * 1024 * 1024;
 
