@@ -131,8 +131,12 @@ void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
         case HINT_SELECTION_BOX: {
             if (!pHint) break;
             IntRect r = box_to_client(*static_cast<const BoundingBox*>(pHint));
-            r.right += 1;
-            r.bottom += 1;
+            // Selected-point markers (radius 4) reach past the box: repaint them whole.
+            const int marker = 5;
+            r.left -= marker;
+            r.top -= marker;
+            r.right += 1 + marker;
+            r.bottom += 1 + marker;
             invalidate(r);
             break;
         }
