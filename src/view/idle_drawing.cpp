@@ -5,11 +5,13 @@
 #include "view/render.h"
 
 void IdleDrawingQueue::schedule_idle_drawing(int kind, PatternRenderer* view) {
-    for (const Request& r : requests_) {
-        if (r.kind == kind && r.view == view) return;
+    bool queued = false;
+    for (const Request& r : requests_) queued |= r.kind == kind && r.view == view;
+    if (!queued) {
+        if (requests_.capacity() == requests_.size()) requests_.reserve(requests_.size() + 10);
+        requests_.push_back({kind, view});
     }
-    if (requests_.capacity() == requests_.size()) requests_.reserve(requests_.size() + 10);
-    requests_.push_back({kind, view});
+    // Also for a request already queued: idle time may have been paused (see below).
     if (wake_) wake_();
 }
 
@@ -22,6 +24,9 @@ void IdleDrawingQueue::unschedule_idle_drawing(PatternRenderer* view) {
 int IdleDrawingQueue::run_idle_drawing() {
     if (requests_.empty()) return 0;
     const Request head = requests_.front();
+    // While the view lays out a printed page its geometry is the page's, not the image's:
+    // pause until a later paint asks again.
+    if (head.view->geometry().printing) return 0;
     if (head.kind == CONTINUE_IMAGE && head.view->background_drawing) {
         PatternRenderer& view = *head.view;
         if (!view.has_design_image()) {

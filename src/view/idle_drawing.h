@@ -18,10 +18,12 @@ public:
     // Removes the view's request; the view's destructor calls it.
     void unschedule_idle_drawing(PatternRenderer* view);
     // Serves the first request with a 100 ms step. Non-zero while more idle work is wanted.
+    // Returns 0, keeping the request, while that view is printing.
     int run_idle_drawing();
 
     bool empty() const { return requests_.empty(); }
-    // Called whenever a request is added, so the owner can restart its idle timer.
+    int size() const { return static_cast<int>(requests_.size()); }
+    // Called on every schedule_idle_drawing, so the owner can restart its idle timer.
     void set_wake(std::function<void()> wake) { wake_ = std::move(wake); }
 
     static constexpr int IDLE_BUDGET_MS = 100;

@@ -330,8 +330,6 @@ TEST(RenderImage, IdleQueueFinishesOneViewAtATime) {
     ScopedPattern p;
     zigzag(*p, 5000);
     IdleDrawingQueue queue;
-    int wakes = 0;
-    queue.set_wake([&] { ++wakes; });
     auto first = std::make_unique<Screen>(*p, 300);
     auto second = std::make_unique<Screen>(*p, 300);
     first->renderer.idle_queue = second->renderer.idle_queue = &queue;
@@ -342,8 +340,15 @@ TEST(RenderImage, IdleQueueFinishesOneViewAtATime) {
         queue.schedule_idle_drawing(IdleDrawingQueue::CONTINUE_IMAGE, &s->renderer);
         queue.schedule_idle_drawing(IdleDrawingQueue::CONTINUE_IMAGE, &s->renderer);
     }
-    EXPECT_EQ(wakes, 2) << "a request already queued is not added twice";
+    EXPECT_EQ(queue.size(), 2) << "a request already queued is not added twice";
     const int second_progress = second->renderer.image_progress;
+    // A view laying out a printed page pauses the queue without losing its request.
+    first->geometry.printing = true;
+    const int first_progress = first->renderer.image_progress;
+    EXPECT_EQ(queue.run_idle_drawing(), 0);
+    EXPECT_EQ(first->renderer.image_progress, first_progress);
+    first->geometry.printing = false;
+    EXPECT_FALSE(queue.empty());
     EXPECT_EQ(queue.run_idle_drawing(), 1);  // 100 ms covers the rest of the first view
     EXPECT_TRUE(first->renderer.image_complete);
     EXPECT_EQ(second->renderer.image_progress, second_progress);
