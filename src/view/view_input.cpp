@@ -109,12 +109,13 @@ void CEmbroideryView::handle_view_input(int event, int flags, int x, int y, int 
                      y < current_px.y + 10;
     }
     // The drag image is a copy of the window area `r` as it is on screen now, its right and
-    // bottom edges included so the copy shows the whole selection frame or marker.
+    // bottom edges included so the copy shows the whole selection frame or marker. Only the
+    // visible part is copied: a zoomed-in selection can be far larger than the window.
     auto start_move_drag = [&](int state, const IntRect& r) {
         drag_state = state;
         viewport()->setCursor(Qt::SizeAllCursor);
         drag_image = QImage();
-        const QRect area(r.left, r.top, r.width() + 1, r.height() + 1);
+        const QRect area = QRect(r.left, r.top, r.width() + 1, r.height() + 1) & viewport()->rect();
         if (area.width() > 0 && area.height() > 0) drag_image = viewport()->grab(area).toImage();
         drag_feedback.image_rect = area;
         drag_moved = false;

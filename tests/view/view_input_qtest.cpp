@@ -208,6 +208,21 @@ private slots:
         QCOMPARE(f.p().stitch_count, 20);
     }
 
+    void zoomedInSelectionDragCopiesOnlyTheWindow() {
+        Fixture f(20, MOVE_MODE);
+        QVERIFY(f.exposed());
+        for (int i = 0; i < 20; ++i) f.p().set_selected(i, 1);
+        for (int i = 0; i < 12; ++i) f.view->OnZoomIn();  // the selection: some 15 windows wide
+        const QPoint centre = f.port()->rect().center();
+        QTest::mousePress(f.port(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(f.view->drag_state, int(DRAG_SELECTION));
+        QVERIFY(f.port()->rect().contains(f.view->drag_feedback.image_rect));
+        const double before = f.p().stitchlist[0].x;
+        QTest::mouseMove(f.port(), centre + QPoint(30, 0));
+        QTest::mouseRelease(f.port(), Qt::LeftButton, Qt::NoModifier, centre + QPoint(30, 0));
+        QVERIFY(f.p().stitchlist[0].x > before);
+    }
+
     void insertModeClick_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("current");
