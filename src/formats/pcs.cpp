@@ -5,16 +5,19 @@
 //   4   16 x 4 bytes     colours: blue, green, red, unused
 //   68  2 bytes          R: number of stitch records
 //   70  R x 9 bytes      stitch records
-// Stitch record: byte 0 ignored (written 0); bytes 1-3 x, 24-bit two's complement, least
-// significant first, tenths of a mm; byte 4 ignored (written 0); bytes 5-7 y likewise;
-// byte 8 = 3 for a colour change, anything else a stitch (the writer uses 4 for moves that
-// sew nothing, as files from other programs do). Positions are absolute, y upwards.
+// Stitch record: bytes 0-3 x, bytes 4-7 y, each a 32-bit two's complement number, least
+// significant byte first, in 1/256 of a unit: byte 0 (4) is the fraction, bytes 1-3 (5-7)
+// the whole units. A unit is 1/6 mm: designs saved by other programs in PCS and in DST
+// have exactly the same stitches at 0.6 units per 0.1 mm. Byte 8 = 3 for a colour change,
+// anything else a stitch (the writer uses 4 for moves that sew nothing, as files from other
+// programs do). Positions are absolute, y upwards.
 //
 // The reader's pattern always has 17 colours: a black colour 0 for entries before the first
 // colour change, then the file's 16. Files from other programs open every colour block,
 // the first included, with a colour change, so file colour k sews their k-th block.
 #include "formats/pcs.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -32,16 +35,16 @@ static constexpr size_t RECORD_SIZE = 9;
 static constexpr size_t MAX_RECORDS = 65535;
 static constexpr uint8_t COLOR_CHANGE = 3;
 static constexpr uint8_t MOVE = 4;
-static constexpr int32_t MAX_COORD = (1 << 23) - 1;
-static constexpr int32_t MIN_COORD = -(1 << 23);
+// File values per millimetre: 6 units of 256 parts each.
+static constexpr double PER_MM = 6.0 * 256.0;
 
 static void add_warning(Pattern& p, const std::string& text) {
     p.messages.add(("Warning: " + text + "\n").c_str());
 }
 
 static int32_t coordinate(const unsigned char* b) {
-    int32_t v = b[0] | (b[1] << 8) | (b[2] << 16);
-    return v >= (1 << 23) ? v - (1 << 24) : v;
+    uint32_t u = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    return static_cast<int32_t>(u);
 }
 
 int read_pcs_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
@@ -78,15 +81,16 @@ int read_pcs_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     for (; done < count; ++done) {
         unsigned char r[RECORD_SIZE];
         if (!in.bytes(r, RECORD_SIZE)) break;
-        last_x = coordinate(r + 1);
-        last_y = coordinate(r + 5);
-        p.add_stitch_abs(last_x / 10.0, last_y / 10.0, r[8] == COLOR_CHANGE ? COLOR : STITCH, 0);
+        last_x = coordinate(r);
+        last_y = coordinate(r + 4);
+        p.add_stitch_abs(last_x / PER_MM, last_y / PER_MM, r[8] == COLOR_CHANGE ? COLOR : STITCH,
+                         0);
     }
     if (done < count) {
         add_warning(p, name + " ends after " + std::to_string(done) + " of its " +
                            std::to_string(count) + " stitch records; the rest were dropped");
     }
-    p.add_stitch_abs(last_x / 10.0, last_y / 10.0, END, 0);
+    p.add_stitch_abs(last_x / PER_MM, last_y / PER_MM, END, 0);
     return 1;
 }
 
@@ -107,12 +111,13 @@ static void put_coordinate(unsigned char* b, int32_t v) {
     b[0] = u & 0xFF;
     b[1] = (u >> 8) & 0xFF;
     b[2] = (u >> 16) & 0xFF;
+    b[3] = (u >> 24) & 0xFF;
 }
 
 static void put_record(std::vector<unsigned char>& bytes, int32_t x, int32_t y, uint8_t flag) {
     unsigned char r[RECORD_SIZE] = {};
-    put_coordinate(r + 1, x);
-    put_coordinate(r + 5, y);
+    put_coordinate(r, x);
+    put_coordinate(r + 4, y);
     r[8] = flag;
     bytes.insert(bytes.end(), r, r + RECORD_SIZE);
 }
@@ -125,13 +130,15 @@ static void put_record(std::vector<unsigned char>& bytes, int32_t x, int32_t y, 
 bool encode_pcs(const Pattern& p, std::vector<unsigned char>& bytes, std::string& reason) {
     const int count = p.stitch_count;
     std::vector<int32_t> xs(static_cast<size_t>(count)), ys(static_cast<size_t>(count));
+    const double limit = 2147483647.0 / PER_MM;
     for (int i = 0; i < count; ++i) {
-        xs[i] = round_to_int(p.stitchlist[i].x * 10);
-        ys[i] = round_to_int(p.stitchlist[i].y * 10);
-        if (xs[i] < MIN_COORD || xs[i] > MAX_COORD || ys[i] < MIN_COORD || ys[i] > MAX_COORD) {
+        double x = p.stitchlist[i].x, y = p.stitchlist[i].y;
+        if (!(std::fabs(x) < limit) || !(std::fabs(y) < limit)) {
             reason = "the design is too large for a PCS file";
             return false;
         }
+        xs[i] = round_to_int(x * PER_MM);
+        ys[i] = round_to_int(y * PER_MM);
     }
     const bool opens_with_color = count > 0 && p.stitchlist[0].type == COLOR;
     int written = count;

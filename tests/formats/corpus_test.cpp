@@ -92,10 +92,8 @@ BoundingBox stitch_extents(const Pattern& p) {
 // - EXP and PES have the DST's size (PES is mirrored and shifted: only the size compares);
 // - EXP has one COLOR entry per colour change, as DST; PES closes each of the N + 1 blocks
 //   with one; PCS files open every block, the first included, with a colour change;
-// - the PCS files count in 1/6 mm, not the tenths the reader takes (stitch deltas are
-//   exactly 0.6 of the DST's), keep their colour changes at the hoop origin (0, 0), and
-//   one design is turned a quarter for the hoop: so its stitches span 0.6 of the DST's
-//   size, either way round;
+// - PCS files keep their colour changes at the hoop origin (0, 0), and one design is
+//   turned a quarter for the hoop: so their stitches span the DST's size, either way round;
 // - HUS names one colour per block.
 TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
     std::vector<std::string> designs;
@@ -117,7 +115,7 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
             EXPECT_NEAR(o.height(), d.height(), 0.5);
         }
         BoundingBox s = stitch_extents(*pcs);
-        double w = s.width() / 0.6, h = s.height() / 0.6;
+        double w = s.width(), h = s.height();
         bool upright = std::fabs(w - d.width()) < 1 && std::fabs(h - d.height()) < 1;
         bool turned = std::fabs(h - d.width()) < 1 && std::fabs(w - d.height()) < 1;
         EXPECT_TRUE(upright || turned)
@@ -134,9 +132,8 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
 }
 
 // Our writers against files from other programs: a PCS design written back gives the
-// file's records (less the fractions in bytes 0 and 4 and the move mark, which the reader
-// ignores), and an
-// EXP design gives the file's records with 80 02 for its 80 04 jumps, plus the END entry.
+// file's records (less the move mark, which the reader ignores), and an EXP design gives
+// the file's records with 80 02 for its 80 04 jumps, plus the END entry.
 TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
     ScratchDir dir;
     for (const std::string& path : corpus_files("pcs")) {
@@ -149,8 +146,7 @@ TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
         size_t records = original[68] | original[69] << 8;
         ASSERT_EQ(written.size(), 70 + 9 * records);
         for (size_t i = 0; i < written.size(); ++i) {
-            bool ignored = (i < 70 && i >= 4 && (i - 4) % 4 == 3) ||
-                           (i >= 70 && ((i - 70) % 9 == 0 || (i - 70) % 9 == 4));
+            bool ignored = i < 70 && i >= 4 && (i - 4) % 4 == 3;
             if (i >= 70 && (i - 70) % 9 == 8) {
                 // The reader keeps only "colour change or not"; their moves (4) come back as 0.
                 ASSERT_EQ(written[i] == 3, original[i] == 3) << "byte " << i;

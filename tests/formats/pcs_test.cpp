@@ -19,14 +19,18 @@ Bytes pcs_file(int count, const Bytes& records) {
     return b;
 }
 
+// A record with whole units x and y (three bytes each) and no fraction.
 Bytes record(std::initializer_list<int> x, std::initializer_list<int> y, int flag) {
-    Bytes r = {0x55};
+    Bytes r = {0};
     append(r, x);
-    r.push_back(0x66);
+    r.push_back(0);
     append(r, y);
     r.push_back(static_cast<unsigned char>(flag));
     return r;
 }
+
+// A file unit is 1/6 mm, in 256 parts.
+constexpr double UNIT = 1.0 / 6;
 
 int read(Pattern& p, const Bytes& b) { return read_pcs_bytes(p, b.data(), b.size(), "t.pcs"); }
 
@@ -55,13 +59,16 @@ TEST(PcsReader, ColourRecordBytesAreBlueGreenRed) {
     EXPECT_EQ(p->colors[1].rgb, 0x102030);  // blue in bits 16-23, red in 0-7
 }
 
-TEST(PcsReader, DecodesTwentyFourBitCoordinates) {
+TEST(PcsReader, DecodesCoordinatesInSixthsOfAMillimetre) {
     struct Case {
         std::initializer_list<int> bytes;
         double mm;
-    } cases[] = {{{0x01, 0x00, 0x00}, 0.1},       {{0xFF, 0xFF, 0xFF}, -0.1},
-                 {{0x00, 0x01, 0x00}, 25.6},      {{0x00, 0xFF, 0xFF}, -25.6},
-                 {{0x00, 0x00, 0x80}, -838860.8}, {{0xFF, 0xFF, 0x7F}, 838860.7}};
+    } cases[] = {{{0x01, 0x00, 0x00}, UNIT},
+                 {{0xFF, 0xFF, 0xFF}, -UNIT},
+                 {{0x00, 0x01, 0x00}, 256 * UNIT},
+                 {{0x00, 0xFF, 0xFF}, -256 * UNIT},
+                 {{0x00, 0x00, 0x80}, -8388608 * UNIT},
+                 {{0xFF, 0xFF, 0x7F}, 8388607 * UNIT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mm);
         ScopedPattern p;
@@ -76,6 +83,16 @@ TEST(PcsReader, DecodesTwentyFourBitCoordinates) {
     }
 }
 
+TEST(PcsReader, TheLowBytesAreFractionsOfAUnit) {
+    Bytes r = record({0x02, 0, 0}, {0xFF, 0xFF, 0xFF}, 0);
+    r[0] = 0x80;  // x = 2.5 units
+    r[4] = 0x40;  // y = -1 + 0.25 units
+    ScopedPattern p;
+    ASSERT_EQ(read(*p, pcs_file(1, r)), 1);
+    EXPECT_DOUBLE_EQ(p->stitchlist[0].x, 2.5 * UNIT);
+    EXPECT_DOUBLE_EQ(p->stitchlist[0].y, -0.75 * UNIT);
+}
+
 TEST(PcsReader, OnlyFlagThreeIsAColourChange) {
     Bytes recs;
     const int flags[] = {0, 1, 2, 3, 4, 255};
@@ -87,9 +104,9 @@ TEST(PcsReader, OnlyFlagThreeIsAColourChange) {
     ASSERT_EQ(read(*p, pcs_file(6, recs)), 1);
     ASSERT_EQ(p->stitch_count, 7);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(p->stitchlist[i].type, flags[i] == 3 ? COLOR : STITCH);
-    EXPECT_DOUBLE_EQ(p->stitchlist[3].x, 0.3);  // at the record's own position
+    EXPECT_DOUBLE_EQ(p->stitchlist[3].x, 3 * UNIT);  // at the record's own position
     EXPECT_EQ(p->stitchlist[6].type, END);
-    EXPECT_DOUBLE_EQ(p->stitchlist[6].x, 0.5);
+    EXPECT_DOUBLE_EQ(p->stitchlist[6].x, 5 * UNIT);
 }
 
 // Files shorter than their header or their records: nothing beyond the end is read, the
@@ -122,7 +139,7 @@ TEST(PcsReader, ReportsFilesCutShort) {
         ASSERT_EQ(p->stitch_count, c.stitches + 1);
         const StitchEntry& end = p->stitchlist[c.stitches];
         EXPECT_EQ(end.type, END);
-        EXPECT_DOUBLE_EQ(end.x, c.stitches ? 1.6 : 0.0);  // on the last complete record
+        EXPECT_DOUBLE_EQ(end.x, c.stitches ? 16 * UNIT : 0.0);  // on the last complete record
         EXPECT_NE(log_text(*p).find(std::string("Warning: ") + c.warning), std::string::npos)
             << log_text(*p);
     }
@@ -169,16 +186,22 @@ TEST(PcsWriter, WritesTheLayoutTheReaderReads) {
     EXPECT_EQ(Bytes(b.begin() + 12, b.begin() + 68), Bytes(56, 0));  // no colour: black
     EXPECT_EQ(b[68], 5);
     EXPECT_EQ(b[69], 0);
-    EXPECT_EQ(Bytes(b.begin() + 70, b.begin() + 79), (Bytes{0, 10, 0, 0, 0, 0xEB, 0xFF, 0xFF, 3}));
+    // 1.04 mm is 1597.44 / 256 units (written 1597 = 0x63D), -2.06 mm is -3164.16 (-3164).
+    EXPECT_EQ(Bytes(b.begin() + 70, b.begin() + 79),
+              (Bytes{0x3D, 0x06, 0, 0, 0xA4, 0xF3, 0xFF, 0xFF, 3}));
     EXPECT_EQ(b[79 + 8], 0);  // stitch
     EXPECT_EQ(b[88 + 8], 4);  // jump: a move that sews nothing
     EXPECT_EQ(b[97 + 8], 3);  // colour change
-    EXPECT_EQ(Bytes(b.begin() + 106, b.end()), (Bytes{0, 0, 0xFF, 0xFF, 0, 1, 0, 0, 0}));
+    // -25.6 mm is -39321.6 (-39322 = 0xFFFF6666), 0.1 mm is 153.6 (154 = 0x9A).
+    EXPECT_EQ(Bytes(b.begin() + 106, b.end()),
+              (Bytes{0x66, 0x66, 0xFF, 0xFF, 0x9A, 0, 0, 0, 0}));
 
     ScopedPattern q;
     ASSERT_EQ(read_pcs_bytes(*q, b.data(), b.size(), "r.pcs"), 1);
-    const std::vector<Entry> back = {{COLOR, 1.0, -2.1}, {STITCH, 1.0, -2.1},  {STITCH, 300, 5},
-                                     {COLOR, 300, 5},    {STITCH, -25.6, 0.1}, {END, -25.6, 0.1}};
+    const double x0 = 1597 / 1536.0, y0 = -3164 / 1536.0, x1 = -39322 / 1536.0,
+                 y1 = 154 / 1536.0;
+    const std::vector<Entry> back = {{COLOR, x0, y0}, {STITCH, x0, y0}, {STITCH, 300, 5},
+                                     {COLOR, 300, 5}, {STITCH, x1, y1}, {END, x1, y1}};
     ASSERT_EQ(q->stitch_count, static_cast<int>(back.size()));
     for (size_t i = 0; i < back.size(); ++i) {
         EXPECT_EQ(q->stitchlist[i].type, back[i].type) << i;
@@ -219,7 +242,7 @@ TEST(PcsWriter, RefusesWhatThePcsLayoutCannotHold) {
     }
     {
         ScopedPattern p;
-        p->add_stitch_abs(838860.8, 0, STITCH, 0);
+        p->add_stitch_abs(1398102, 0, STITCH, 0);  // beyond 2^31 / 1536 mm
         EXPECT_FALSE(encode_pcs(*p, b, reason));
         EXPECT_EQ(reason, "the design is too large for a PCS file");
     }
