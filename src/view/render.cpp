@@ -116,16 +116,19 @@ void PatternRenderer::flush(QPainter& painter) {
     points_.push_back(last);
 }
 
-// One segment of a run; a lifted pen starts a new run at `from`.
-void PatternRenderer::line_to(QPainter& painter, const IntPoint& from, const IntPoint& to,
+// One segment of a run from `from` to `to`; a lifted pen starts a new run at `from`
+// (otherwise the run already ends there, so only the new point is mapped).
+void PatternRenderer::line_to(QPainter& painter, const DesignPoint& from, const StitchEntry& to,
                               bool& pen_up) {
     if (pen_up) {
         flush(painter);
         points_.clear();
-        points_.emplace_back(from.x, from.y);
+        const IntPoint a = geometry_.design_to_client(from.x, from.y);
+        points_.emplace_back(a.x, a.y);
         pen_up = false;
     }
-    points_.emplace_back(to.x, to.y);
+    const IntPoint b = geometry_.design_to_client(to.x, to.y);
+    points_.emplace_back(b.x, b.y);
     if (points_.size() >= MAX_POLYLINE_POINTS) flush(painter);
 }
 
@@ -162,8 +165,7 @@ void PatternRenderer::continue_design_image(int budget_ms) {
         if (e.type == COLOR) {
             select_block_pen(painter, c++, w);
         } else if (e.type == STITCH) {
-            line_to(painter, geometry_.design_to_client(prev.x, prev.y),
-                    geometry_.design_to_client(e.x, e.y), pen_up);
+            line_to(painter, prev, e, pen_up);
             prev = {e.x, e.y};
         } else {
             flush(painter);
@@ -234,8 +236,7 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
                 continue;
             }
             if (e.type == STITCH && clip_mm.may_intersect_segment(prev.x, prev.y, e.x, e.y)) {
-                line_to(painter, geometry_.design_to_client(prev.x, prev.y),
-                        geometry_.design_to_client(e.x, e.y), pen_up);
+                line_to(painter, prev, e, pen_up);
             } else if (!pen_up) {
                 flush(painter);
                 pen_up = true;

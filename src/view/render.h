@@ -65,7 +65,7 @@ private:
     int pen_width() const;
     void select_block_pen(QPainter& painter, int block, int width);
     void flush(QPainter& painter);
-    void line_to(QPainter& painter, const IntPoint& from, const IntPoint& to, bool& pen_up);
+    void line_to(QPainter& painter, const DesignPoint& from, const StitchEntry& to, bool& pen_up);
     void draw_overlays(QPainter& painter, const BoundingBox& clip_mm);
 
     ViewGeometry& geometry_;
