@@ -30,7 +30,6 @@ namespace {
 constexpr size_t kHeaderSize = 512;
 constexpr unsigned char kEndOfText = 26;
 constexpr int kMaxMove = 121;  // units per axis one record can hold
-constexpr double kMaxMoveMm = 12.1;
 // Farther than this from the origin a design is not an embroidery; it would only make the
 // splitting of long moves exhaust memory.
 constexpr double kMaxCoordinateMm = 1e6;
@@ -149,16 +148,13 @@ bool too_long(int dx, int dy) {
     return dx >= kMaxMove || dx <= -kMaxMove || dy >= kMaxMove || dy <= -kMaxMove;
 }
 
-// Pieces for a long move from (ax, ay) to (bx, by) mm, (dx, dy) units: the longer axis in
-// steps of 12.1 mm, rounded up. A move that rounds to 122 units or more always gets at least
-// two, so every record holds the move it stands for.
-int split_count(double ax, double ay, double bx, double by, int dx, int dy) {
-    double ddx = std::fabs(bx - ax), ddy = std::fabs(by - ay);
-    double pieces = (ddx > ddy ? ddx : ddy) / kMaxMoveMm;
-    long long n = static_cast<long long>(pieces);
-    if (static_cast<double>(n) < pieces) ++n;  // the ceiling, in integers
-    if (n < 2 && (dx > kMaxMove || dx < -kMaxMove || dy > kMaxMove || dy < -kMaxMove)) n = 2;
-    return static_cast<int>(n);
+// Pieces for a long move of (dx, dy) units: the longer axis in steps of 121 units, rounded
+// up. Counting in the units the records hold (not in millimetres, where a move built from
+// 0.1 mm steps can come out as 12.100000000000001) splits exactly the moves a record cannot
+// hold and leaves a move of exactly 121 units whole.
+int split_count(int dx, int dy) {
+    long long m = std::max(std::llabs(dx), std::llabs(dy));
+    return static_cast<int>((m + kMaxMove - 1) / kMaxMove);
 }
 
 StitchEntry jump_at(double x, double y) {
@@ -189,7 +185,7 @@ void walk_splits(const StitchEntry* source, int from, int count, const StitchEnt
             int tx = units(target.x), ty = units(target.y);
             if (too_long(tx - aux, ty - auy)) {
                 announce(k);
-                int n = split_count(ax, ay, target.x, target.y, tx - aux, ty - auy);
+                int n = split_count(tx - aux, ty - auy);
                 if (n > 1) {
                     double ddx = target.x - ax, ddy = target.y - ay;
                     pending.push_back(target);

@@ -104,7 +104,7 @@ void reference_split(Pattern& p, std::vector<std::string>& announced) {
         int bx = round_to_int(b.x * 10), by = round_to_int(b.y * 10);
         if (std::abs(bx - ax) >= 121 || std::abs(by - ay) >= 121) {
             double ddx = b.x - a.x, ddy = b.y - a.y;
-            int n = round_to_int(std::ceil(std::fmax(std::fabs(ddx), std::fabs(ddy)) / 12.1));
+            int n = (std::max(std::abs(bx - ax), std::abs(by - ay)) + 120) / 121;
             announced.push_back("DST format requires spliting long stitch # " + std::to_string(k));
             for (int j = 1; j < n; ++j) {
                 p.add_stitch_abs(a.x + j * ddx / n, a.y + j * ddy / n, JUMP, 0);
@@ -308,6 +308,20 @@ TEST_F(Dst, LongMovesAreSplit) {
             std::to_string(c.jumps.size()) + "\n";
         EXPECT_STREQ(p->messages.data, c.jumps.empty() ? nullptr : line.c_str());
     }
+}
+
+// A move of exactly 121 units fits one record, also when its millimetres differ by a hair
+// more than 12.1 (12.3 - 0.2 is 12.100000000000001 in doubles).
+TEST_F(Dst, AMoveOfExactly121UnitsStaysWhole) {
+    ASSERT_GT(12.3 - 0.2, 12.1);
+    ScopedPattern p;
+    p->add_stitch_abs(0.2, -0.2, STITCH, 0);
+    p->add_stitch_abs(12.3, -12.3, STITCH, 0);
+    Bytes file = write(*p);
+    EXPECT_EQ(p->stitch_count, 2);
+    ASSERT_EQ(file.size(), 512u + 2 * 3 + 1);
+    EXPECT_EQ(dst_decode_x(&file[515]), 121);
+    EXPECT_EQ(dst_decode_y(&file[515]), -121);
 }
 
 // The move from the origin to entry 0 is split like any other, so every record holds
