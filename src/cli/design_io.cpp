@@ -1,5 +1,6 @@
-// Reading a design for a command: the same dispatch as File Open, with every failure
-// explained on standard error and naming the file.
+// Reading and writing a design for a command: the same dispatch as File Open and Save,
+// with every failure explained on standard error and naming the file.
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "formats/dispatch.h"
+#include "formats/status_line.h"
 #include "pattern/pattern.h"
 
 namespace {
@@ -27,7 +29,61 @@ private:
     Pattern& pattern_;
 };
 
+// DST and CSV go through the Save sequence; the others have writers Save does not offer.
+struct Writer {
+    const char* extension;
+    const char* status_text;
+    int (Pattern::*write)(const char* path);
+};
+
+const Writer WRITERS[] = {
+    {"dst", nullptr, nullptr},
+    {"csv", nullptr, nullptr},
+    {"exp", "Saving EXP file:", &Pattern::write_exp},
+    {"pcs", "Saving PCS file:", &Pattern::write_pcs},
+    {"ksm", "Saving KSM file:", &Pattern::write_ksm},
+};
+
+const Writer* writer_for_path(const char* path) {
+    std::string extension = path_extension(path);
+    for (const Writer& writer : WRITERS) {
+        if (!strcasecmp(extension.c_str(), writer.extension)) return &writer;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool cli_check_writable(const char* path) {
+    if (writer_for_path(path)) return true;
+    cli_error("%s: cannot write files of type \"%s\" (writable: dst, csv, exp, pcs, ksm)", path,
+              path_extension(path).c_str());
+    return false;
+}
+
+int cli_save_design(Pattern& pattern, const char* path) {
+    const Writer* writer = writer_for_path(path);
+    if (!writer) return cli_check_writable(path) ? EXIT_OK : EXIT_FILE_ERROR;
+    clear_format_error();
+    int written;
+    if (!writer->write) {
+        CliDocument document(pattern);
+        written = save_design(pattern, path, document);
+    } else {
+        app_status_line().set_message_str(writer->status_text, path);
+        written = (pattern.*(writer->write))(path);
+        if (written) app_status_line().set_message_str("Done saving", path);
+    }
+    if (!written) {
+        const std::string& reason = last_format_error();
+        cli_error("%s: %s", path,
+                  reason.empty() ? "the file could not be written" : reason.c_str());
+        return EXIT_FILE_ERROR;
+    }
+    // Reader warnings and writer notes (such as inserted jumps) are worth seeing.
+    cli_print_messages(pattern);
+    return EXIT_OK;
+}
 
 int cli_load_design(Pattern& pattern, const char* path, bool require_stitches) {
     // Check what the readers cannot tell apart: a folder opens as a file on Linux.

@@ -1,8 +1,6 @@
 // letter TEXT OUT: the stitches Add Lettering appends to an empty design at (0, 0), written
 // to OUT. The outline comes from the font system, so this command starts Qt's offscreen
 // platform (unless another is asked for) and needs no display.
-#include <strings.h>
-
 #include <QGuiApplication>
 #include <cerrno>
 #include <clocale>
@@ -13,8 +11,6 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
 #include "pattern/pattern.h"
@@ -24,37 +20,6 @@ namespace {
 // The lettering font's height is taken at the standard screen resolution, so the output
 // does not depend on the display the command happens to run on.
 constexpr int kPixelsPerInch = 96;
-
-// DST and CSV go through the Save sequence; the others have writers Save does not offer.
-struct Writer {
-    const char* extension;
-    const char* status_text;
-    int (Pattern::*write)(const char* path);
-};
-
-const Writer WRITERS[] = {
-    {"dst", nullptr, nullptr},
-    {"csv", nullptr, nullptr},
-    {"exp", "Saving EXP file:", &Pattern::write_exp},
-    {"pcs", "Saving PCS file:", &Pattern::write_pcs},
-    {"ksm", "Saving KSM file:", &Pattern::write_ksm},
-};
-
-const Writer* writer_for_path(const char* path) {
-    const std::string extension = path_extension(path);
-    for (const Writer& writer : WRITERS) {
-        if (!strcasecmp(extension.c_str(), writer.extension)) return &writer;
-    }
-    return nullptr;
-}
-
-class CliDocument : public DocumentHooks {
-public:
-    void delete_contents() override {}
-    void repaint_all_views() override {}
-    void set_modified_flag(bool) override {}
-    void message_box(const std::string&) override {}
-};
 
 std::optional<double> parse_number(const char* text) {
     char* end = nullptr;
@@ -134,12 +99,7 @@ int parse_options(int argc, char** argv, LetterOptions& options) {
 int cmd_letter(int argc, char** argv) {
     LetterOptions options;
     if (int status = parse_options(argc, argv, options)) return status;
-    const Writer* writer = writer_for_path(options.out);
-    if (!writer) {
-        cli_error("%s: cannot write files of type \"%s\" (writable: dst, csv, exp, pcs, ksm)",
-                  options.out, path_extension(options.out).c_str());
-        return EXIT_FILE_ERROR;
-    }
+    if (!cli_check_writable(options.out)) return EXIT_FILE_ERROR;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qt_argc = 1;
@@ -167,22 +127,5 @@ int cmd_letter(int argc, char** argv) {
     ScopedPattern design;
     AppendLettering(*design, *lettering, 0, 0);
 
-    clear_format_error();
-    int written;
-    if (!writer->write) {
-        CliDocument document;
-        written = save_design(*design, options.out, document);
-    } else {
-        app_status_line().set_message_str(writer->status_text, options.out);
-        written = ((*design).*(writer->write))(options.out);
-        app_status_line().set_message_str("Done saving", options.out);
-    }
-    if (!written) {
-        const std::string& reason = last_format_error();
-        cli_error("%s: %s", options.out,
-                  reason.empty() ? "the file could not be written" : reason.c_str());
-        return EXIT_FILE_ERROR;
-    }
-    cli_print_messages(*design);
-    return EXIT_OK;
+    return cli_save_design(*design, options.out);
 }
