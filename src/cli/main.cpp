@@ -32,13 +32,39 @@ const char USAGE[] =
     "Progress and errors go to standard error. Exit status: 0 success, 1 a file could\n"
     "not be read or written, 2 a usage error.\n";
 
-// Status texts of the readers and writers: the message pane only, one per line.
+// Status texts of the readers and writers: the message pane only, one per line. A run of
+// texts that differ only in their numbers (a writer announcing every long move it splits)
+// is printed once, with a count of the rest.
 class StderrStatusSink : public StatusSink {
 public:
+    ~StderrStatusSink() override { flush_repeats(); }
+
     void set_pane_text(int pane, const std::string& text) override {
         if (pane != PANE_MESSAGE || text.empty()) return;
+        std::string stem = without_digits(text);
+        if (stem == last_stem_) {
+            ++repeats_;
+            return;
+        }
+        flush_repeats();
+        last_stem_ = stem;
         std::fprintf(stderr, "%s\n", text.c_str());
     }
+
+private:
+    static std::string without_digits(const std::string& text) {
+        std::string stem;
+        for (char c : text)
+            if (c < '0' || c > '9') stem += c;
+        return stem;
+    }
+    void flush_repeats() {
+        if (repeats_ > 0) std::fprintf(stderr, "(and %ld more like it)\n", repeats_);
+        repeats_ = 0;
+    }
+
+    std::string last_stem_;
+    long repeats_ = 0;
 };
 
 void vprint_error(const char* format, va_list args) {

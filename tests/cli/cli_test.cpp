@@ -177,6 +177,20 @@ TEST_F(Cli, ConvertRoundTripKeepsCorpusDstRecords) {
     }
 }
 
+// A writer that announces every long move it splits prints one line for the run.
+TEST_F(Cli, RepeatedStatusTextsAreCounted) {
+    std::vector<Point> zigzag;
+    for (int i = 0; i < 50; ++i) zigzag.push_back({(i % 2) * 30.0, i * 0.1, STITCH});
+    std::string in = dir_ / "zigzag.csv";
+    write_design(in, zigzag);
+    CliResult r = run({"convert", in, dir_ / "zigzag.dst"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("DST format requires spliting long stitch # 1\n(and 48 more like it)\n"
+                         "Done saving "),
+              std::string::npos)
+        << r.err;
+}
+
 TEST_F(Cli, ConvertWritesEveryWritableFormat) {
     std::string in = dir_ / "in.csv";
     write_design(in, WORKED_SQUARE, "square", 2);
