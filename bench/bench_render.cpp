@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -300,8 +301,8 @@ BENCHMARK(BM_Floor_RepaintPassAndCopy)->Unit(benchmark::kMillisecond)->UseRealTi
 std::string temp_design_path();
 
 // The whole program: File Open of the 1,000,000-stitch DST, then the view resized to
-// 1280 x 800 and fitted, and the event loop run until the image is complete. A 1 ms timer
-// records the longest time the loop went without serving it after the first paint.
+// 1280 x 800 and fitted, painted, and the event loop run until the image is complete, with
+// the longest time the loop took to deliver a posted event after the first paint.
 void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
     const std::string path = temp_design_path();
     if (path.empty()) return state.SkipWithError("could not write the DST file");
@@ -323,32 +324,35 @@ void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
         while (sub && !qobject_cast<QMdiSubWindow*>(sub)) sub = sub->parentWidget();
         if (!sub) return state.SkipWithError("no child window");
         sub->resize(sub->size() + QSize(VIEW_W, VIEW_H) - view->viewport()->size());
-        QCoreApplication::processEvents();
+        // Let the resize, the scroll bars and the paints at the old size settle first.
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         view->OnZoomToFit();
 
-        // From here the view starts over: first paint, then idle steps.
+        // From here the view starts over: the first paint (the update Zoom to Fit asked
+        // for, delivered alone so it is timed alone), then the event loop serving idle steps.
         const auto fitted = Clock::now();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        if (!view->renderer.has_design_image()) view->viewport()->repaint();
+        first_paint_ms = ms_since(fitted);
+        if (!view->renderer.has_design_image()) return state.SkipWithError("no design image");
+        // The probe: an event posted again each time it is delivered, as input would be;
+        // the longest wait between deliveries is the longest time the loop was busy.
         auto last_tick = Clock::now();
-        bool painted = false;
         max_stall_ms = 0;
-        QTimer ticker;
-        ticker.setInterval(1);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const double gap = ms_since(last_tick);
+        QObject probe;
+        std::function<void()> ping = [&] {
+            max_stall_ms = std::max(max_stall_ms, ms_since(last_tick));
             last_tick = Clock::now();
-            if (!painted && view->renderer.has_design_image()) {
-                painted = true;
-                first_paint_ms = ms_since(fitted);
-                return;  // the first paint's own time is counted above
-            }
-            if (painted) max_stall_ms = std::max(max_stall_ms, gap);
-        });
-        ticker.start();
-        while (!(view->renderer.has_design_image() && view->renderer.image_complete) &&
-               ms_since(fitted) < 10000)
+            if (!view->renderer.image_complete)
+                QMetaObject::invokeMethod(&probe, ping, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(&probe, ping, Qt::QueuedConnection);
+        while (!view->renderer.image_complete && ms_since(fitted) < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         complete_ms = ms_since(fitted);
-        ticker.stop();
         if (!view->renderer.image_complete) state.SkipWithError("image not complete in 10 s");
         state.counters["view_w"] = view->viewport()->width();
         state.counters["view_h"] = view->viewport()->height();
