@@ -12,6 +12,9 @@
 //   anything else    a stitch: X field then Y field, each a displacement in tenths of a mm:
 //                      0x00-0x7F     one byte, 7-bit two's complement
 //                      0x80-0xFF lo  two bytes, 12-bit two's complement of (b & 0x0F) << 8 | lo
+//                    in a two-byte field, bit 4 (0x10) or bit 5 (0x20) of the first byte marks
+//                    a move that sews nothing: designs saved by other programs in PES and in
+//                    DST have their jumps exactly there, so such a stitch is read as a JUMP
 // Positions are absolute sums of the displacements, running on across colour changes. The
 // file's y axis points down, so the design is mirrored vertically once it is read.
 #include "formats/pes.h"
@@ -100,7 +103,12 @@ static constexpr size_t SECTION_OFFSET_AT = 8;
 static constexpr size_t BLOCK_COUNT_AT = 48;  // from S
 static constexpr size_t STITCHES_AT = 532;    // from S
 
+static constexpr uint8_t TWO_BYTE_FIELD = 0x80;
+static constexpr uint8_t MOVE_FLAGS = 0x30;  // jump (0x10) and trim (0x20) marks
+
 static int seven_bit(uint8_t b) { return b < 0x40 ? b : b - 128; }
+
+static bool marks_move(uint8_t first) { return (first & TWO_BYTE_FIELD) && (first & MOVE_FLAGS); }
 
 static int twelve_bit(uint8_t high, uint8_t low) {
     int v = ((high & 0x0F) << 8) | low;
@@ -210,7 +218,8 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         }
         x += dx;
         y += dy;
-        p.add_stitch_abs(x / 10.0, y / 10.0, block_started ? STITCH : JUMP, 0);
+        const bool move = !block_started || marks_move(b0) || marks_move(y_first);
+        p.add_stitch_abs(x / 10.0, y / 10.0, move ? JUMP : STITCH, 0);
         block_started = true;
     }
 

@@ -70,6 +70,28 @@ TEST(PesReader, DecodesCoordinateFields) {
     }
 }
 
+// A two-byte field with bit 4 or 5 set is a move that sews nothing, in X or in Y.
+TEST(PesReader, MarkedLongFieldsAreJumps) {
+    struct Case {
+        Bytes record;
+        int type;
+    } cases[] = {
+        {{0x90, 0x64, 0x00}, JUMP}, {{0xA0, 0x64, 0x00}, JUMP},   {{0x00, 0x90, 0x64}, JUMP},
+        {{0x00, 0xA0, 0x64}, JUMP}, {{0x80, 0x64, 0x00}, STITCH}, {{0xC0, 0x64, 0x00}, STITCH},
+        {{0x10, 0x20}, STITCH},  // one-byte fields carry no marks
+    };
+    for (const Case& c : cases) {
+        Bytes stitches = {0x01, 0x01};  // the block's first stitch is always a jump
+        stitches.insert(stitches.end(), c.record.begin(), c.record.end());
+        append(stitches, {0x01, 0x01, 0xFF, 0x00});
+        ScopedPattern p;
+        ASSERT_EQ(read(*p, pes_file({20}, stitches)), 1);
+        ASSERT_EQ(p->stitch_count, 4);
+        EXPECT_EQ(p->stitchlist[1].type, c.type) << int(c.record[0]) << " " << int(c.record[1]);
+        EXPECT_EQ(p->stitchlist[2].type, STITCH);
+    }
+}
+
 TEST(PesReader, BuildsOneColourAndClosingColourEntryPerBlock) {
     // Block 0: two stitches; colour change; block 1: one stitch, relative to the last one.
     Bytes stitches = {0x0A, 0x0A, 0x0A, 0x00, 0xFE, 0xB0, 0x02, 0x0A, 0x00, 0xFF, 0x00};
