@@ -18,9 +18,9 @@
 #include <cstring>
 #include <string>
 
-#include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/dispatch.h"
+#include "formats/encoded_writer.h"
 #include "formats/status_line.h"
 #include "pattern/pattern.h"
 
@@ -231,28 +231,13 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
 }
 
 int Pattern::write_exp(const char* path) {
-    if (stitch_count == 0) {
-        app_status_line().set_message("No file to save.");
-        std::fputs("No file to save\n", stderr);
-        set_format_error("the design is empty");
-        return 0;
-    }
-    AtomicFile file;
-    if (!file.open(path)) {
-        app_status_line().set_message_str("Error opening EXP file for write:", path);
-        set_format_error(file.error());
-        return 0;
-    }
-    std::vector<unsigned char> bytes;
-    if (!encode_exp(*this, bytes)) {
-        app_status_line().set_message_str("Error: design too large for an EXP file:", path);
-        set_format_error("the design's coordinates are too large for an EXP file");
-        return 0;
-    }
-    if (!file.write(bytes.data(), bytes.size()) || !file.commit()) {
-        app_status_line().set_message_str("Error writing EXP file:", path);
-        set_format_error(file.error());
-        return 0;
-    }
-    return 1;
+    return write_encoded_design(
+        *this, path,
+        {"Error opening EXP file for write:", "Error: design too large for an EXP file:",
+         "Error writing EXP file:"},
+        [this](std::vector<unsigned char>& bytes, std::string& reason) {
+            if (encode_exp(*this, bytes)) return true;
+            reason = "the design's coordinates are too large for an EXP file";
+            return false;
+        });
 }

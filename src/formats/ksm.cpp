@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/dispatch.h"
+#include "formats/encoded_writer.h"
 #include "formats/status_line.h"
 #include "pattern/pattern.h"
 
@@ -133,29 +133,11 @@ bool encode_ksm(const Pattern& p, std::vector<unsigned char>& bytes, std::string
 }
 
 int Pattern::write_ksm(const char* path) {
-    if (stitch_count == 0) {
-        app_status_line().set_message("No file to save.");
-        std::fputs("No file to save\n", stderr);
-        set_format_error("the design is empty");
-        return 0;
-    }
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!encode_ksm(*this, bytes, reason)) {
-        app_status_line().set_message_str("Error: design does not fit a KSM file:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    AtomicFile file;
-    if (!file.open(path)) {
-        app_status_line().set_message_str("Error opening ksm file for write:", path);
-        set_format_error(file.error());
-        return 0;
-    }
-    if (!file.write(bytes.data(), bytes.size()) || !file.commit()) {
-        app_status_line().set_message_str("Error writing ksm file:", path);
-        set_format_error(file.error());
-        return 0;
-    }
-    return 1;
+    return write_encoded_design(
+        *this, path,
+        {"Error opening ksm file for write:", "Error: design does not fit a KSM file:",
+         "Error writing ksm file:"},
+        [this](std::vector<unsigned char>& bytes, std::string& reason) {
+            return encode_ksm(*this, bytes, reason);
+        });
 }
