@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -497,6 +499,9 @@ BENCHMARK(BM_CliRender1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program under measurement keeps a recent-file list: not in the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     benchmark::Initialize(&argc, argv);
     benchmark::AddCustomContext("nproc", std::to_string(sysconf(_SC_NPROCESSORS_ONLN)));
     benchmark::AddCustomContext("stitches", std::to_string(big_design().stitch_count));
