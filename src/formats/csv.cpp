@@ -200,7 +200,12 @@ int stitch_type_from_keyword(const char* keyword) {
     return UNKNOWN;
 }
 
-double parse_double(const char* text) { return strtod_l(text, nullptr, c_locale()); }
+// "nan", "inf" and numbers beyond a double are no position a design can have: they read as
+// no number, like any other text.
+double parse_double(const char* text) {
+    double v = strtod_l(text, nullptr, c_locale());
+    return std::isfinite(v) ? v : 0;
+}
 
 struct CsvReadState {
     double previous_x = 0;

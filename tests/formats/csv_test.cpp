@@ -90,7 +90,8 @@ TEST(CsvField, TenResultsStayValidAndFieldsAreBounded) {
 
 TEST(CsvField, NumbersParseLeniently) {
     const std::pair<const char*, double> doubles[] = {
-        {" 12.5abc", 12.5}, {"", 0}, {"abc", 0}, {"-3e2,", -300}, {"\"7.25\"", 7.25}};
+        {" 12.5abc", 12.5}, {"", 0}, {"abc", 0}, {"-3e2,", -300}, {"\"7.25\"", 7.25},
+        {"nan", 0}, {"-inf", 0}, {"1e999", 0}};
     for (const auto& c : doubles) EXPECT_EQ(csv_field_double(c.first, 1), c.second) << c.first;
     const std::pair<const char*, int> ints[] = {
         {" -7x", -7}, {"", 0}, {"x1", 0}, {"255.9", 255}, {"99999999999999", 2147483647}};
