@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "format_fixtures.h"
+#include "support/test_support.h"
 
 namespace {
 

@@ -15,17 +15,9 @@
 
 #include "formats/dispatch.h"
 #include "pattern/pattern.h"
+#include "support/test_support.h"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
 
 int read_text(Pattern& p, const std::string& text, const char* path = "/designs/test.csv") {
     return read_csv_bytes(p, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
@@ -53,13 +45,8 @@ const char kHeader[] =
 
 class Csv : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/threadmill-csv-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-    std::string dir;
+    ScratchDir scratch;
+    const std::string dir = scratch.dir();
 };
 
 }  // namespace
@@ -90,8 +77,8 @@ TEST(CsvField, TenResultsStayValidAndFieldsAreBounded) {
 
 TEST(CsvField, NumbersParseLeniently) {
     const std::pair<const char*, double> doubles[] = {
-        {" 12.5abc", 12.5}, {"", 0}, {"abc", 0}, {"-3e2,", -300}, {"\"7.25\"", 7.25},
-        {"nan", 0}, {"-inf", 0}, {"1e999", 0}};
+        {" 12.5abc", 12.5}, {"", 0},    {"abc", 0},  {"-3e2,", -300},
+        {"\"7.25\"", 7.25}, {"nan", 0}, {"-inf", 0}, {"1e999", 0}};
     for (const auto& c : doubles) EXPECT_EQ(csv_field_double(c.first, 1), c.second) << c.first;
     const std::pair<const char*, int> ints[] = {
         {" -7x", -7}, {"", 0}, {"x1", 0}, {"255.9", 255}, {"99999999999999", 2147483647}};
@@ -113,7 +100,7 @@ TEST_F(Csv, WritesTheSquareExample) {
     std::string path = dir + "/square.csv";
     ASSERT_EQ(p->write_csv(path.c_str()), 1);
     EXPECT_EQ(
-        read_file(path),
+        file_text(path),
         std::string(kHeader) +
             "#>VAR_NAME,VAR_VALUE\n"
             "\">Design_Name\",\"square.csv\"\n"
@@ -181,7 +168,7 @@ TEST_F(Csv, NumbersMatchPrintf) {
         px = e.x;
         py = e.y;
     }
-    std::string written = read_file(path);
+    std::string written = file_text(path);
     const std::string columns = "#*STITCH,XX,YY,DX,DY,LENGTH,ANGLE,dANGLE\n";
     size_t stitches = written.find(columns);
     ASSERT_NE(stitches, std::string::npos);

@@ -16,16 +16,9 @@
 
 #include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "support/test_support.h"
 
 namespace {
-
-class RecordingSink : public StatusSink {
-public:
-    void set_pane_text(int pane, const std::string& text) override {
-        if (pane == PANE_MESSAGE) messages.push_back(text);
-    }
-    std::vector<std::string> messages;
-};
 
 class FakeHooks : public DocumentHooks {
 public:
@@ -45,13 +38,6 @@ public:
     std::vector<std::string> boxes;
 };
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void write_file(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -69,16 +55,6 @@ std::vector<std::string> folder_entries(const std::string& folder) {
 
 class Dispatch : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/threadmill-dispatch-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        app_status_line().set_sink(&sink);
-    }
-    void TearDown() override {
-        app_status_line().set_sink(nullptr);
-        std::system(("rm -rf '" + dir + "'").c_str());
-    }
     // A small valid DST file: header of blanks and the records given.
     std::string dst_file(const std::string& records) {
         std::string bytes(512, ' ');
@@ -91,7 +67,8 @@ protected:
         p.add_stitch_abs(10, 10, END, 0);
     }
 
-    std::string dir;
+    ScratchDir scratch;
+    const std::string dir = scratch.dir();
     RecordingSink sink;
     ScopedPattern pattern;
     FakeHooks hooks{*pattern};
@@ -168,13 +145,13 @@ TEST_F(Dispatch, SaveWritesByExtension) {
     EXPECT_EQ(save_design(*pattern, csv.c_str(), hooks), 1);
     EXPECT_EQ(sink.messages.front(), "Saving CSV file: " + csv);
     EXPECT_EQ(sink.messages.back(), "Done saving " + csv);
-    EXPECT_EQ(read_file(csv).substr(0, 22), "\"#CSV Embroidery File\"");
+    EXPECT_EQ(file_text(csv).substr(0, 22), "\"#CSV Embroidery File\"");
 
     sink.messages.clear();
     EXPECT_EQ(save_design(*pattern, dst.c_str(), hooks), 1);
     EXPECT_EQ(sink.messages.front(), "Saving DST file: " + dst);
     EXPECT_EQ(sink.messages.back(), "Done saving " + dst);
-    EXPECT_EQ(read_file(dst).size(), 512u + 3 * 3 + 1);
+    EXPECT_EQ(file_text(dst).size(), 512u + 3 * 3 + 1);
     EXPECT_EQ(hooks.modified_calls, (std::vector<bool>{false, false}));
     EXPECT_EQ(hooks.repaints, 2);
 }
@@ -230,7 +207,7 @@ TEST_F(Dispatch, FailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(read_file(path), "old design\n");
+    EXPECT_EQ(file_text(path), "old design\n");
     EXPECT_EQ(folder_entries(dir), std::vector<std::string>{"design.csv"});
     ASSERT_EQ(hooks.boxes.size(), 1u);
     EXPECT_EQ(hooks.boxes[0], "Error saving " + path + ": File too large");

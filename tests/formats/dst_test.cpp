@@ -16,23 +16,9 @@
 #include "formats/dispatch.h"
 #include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "support/test_support.h"
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
-
-class RecordingSink : public StatusSink {
-public:
-    void set_pane_text(int pane, const std::string& text) override {
-        if (pane == PANE_MESSAGE) messages.push_back(text);
-    }
-    std::vector<std::string> messages;
-};
-
-Bytes read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A DST file: the header text padded with blanks to 512 bytes, the records, the trailer.
 Bytes dst_bytes(const std::string& header, const Bytes& records, bool trailer = true) {
@@ -55,7 +41,7 @@ Bytes concat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-int read_bytes(Pattern& p, const Bytes& b) {
+int parse_dst(Pattern& p, const Bytes& b) {
     return read_dst_bytes(p, b.data(), b.size(), "/designs/test.dst");
 }
 
@@ -76,22 +62,13 @@ std::vector<Decoded> decode_records(const Bytes& file) {
 
 class Dst : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/threadmill-dst-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        app_status_line().set_sink(&sink);
-    }
-    void TearDown() override {
-        app_status_line().set_sink(nullptr);
-        std::system(("rm -rf '" + dir + "'").c_str());
-    }
     Bytes write(Pattern& p, const char* name = "out.dst") {
         std::string path = dir + "/" + name;
         EXPECT_EQ(p.write_dst(path.c_str()), 1);
-        return read_file(path);
+        return read_bytes(path);
     }
-    std::string dir;
+    ScratchDir scratch;
+    const std::string dir = scratch.dir();
     RecordingSink sink;
 };
 
@@ -178,7 +155,7 @@ TEST(DstHeader, HexColourValues) {
 
 TEST(DstRead, HeaderFields) {
     ScopedPattern p;
-    read_bytes(*p, dst_bytes("LA:Star   \rST:   99\rTC:0000FF,Red,123\rtc:FF0000,Blue,\r"
+    parse_dst(*p, dst_bytes("LA:Star   \rST:   99\rTC:0000FF,Red,123\rtc:FF0000,Blue,\r"
                              "PD:12345\rAX:+    5\rxy:a:b\r",
                              concat({record(0, 0, COLOR)})));
     EXPECT_STREQ(p->get_variable("Design_Name"), "Star   ");
@@ -200,7 +177,7 @@ TEST(DstRead, RecordsAndShortFiles) {
     Bytes records =
         concat({record(10, -5, STITCH), record(0, 0, COLOR), record(3, 3, JUMP),
                 record(0, 0, COLOR), record(0, 0, COLOR), record(0, 0, END), record(1, 1, STITCH)});
-    EXPECT_EQ(read_bytes(*p, dst_bytes("", records)), 1);
+    EXPECT_EQ(parse_dst(*p, dst_bytes("", records)), 1);
     ASSERT_EQ(p->stitch_count, 7);  // records after the END are read too
     EXPECT_DOUBLE_EQ(p->stitchlist[0].x, 1.0);
     EXPECT_DOUBLE_EQ(p->stitchlist[0].y, -0.5);
@@ -226,7 +203,7 @@ TEST(DstRead, RecordsAndShortFiles) {
     };
     for (const Case& c : cases) {
         ScopedPattern q;
-        EXPECT_EQ(read_bytes(*q, c.bytes), 1);
+        EXPECT_EQ(parse_dst(*q, c.bytes), 1);
         EXPECT_EQ(q->stitch_count, c.stitches);
         EXPECT_EQ(q->color_count, 1);
         if (c.messages)
@@ -255,7 +232,7 @@ TEST_F(Dst, WritesTheHeader) {
 
     // Header variables read back: the name is cut, AX..MY written back as parsed.
     ScopedPattern q;
-    read_bytes(*q, dst_bytes("LA:A name longer than sixteen\rAX:+    5\rMY:-12\rPD:ABCDEF\r",
+    parse_dst(*q, dst_bytes("LA:A name longer than sixteen\rAX:+    5\rMY:-12\rPD:ABCDEF\r",
                              record(1, 0, STITCH)));
     file = write(*q);
     std::string header(file.begin(), file.begin() + 125);
@@ -419,13 +396,13 @@ TEST_F(Dst, RoundTripThroughCsvKeepsTheRecords) {
     Bytes original = dst_bytes("LA:trip\r", records);
 
     ScopedPattern a;
-    read_bytes(*a, original);
+    parse_dst(*a, original);
     std::string csv = dir + "/trip.csv", dst = dir + "/trip.dst";
     ASSERT_EQ(a->write_csv(csv.c_str()), 1);
     ScopedPattern b;
     ASSERT_EQ(b->read_csv(csv.c_str()), 1);
     ASSERT_EQ(b->write_dst(dst.c_str()), 1);
-    Bytes written = read_file(dst);
+    Bytes written = read_bytes(dst);
     EXPECT_EQ(b->stitch_count, a->stitch_count);
     EXPECT_TRUE(Bytes(written.begin() + 512, written.end()) ==
                 Bytes(original.begin() + 512, original.end()));
@@ -476,7 +453,7 @@ TEST(DstCorpus, OpensEveryDesign) {
         std::string name = e->d_name;
         if (name.size() < 4 || name.substr(name.size() - 4) != ".dst") continue;
         std::string path = folder + "/" + name;
-        Bytes bytes = read_file(path);
+        Bytes bytes = read_bytes(path);
         ScopedPattern p;
         ASSERT_EQ(p->read_dst(path.c_str()), 1) << name;
         ++files;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "format_fixtures.h"
+#include "support/test_support.h"
 #include "formats/dispatch.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "format_fixtures.h"
+#include "support/test_support.h"
 #include "formats/dispatch.h"
 
 namespace {

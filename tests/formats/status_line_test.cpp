@@ -8,18 +8,7 @@
 #include <vector>
 
 #include "pattern/pattern.h"
-
-namespace {
-
-class RecordingSink : public StatusSink {
-public:
-    void set_pane_text(int pane, const std::string& text) override {
-        texts.emplace_back(pane, text);
-    }
-    std::vector<std::pair<int, std::string>> texts;
-};
-
-}  // namespace
+#include "support/test_support.h"
 
 TEST(StatusLine, MessageTexts) {
     struct Case {

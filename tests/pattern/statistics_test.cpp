@@ -10,6 +10,7 @@
 
 #include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -29,35 +30,6 @@ std::vector<std::string> lines_of(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-class RecordingSink : public StatusSink {
-public:
-    void set_pane_text(int pane, const std::string& text) override {
-        if (pane == PANE_MESSAGE) last_message = text;
-    }
-    std::string last_message;
-};
-
-// A fresh folder per test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        char name[] = "/tmp/threadmill-stats-XXXXXX";
-        path_ = mkdtemp(name);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Keyword, x and y of every stitch line of a CSV design file.
@@ -187,21 +159,18 @@ TEST(ReportStatistics, NoLengthsAndNoStitchesPrintNumbers) {
 
 class LinesAnalysis : public ::testing::Test {
 protected:
-    void SetUp() override { app_status_line().set_sink(&sink_); }
-    void TearDown() override { app_status_line().set_sink(nullptr); }
-
     // Analyses `points` into a file in a fresh folder and returns its stitch lines.
     std::vector<std::string> analyse(const std::vector<Point>& points) {
         ScopedPattern p;
         fill(*p, points);
-        std::string out = dir_.path() + "/out.csv";
+        std::string out = dir_.dir() + "/out.csv";
         write_lines_analysis_to(*p, out.c_str());
         EXPECT_EQ(messages_of(*p), "Wrote file " + out + "\n");
-        return stitch_lines(read_file(out));
+        return stitch_lines(file_text(out));
     }
 
     RecordingSink sink_;
-    TempDir dir_;
+    ScratchDir dir_;
 };
 
 TEST_F(LinesAnalysis, KeepsCornersOfRuns) {
@@ -238,9 +207,9 @@ TEST_F(LinesAnalysis, CopiesNamesAndColours) {
     p->set_variable("Design_Name", "heart");
     p->add_color(0x0000ff, "Red", "123");
     fill(*p, {{0, 0, STITCH}, {1, 0, STITCH}});
-    std::string out = dir_.path() + "/named.csv";
+    std::string out = dir_.dir() + "/named.csv";
     write_lines_analysis_to(*p, out.c_str());
-    std::string csv = read_file(out);
+    std::string csv = file_text(out);
     EXPECT_NE(csv.find("\">design_name\",\"heart\"\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\">file_name\",\"\"\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("$0,255,0,0,\"Red\",\"123\"\n"), std::string::npos) << csv;
@@ -249,20 +218,20 @@ TEST_F(LinesAnalysis, CopiesNamesAndColours) {
 TEST_F(LinesAnalysis, DefaultFileGoesToCurrentFolder) {
     char previous[4096];
     ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+    ASSERT_EQ(chdir(dir_.dir().c_str()), 0);
     ScopedPattern p;
     fill(*p, {{0, 0, STITCH}, {1, 0, STITCH}});
     write_lines_analysis(*p);
     ASSERT_EQ(chdir(previous), 0);
     EXPECT_EQ(messages_of(*p), "Wrote file lines.csv\n");
-    EXPECT_EQ(stitch_lines(read_file(dir_.path() + "/lines.csv")).size(), 3u);
+    EXPECT_EQ(stitch_lines(file_text(dir_.dir() + "/lines.csv")).size(), 3u);
 }
 
 TEST_F(LinesAnalysis, EmptyDesignWritesNothing) {
     ScopedPattern p;
-    std::string out = dir_.path() + "/never.csv";
+    std::string out = dir_.dir() + "/never.csv";
     write_lines_analysis_to(*p, out.c_str());
-    EXPECT_EQ(sink_.last_message, "No design loaded.");
+    EXPECT_EQ(sink_.message, "No design loaded.");
     EXPECT_EQ(messages_of(*p), "");
     EXPECT_NE(access(out.c_str(), F_OK), 0);
 }
@@ -270,7 +239,7 @@ TEST_F(LinesAnalysis, EmptyDesignWritesNothing) {
 TEST_F(LinesAnalysis, UnwritableFileIsNotReportedAsWritten) {
     ScopedPattern p;
     fill(*p, {{0, 0, STITCH}, {1, 0, STITCH}});
-    std::string out = dir_.path() + "/missing-folder/out.csv";
+    std::string out = dir_.dir() + "/missing-folder/out.csv";
     write_lines_analysis_to(*p, out.c_str());
     std::string text = messages_of(*p);
     EXPECT_EQ(text.find("Wrote file"), std::string::npos) << text;

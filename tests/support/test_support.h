@@ -1,5 +1,5 @@
-// Small helpers shared by the format tests: byte building, a recording status sink,
-// scratch files and the shared corpus folder.
+// Small helpers shared by the core tests: byte building, a recording status sink,
+// scratch folders and files, and the shared corpus folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/status_line.h"
@@ -26,25 +27,35 @@ inline bool has_warning(const Pattern& p) {
     return log_text(p).find("Warning:") != std::string::npos;
 }
 
-// Records what reaches the application's status line while it lives.
+// Records what reaches the application's status line while it lives: every text with its
+// pane, and the message pane's texts on their own.
 class RecordingSink : public StatusSink {
 public:
     RecordingSink() { app_status_line().set_sink(this); }
-    ~RecordingSink() override { app_status_line().set_sink(nullptr); }
-    void set_pane_text(int pane, const std::string& text) override {
-        if (pane == PANE_MESSAGE) message = text;
+    ~RecordingSink() override {
+        if (app_status_line().sink() == this) app_status_line().set_sink(nullptr);
     }
-    std::string message;
+    void set_pane_text(int pane, const std::string& text) override {
+        texts.emplace_back(pane, text);
+        if (pane == PANE_MESSAGE) {
+            message = text;
+            messages.push_back(text);
+        }
+    }
+    std::vector<std::pair<int, std::string>> texts;
+    std::vector<std::string> messages;
+    std::string message;  // the latest in the message pane
 };
 
 // A private scratch folder, removed with its files at the end of the test.
 class ScratchDir {
 public:
     ScratchDir() {
-        char tmpl[] = "/tmp/threadmill-format-test-XXXXXX";
+        char tmpl[] = "/tmp/threadmill-test-XXXXXX";
         dir_ = mkdtemp(tmpl) ? tmpl : "/tmp";
     }
     ~ScratchDir() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    const std::string& dir() const { return dir_; }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
 private:
@@ -66,6 +77,11 @@ inline Bytes read_bytes(const std::string& path) {
         std::fclose(f);
     }
     return b;
+}
+
+inline std::string file_text(const std::string& path) {
+    Bytes b = read_bytes(path);
+    return std::string(b.begin(), b.end());
 }
 
 inline bool file_exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
