@@ -4,7 +4,7 @@
 set -euo pipefail
 
 THREADMILL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-  libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation xvfb xauth)
+  libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation fonts-dejavu-core xvfb xauth)
 
 threadmill_install_packages() {
   local missing=()
