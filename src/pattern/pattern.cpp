@@ -1,5 +1,7 @@
 #include "pattern/pattern.h"
 
+#include <strings.h>
+
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
-#include <strings.h>
 
 // Running out of memory in the design record is fatal: one line names the routine.
 [[noreturn]] static void fatal(const char* message) {
@@ -28,7 +29,8 @@ char* stralloccopy(const char* s) {
     char* block = owned_copy(s);
     if (!block) {
         char line[160];
-        std::snprintf(line, sizeof line, "ERROR: malloc failed for %d bytes in stralloccopy(%.80s)\n",
+        std::snprintf(line, sizeof line,
+                      "ERROR: malloc failed for %d bytes in stralloccopy(%.80s)\n",
                       static_cast<int>(std::strlen(s)), s);
         fatal(line);
     }
@@ -41,7 +43,8 @@ char* strrealloccopy(char* old, const char* s) {
     char* block = static_cast<char*>(std::realloc(old, n + 1));
     if (!block) {
         char line[160];
-        std::snprintf(line, sizeof line, "ERROR: realloc failed for %d bytes in strrealloccopy(%.80s)\n",
+        std::snprintf(line, sizeof line,
+                      "ERROR: realloc failed for %d bytes in strrealloccopy(%.80s)\n",
                       static_cast<int>(n), s);
         fatal(line);
     }
@@ -51,11 +54,16 @@ char* strrealloccopy(char* old, const char* s) {
 
 const char* stitch_type_keyword(int type) {
     switch (type) {
-        case STITCH: return "STITCH";
-        case JUMP: return "JUMP";
-        case COLOR: return "COLOR";
-        case END: return "END";
-        default: return "UNKNOWN";
+        case STITCH:
+            return "STITCH";
+        case JUMP:
+            return "JUMP";
+        case COLOR:
+            return "COLOR";
+        case END:
+            return "END";
+        default:
+            return "UNKNOWN";
     }
 }
 
@@ -270,20 +278,26 @@ int Pattern::get_variable_int(const char* name) const {
 
 // ---- appending
 
-int Pattern::add_color(int32_t rgb, const char* description, const char* catalog_number) {
-    if (color_count + 1 > color_capacity) {
-        int grown = color_capacity + COLOR_STEP;
-        size_t bytes = sizeof(ColorEntry) * static_cast<size_t>(grown);
-        ColorEntry* table = static_cast<ColorEntry*>(std::realloc(colors, bytes));
-        if (!table) {
-            char line[100];
-            std::snprintf(line, sizeof line, "ERROR: failed to realloc %d bytes in add_color().\n",
-                          static_cast<int>(bytes));
-            fatal(line);
-        }
-        colors = table;
-        color_capacity = grown;
+// Grows a table by one step; running out of memory ends the program, naming the routine.
+template <typename T>
+static T* grow_table(T* table, int& capacity, int step, const char* routine) {
+    if (capacity > INT_MAX - step) fatal("ERROR: table too long to grow.\n");
+    int grown = capacity + step;
+    size_t bytes = sizeof(T) * static_cast<size_t>(grown);
+    T* moved = static_cast<T*>(std::realloc(table, bytes));
+    if (!moved) {
+        char line[100];
+        std::snprintf(line, sizeof line, "ERROR: failed to realloc %d bytes in %s().\n",
+                      static_cast<int>(bytes), routine);
+        fatal(line);
     }
+    capacity = grown;
+    return moved;
+}
+
+int Pattern::add_color(int32_t rgb, const char* description, const char* catalog_number) {
+    if (color_count + 1 > color_capacity)
+        colors = grow_table(colors, color_capacity, COLOR_STEP, "add_color");
     ColorEntry& c = colors[color_count];
     c.rgb = rgb;
     c.description = stralloccopy(description);
@@ -292,20 +306,8 @@ int Pattern::add_color(int32_t rgb, const char* description, const char* catalog
 }
 
 int Pattern::add_stitch_abs(double x, double y, int type, int selected) {
-    if (stitch_count + 1 > stitch_capacity) {
-        if (stitch_capacity > INT_MAX - STITCH_STEP) fatal("ERROR: stitch list too long in add_stitch_abs().\n");
-        int grown = stitch_capacity + STITCH_STEP;
-        size_t bytes = sizeof(StitchEntry) * static_cast<size_t>(grown);
-        StitchEntry* list = static_cast<StitchEntry*>(std::realloc(stitchlist, bytes));
-        if (!list) {
-            char line[100];
-            std::snprintf(line, sizeof line, "ERROR: failed to realloc %d bytes in add_stitch_abs().\n",
-                          static_cast<int>(bytes));
-            fatal(line);
-        }
-        stitchlist = list;
-        stitch_capacity = grown;
-    }
+    if (stitch_count + 1 > stitch_capacity)
+        stitchlist = grow_table(stitchlist, stitch_capacity, STITCH_STEP, "add_stitch_abs");
     StitchEntry& e = stitchlist[stitch_count];
     e.type = type;
     e.x = x;

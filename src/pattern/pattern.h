@@ -136,7 +136,10 @@ struct Pattern {
 // Owns an initialised Pattern for a scope.
 class ScopedPattern {
 public:
-    ScopedPattern() { p_.initialize_pattern(); p_.clear_pattern(); }
+    ScopedPattern() {
+        p_.initialize_pattern();
+        p_.clear_pattern();
+    }
     ~ScopedPattern() { p_.free_pattern(); }
     ScopedPattern(const ScopedPattern&) = delete;
     ScopedPattern& operator=(const ScopedPattern&) = delete;
