@@ -14,8 +14,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>

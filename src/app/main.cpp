@@ -1,6 +1,5 @@
 // threadmill: the desktop program.
 #include <QApplication>
-
 #include <clocale>
 
 #include "app/threadmill_app.h"

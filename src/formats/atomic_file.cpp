@@ -1,12 +1,13 @@
 #include "formats/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 static std::string errno_text(int err) { return std::strerror(err); }
 
@@ -36,9 +37,11 @@ bool AtomicFile::open(const char* path) {
         return false;
     }
     std::string::size_type slash = target_.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : target_.substr(0, slash + 1);
+    std::string folder =
+        slash == std::string::npos ? std::string(".") : target_.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    std::string pattern = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
+    std::string pattern =
+        (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
     std::string buf = pattern;
     int fd = ::mkstemp(&buf[0]);
     if (fd < 0) {

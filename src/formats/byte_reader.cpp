@@ -1,9 +1,10 @@
 #include "formats/byte_reader.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason) {
     out.clear();

@@ -14,7 +14,13 @@ public:
     virtual void set_pane_text(int pane, const std::string& text) = 0;
 };
 
-enum StatusPane { PANE_MESSAGE = 0, PANE_SIZE = 1, PANE_SCALE = 2, PANE_COLORS = 3, PANE_STITCHES = 4 };
+enum StatusPane {
+    PANE_MESSAGE = 0,
+    PANE_SIZE = 1,
+    PANE_SCALE = 2,
+    PANE_COLORS = 3,
+    PANE_STITCHES = 4
+};
 
 class StatusLine {
 public:

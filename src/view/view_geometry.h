@@ -21,11 +21,11 @@ struct IntRect {
 
 struct ViewGeometry {
     // Supplied by the owner before each use.
-    IntRect client_rect;      // the view's client area, (0, 0, width, height)
-    IntPoint scroll;          // current scroll position
-    bool printing = false;    // layout in page_rect, zoom 1.0, no scroll
+    IntRect client_rect;             // the view's client area, (0, 0, width, height)
+    IntPoint scroll;                 // current scroll position
+    bool printing = false;           // layout in page_rect, zoom 1.0, no scroll
     bool drawing_offscreen = false;  // layout in (0, 0, content size), no scroll
-    IntRect page_rect;        // printable area in printer pixels
+    IntRect page_rect;               // printable area in printer pixels
     double zoom = 1.0;
     double pixels_per_inch = 96.0;
 

@@ -156,8 +156,8 @@ TEST(DstHeader, HexColourValues) {
 TEST(DstRead, HeaderFields) {
     ScopedPattern p;
     parse_dst(*p, dst_bytes("LA:Star   \rST:   99\rTC:0000FF,Red,123\rtc:FF0000,Blue,\r"
-                             "PD:12345\rAX:+    5\rxy:a:b\r",
-                             concat({record(0, 0, COLOR)})));
+                            "PD:12345\rAX:+    5\rxy:a:b\r",
+                            concat({record(0, 0, COLOR)})));
     EXPECT_STREQ(p->get_variable("Design_Name"), "Star   ");
     EXPECT_STREQ(p->get_variable("file_name"), "/designs/test.dst");
     EXPECT_EQ(p->get_variable("ST"), nullptr);
@@ -233,7 +233,7 @@ TEST_F(Dst, WritesTheHeader) {
     // Header variables read back: the name is cut, AX..MY written back as parsed.
     ScopedPattern q;
     parse_dst(*q, dst_bytes("LA:A name longer than sixteen\rAX:+    5\rMY:-12\rPD:ABCDEF\r",
-                             record(1, 0, STITCH)));
+                            record(1, 0, STITCH)));
     file = write(*q);
     std::string header(file.begin(), file.begin() + 125);
     EXPECT_NE(header.find("LA:A name longer th\r"), std::string::npos) << header;

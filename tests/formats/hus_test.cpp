@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/test_support.h"
 #include "formats/dispatch.h"
+#include "support/test_support.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "support/test_support.h"
 #include "formats/dispatch.h"
+#include "support/test_support.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/test_support.h"
 #include "formats/dispatch.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -193,13 +193,11 @@ TEST(PcsWriter, WritesTheLayoutTheReaderReads) {
     EXPECT_EQ(b[88 + 8], 4);  // jump: a move that sews nothing
     EXPECT_EQ(b[97 + 8], 3);  // colour change
     // -25.6 mm is -39321.6 (-39322 = 0xFFFF6666), 0.1 mm is 153.6 (154 = 0x9A).
-    EXPECT_EQ(Bytes(b.begin() + 106, b.end()),
-              (Bytes{0x66, 0x66, 0xFF, 0xFF, 0x9A, 0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(b.begin() + 106, b.end()), (Bytes{0x66, 0x66, 0xFF, 0xFF, 0x9A, 0, 0, 0, 0}));
 
     ScopedPattern q;
     ASSERT_EQ(read_pcs_bytes(*q, b.data(), b.size(), "r.pcs"), 1);
-    const double x0 = 1597 / 1536.0, y0 = -3164 / 1536.0, x1 = -39322 / 1536.0,
-                 y1 = 154 / 1536.0;
+    const double x0 = 1597 / 1536.0, y0 = -3164 / 1536.0, x1 = -39322 / 1536.0, y1 = 154 / 1536.0;
     const std::vector<Entry> back = {{COLOR, x0, y0}, {STITCH, x0, y0}, {STITCH, 300, 5},
                                      {COLOR, 300, 5}, {STITCH, x1, y1}, {END, x1, y1}};
     ASSERT_EQ(q->stitch_count, static_cast<int>(back.size()));

@@ -59,7 +59,8 @@ TEST(Pattern, VariableIntegerParse) {
     struct Case {
         const char* value;
         int expected;
-    } cases[] = {{"12abc", 12}, {"abc", 0}, {"  -7", -7}, {"+ 5", 0}, {"99999999999999", 2147483647}};
+    } cases[] = {
+        {"12abc", 12}, {"abc", 0}, {"  -7", -7}, {"+ 5", 0}, {"99999999999999", 2147483647}};
     ScopedPattern p;
     for (const Case& c : cases) {
         p->set_variable("n", c.value);
