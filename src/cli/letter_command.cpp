@@ -1,9 +1,7 @@
 // letter TEXT OUT: the stitches Add Lettering appends to an empty design at (0, 0), written
 // to OUT. The outline comes from the font system, so this command starts Qt's offscreen
 // platform (unless another is asked for) and needs no display.
-#include <QGuiApplication>
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/gui_app.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
 #include "pattern/pattern.h"
@@ -101,12 +100,7 @@ int cmd_letter(int argc, char** argv) {
     if (int status = parse_options(argc, argv, options)) return status;
     if (!cli_check_writable(options.out)) return EXIT_FILE_ERROR;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qt_argc = 1;
-    char* qt_argv[] = {argv[0], nullptr};
-    QGuiApplication app(qt_argc, qt_argv);
-    // Qt adopts the user's locale; the writers print numbers the C way.
-    std::setlocale(LC_NUMERIC, "C");
+    std::unique_ptr<QGuiApplication> app = cli_start_gui();
 
     LogFont log_font = default_lettering_font(kPixelsPerInch);
     log_font.face_name = options.font;

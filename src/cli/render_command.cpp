@@ -1,6 +1,5 @@
 // render IN OUT.png [--size N]: the design drawn by the view's drawing code, fitted into
 // an N x N white picture. This is what the desktop's thumbnailer entry runs.
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -8,9 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "cli/commands.h"
+#include "cli/gui_app.h"
 #include "pattern/pattern.h"
 #include "view/render.h"
 
@@ -26,17 +25,6 @@ bool parse_size(const char* text, int& size) {
     if (errno != 0 || end == text || *end != '\0' || value < 1 || value > MAX_SIZE) return false;
     size = static_cast<int>(value);
     return true;
-}
-
-// Drawing needs the Qt Gui layer but never a screen: unless the user chose a platform, the
-// offscreen one is used, so thumbnails come out the same with or without a display.
-std::unique_ptr<QGuiApplication> start_gui() {
-    if (QGuiApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "threadmill-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
@@ -70,7 +58,7 @@ int cmd_render(int argc, char** argv) {
     if (!cli_load_design(*pattern, in, false)) return EXIT_FILE_ERROR;
     cli_print_messages(*pattern);
 
-    std::unique_ptr<QGuiApplication> app = start_gui();
+    std::unique_ptr<QGuiApplication> app = cli_start_gui();
     const QImage image = render_thumbnail(*pattern, size);
     if (image.isNull()) {
         cli_error("%s: not enough memory for a %d x %d picture", out, size, size);
