@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "formats/status_line.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
 #include "view/view.h"

@@ -10,11 +10,11 @@
 #include "app/child_frame.h"
 #include "app/document.h"
 #include "app/main_frame.h"
-#include "formats/status_line.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"
 #include "platform/printer.h"
 #include "platform/status_bar_sink.h"
+#include "report/status_line.h"
 #include "res/resources.h"
 #include "view/view.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "formats/status_line.h"
+#include "report/status_line.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 
 #include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ const ReaderRow kReaders[] = {
     {DesignFormat::Hus, "hus", "Loading HUS file:", &Pattern::read_hus},
 };
 
-std::string& format_error() {
-    static std::string reason;
-    return reason;
-}
-
 bool same_letters(const std::string& a, const char* b) {
     if (a.size() != std::strlen(b)) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -46,10 +42,6 @@ std::string failure_reason(const char* fallback) {
 }
 
 }  // namespace
-
-const std::string& last_format_error() { return format_error(); }
-void set_format_error(const std::string& reason) { format_error() = reason; }
-void clear_format_error() { format_error().clear(); }
 
 std::string path_extension(const char* path) {
     if (!path) return std::string();

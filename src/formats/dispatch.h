@@ -32,9 +32,3 @@ std::string path_extension(const char* path);
 int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks);
 // Runs the writer for `path`. Returns the writer's result (1/0).
 int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks);
-
-// Why the last reader or writer failed, in words ("No such file or directory",
-// "the design is empty", ...); empty when the last one succeeded.
-const std::string& last_format_error();
-void set_format_error(const std::string& reason);
-void clear_format_error();

@@ -21,9 +21,9 @@
 #include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <string>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
 #include "formats/encoded_writer.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 static constexpr int MAX_STEP = 127;
 static constexpr uint8_t ESCAPE = 0x80;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 const HusColor hus_colors[HUS_COLOR_COUNT] = {
     {"Black", 0, 0, 0},               // 0

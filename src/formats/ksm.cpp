@@ -16,10 +16,10 @@
 #include <cstdlib>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
 #include "formats/encoded_writer.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 static constexpr size_t HEADER_SIZE = 512;
 static constexpr uint8_t COLOR_CHANGE_BITS = 0x19;

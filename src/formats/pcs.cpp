@@ -22,10 +22,10 @@
 #include <string>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
 #include "formats/encoded_writer.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 static constexpr size_t COLORS_AT = 4;
 static constexpr int FILE_COLORS = 16;

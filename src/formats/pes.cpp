@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 static constexpr int32_t rgb(int red, int green, int blue) {
     return red | (green << 8) | (blue << 16);
