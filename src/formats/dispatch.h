@@ -4,6 +4,7 @@
 
 #include <string>
 
+struct FileFormat;
 struct Pattern;
 
 // What the opening and saving sequences ask of the document that runs them.
@@ -19,12 +20,9 @@ public:
     virtual void message_box(const std::string& text) = 0;
 };
 
-// The reader and writer rows of the dispatch table, by extension.
-enum class DesignFormat { None, Dst, Csv, Pes, Pcs, Exp, Ksm, Hus };
-
-// Tests the last three characters of `path` (case-insensitive) against the readers'
-// extensions in their fixed order.
-DesignFormat format_for_path(const char* path);
+// The row of the format table whose extension is the last three characters of `path`
+// (case-insensitive); nullptr when none is.
+const FileFormat* format_for_path(const char* path);
 // The last three characters of `path` (the whole path when shorter).
 std::string path_extension(const char* path);
 

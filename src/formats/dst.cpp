@@ -21,6 +21,8 @@
 #include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -442,19 +444,7 @@ int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 }
 
 int Pattern::read_dst(const char* path) {
-    if (!path) path = "";
-    clear_format_error();
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        clear_pattern();
-        set_variable("file_name", path);
-        app_status_line().set_message_str("Error opening DST file for read:", path);
-        messages.add_line("Error opening DST file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_dst_bytes(*this, bytes.data(), bytes.size(), path);
+    return read_format_file(*this, path, file_format("dst"));
 }
 
 int Pattern::write_dst(const char* path) {

@@ -10,12 +10,11 @@
 #include "formats/hus.h"
 
 #include <string>
-#include <vector>
 
 #include "formats/byte_reader.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 const HusColor hus_colors[HUS_COLOR_COUNT] = {
     {"Black", 0, 0, 0},               // 0
@@ -62,13 +61,6 @@ static const struct {
     {10, 0, STITCH}, {10, 10, COLOR}, {10, 0, STITCH},  {5, 5, END},
 };
 
-// Warnings start on a line of their own: the log may end with "Begin reading stitches:".
-static void add_warning(Pattern& p, const std::string& text) {
-    const char* log = p.messages.data;
-    if (log && *log && log[std::char_traits<char>::length(log) - 1] != '\n') p.messages.add("\n");
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
-
 int read_hus_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     const std::string name = path ? path : "";
     p.clear_pattern();
@@ -114,13 +106,5 @@ int read_hus_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 }
 
 int Pattern::read_hus(const char* path) {
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        app_status_line().set_message_str("Error opening hus file for read:", path);
-        messages.add_line("Error opening hus file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_hus_bytes(*this, bytes.data(), bytes.size(), path);
+    return read_format_file(*this, path, file_format("hus"));
 }

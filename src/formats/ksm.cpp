@@ -16,10 +16,9 @@
 #include <cstdlib>
 
 #include "formats/byte_reader.h"
-#include "formats/encoded_writer.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 static constexpr size_t HEADER_SIZE = 512;
 static constexpr uint8_t COLOR_CHANGE_BITS = 0x19;
@@ -27,13 +26,6 @@ static constexpr uint8_t COLOR_CHANGE = 0x01;  // the bit the writer sets
 static constexpr uint8_t X_NEGATIVE = 0x40;
 static constexpr uint8_t Y_NEGATIVE = 0x20;
 static constexpr int MAX_STEP = 255;
-
-// Warnings start on a line of their own: the log may end with "Begin reading stitches:".
-static void add_warning(Pattern& p, const std::string& text) {
-    const char* log = p.messages.data;
-    if (log && *log && log[std::char_traits<char>::length(log) - 1] != '\n') p.messages.add("\n");
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
 
 int read_ksm_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     const std::string name = path ? path : "";
@@ -68,15 +60,7 @@ int read_ksm_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 }
 
 int Pattern::read_ksm(const char* path) {
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        app_status_line().set_message_str("Error opening KSM file for read:", path);
-        messages.add_line("Error opening KSM file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_ksm_bytes(*this, bytes.data(), bytes.size(), path);
+    return read_format_file(*this, path, file_format("ksm"));
 }
 
 static void put_step(std::vector<unsigned char>& bytes, int64_t dx, int64_t dy, uint8_t flags) {
@@ -133,11 +117,5 @@ bool encode_ksm(const Pattern& p, std::vector<unsigned char>& bytes, std::string
 }
 
 int Pattern::write_ksm(const char* path) {
-    return write_encoded_design(
-        *this, path,
-        {"Error opening ksm file for write:", "Error: design does not fit a KSM file:",
-         "Error writing ksm file:"},
-        [this](std::vector<unsigned char>& bytes, std::string& reason) {
-            return encode_ksm(*this, bytes, reason);
-        });
+    return write_format_file(*this, path, file_format("ksm"));
 }

@@ -20,9 +20,10 @@
 #include "formats/pes.h"
 
 #include <string>
-#include <vector>
 
 #include "formats/byte_reader.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -126,10 +127,6 @@ static bool read_field(ByteReader& in, uint8_t first, int& value) {
     if (!in.u8(low)) return false;
     value = twelve_bit(first, low);
     return true;
-}
-
-static void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
 }
 
 int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
@@ -242,13 +239,5 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 }
 
 int Pattern::read_pes(const char* path) {
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        app_status_line().set_message_str("Error opening PES file for read:", path);
-        messages.add_line("Error opening PES file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_pes_bytes(*this, bytes.data(), bytes.size(), path);
+    return read_format_file(*this, path, file_format("pes"));
 }
