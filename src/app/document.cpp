@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "app/design_file_filter.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "report/status_line.h"
@@ -176,7 +177,7 @@ bool CEmbroideryDoc::OnFileSave() {
 bool CEmbroideryDoc::OnFileSaveAs() {
     FileDialogRequest request;
     request.save = true;
-    request.filter = QString::fromLatin1(kDesignFileFilter);
+    request.filter = design_file_filter();
     request.default_suffix = QStringLiteral("csv");
     const QString path = run_file_dialog(request);
     if (path.isEmpty()) return false;

@@ -386,6 +386,23 @@ private slots:
             QStringLiteral("Tajima (*.dst)|*.dst|Formats|*.dst; *.csv|All Files (*.*)|*.*||"));
         QCOMPARE(filter, QStringLiteral("Tajima (*.dst);;Formats (*.dst *.csv);;All Files (*.*)"));
     }
+
+    // Open and Save As list the formats of the format table exactly as they always have.
+    void openAndSaveAsFilter() {
+        const QString expected = QStringLiteral(
+            "Embroidery Formats|*.dst; *.csv; *.exp; *.pes; *.pcs; *.ksm; *.hus|KSM|*.ksm|HUS|"
+            "*.hus|Baby Lock (*.pes)|*.pes|PCS|*.pcs|EXP|*.exp|Tajima (*.dst)|*.dst|Excel "
+            "(*.csv)|*.csv|All Files (*.*)|*.*||");
+        start();
+        run(ID_FILE_OPEN);
+        run(ID_FILE_NEW);
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(dialogs_.size(), size_t(2));
+        QVERIFY(!dialogs_[0].save);
+        QCOMPARE(dialogs_[0].filter, expected);
+        QVERIFY(dialogs_[1].save);
+        QCOMPARE(dialogs_[1].filter, expected);
+    }
 };
 
 QTEST_MAIN(AppTest)
