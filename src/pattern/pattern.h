@@ -133,7 +133,8 @@ struct Pattern {
     int read_hus(const char* path);
 };
 
-// Owns an initialised Pattern for a scope.
+// Owns an initialised Pattern: the one owner of every design that is not a document's.
+// Moving hands the design over and leaves the moved-from owner empty.
 class ScopedPattern {
 public:
     ScopedPattern() {
@@ -141,11 +142,23 @@ public:
         p_.clear_pattern();
     }
     ~ScopedPattern() { p_.free_pattern(); }
+    ScopedPattern(ScopedPattern&& other) noexcept : p_(other.p_) { other.p_ = Pattern(); }
+    ScopedPattern& operator=(ScopedPattern&& other) noexcept {
+        if (this != &other) {
+            p_.free_pattern();
+            p_ = other.p_;
+            other.p_ = Pattern();
+        }
+        return *this;
+    }
     ScopedPattern(const ScopedPattern&) = delete;
     ScopedPattern& operator=(const ScopedPattern&) = delete;
     Pattern& operator*() { return p_; }
+    const Pattern& operator*() const { return p_; }
     Pattern* operator->() { return &p_; }
+    const Pattern* operator->() const { return &p_; }
     Pattern& get() { return p_; }
+    const Pattern& get() const { return p_; }
 
 private:
     Pattern p_;
