@@ -31,8 +31,9 @@ std::string cli_writable_formats(const char* separator);
 // True when `path` names a type the command line writes (cli_writable_formats);
 // otherwise says so on standard error, naming the file.
 bool cli_check_writable(const char* path);
-// Writes `pattern` to `path` with the writer its last three characters choose (DST and CSV
-// through the Save sequence). Returns EXIT_OK, or explains and returns EXIT_FILE_ERROR.
+// Writes `pattern` to `path` with the writer its last three characters choose (the formats
+// Save offers through the Save sequence). Returns EXIT_OK, or explains and returns
+// EXIT_FILE_ERROR.
 int cli_save_design(Pattern& pattern, const char* path);
 // Writes the design's message log to standard error (reader warnings, writer notes).
 void cli_print_messages(const Pattern& pattern);

@@ -51,12 +51,24 @@ TEST(FormatTable, LookupIgnoresCase) {
     EXPECT_EQ(find_format("dst "), nullptr);
 }
 
+// The seven formats the program has always had keep their places; others come after them.
 TEST(FormatTable, ListingOrdersAreTheProgramsOwn) {
-    std::string by_list, by_dialog;
-    for (const FileFormat* f : formats_by(&FormatListing::list_rank)) by_list += f->extension;
-    for (const FileFormat* f : formats_by(&FormatListing::dialog_rank)) by_dialog += f->extension;
-    EXPECT_EQ(by_list, "dstcsvexppespcsksmhus");
-    EXPECT_EQ(by_dialog, "ksmhuspespcsexpdstcsv");
+    const std::set<std::string> first = {"dst", "csv", "pes", "pcs", "exp", "ksm", "hus"};
+    auto order = [&](int FormatListing::*rank) {
+        std::string extensions;
+        bool later_format = false;
+        for (const FileFormat* f : formats_by(rank)) {
+            if (!first.count(f->extension)) {
+                later_format = true;
+                continue;
+            }
+            EXPECT_FALSE(later_format) << f->extension << " is listed after a later format";
+            extensions += f->extension;
+        }
+        return extensions;
+    };
+    EXPECT_EQ(order(&FormatListing::list_rank), "dstcsvexppespcsksmhus");
+    EXPECT_EQ(order(&FormatListing::dialog_rank), "ksmhuspespcsexpdstcsv");
 }
 
 // A row may read its file itself (a format read as a stream): the shared sequence then only
