@@ -23,8 +23,6 @@
 #include <vector>
 
 #include "formats/atomic_file.h"
-#include "formats/format_file.h"
-#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 
@@ -328,10 +326,6 @@ int read_csv_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     seed_random_from_clock();
     while (p.color_count < state.color_changes) p.add_color(random_color_rgb(), "Random", "");
     return 1;
-}
-
-int Pattern::read_csv(const char* path) {
-    return read_format_file(*this, path, file_format("csv"));
 }
 
 int Pattern::write_csv(const char* path) {

@@ -21,8 +21,6 @@
 #include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
-#include "formats/format_file.h"
-#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -441,10 +439,6 @@ int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     seed_random_from_clock();
     while (p.color_count < color_blocks) p.add_color(random_color_rgb(), "Random", "");
     return 1;
-}
-
-int Pattern::read_dst(const char* path) {
-    return read_format_file(*this, path, file_format("dst"));
 }
 
 int Pattern::write_dst(const char* path) {

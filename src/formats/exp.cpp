@@ -20,7 +20,6 @@
 
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
-#include "formats/format_table.h"
 #include "pattern/pattern.h"
 
 static constexpr int MAX_STEP = 127;
@@ -64,10 +63,6 @@ int read_exp_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
                            "; the partial record was dropped");
     }
     return 1;
-}
-
-int Pattern::read_exp(const char* path) {
-    return read_format_file(*this, path, file_format("exp"));
 }
 
 // The split list: a C block like the pattern's own, which takes its place at the end.
@@ -221,8 +216,4 @@ bool encode_exp_design(Pattern& p, std::vector<unsigned char>& bytes, std::strin
     if (encode_exp(p, bytes)) return true;
     reason = "the design's coordinates are too large for an EXP file";
     return false;
-}
-
-int Pattern::write_exp(const char* path) {
-    return write_format_file(*this, path, file_format("exp"));
 }

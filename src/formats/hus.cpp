@@ -13,7 +13,6 @@
 
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
-#include "formats/format_table.h"
 #include "pattern/pattern.h"
 
 const HusColor hus_colors[HUS_COLOR_COUNT] = {
@@ -103,8 +102,4 @@ int read_hus_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     for (const auto& step : placeholder) p.add_stitch_rel(step.dx, step.dy, step.type, 0);
     p.messages.add_int_line("Done reading stitches:", p.stitch_count);
     return 1;
-}
-
-int Pattern::read_hus(const char* path) {
-    return read_format_file(*this, path, file_format("hus"));
 }

@@ -17,7 +17,6 @@
 
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
-#include "formats/format_table.h"
 #include "pattern/pattern.h"
 
 static constexpr size_t HEADER_SIZE = 512;
@@ -57,10 +56,6 @@ int read_ksm_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         add_warning(p, name + " ends inside a stitch record; the partial record was dropped");
     }
     return 1;
-}
-
-int Pattern::read_ksm(const char* path) {
-    return read_format_file(*this, path, file_format("ksm"));
 }
 
 static void put_step(std::vector<unsigned char>& bytes, int64_t dx, int64_t dy, uint8_t flags) {
@@ -114,8 +109,4 @@ bool encode_ksm(const Pattern& p, std::vector<unsigned char>& bytes, std::string
         py = y;
     }
     return true;
-}
-
-int Pattern::write_ksm(const char* path) {
-    return write_format_file(*this, path, file_format("ksm"));
 }

@@ -23,7 +23,6 @@
 
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
-#include "formats/format_table.h"
 #include "pattern/pattern.h"
 
 static constexpr size_t COLORS_AT = 4;
@@ -87,10 +86,6 @@ int read_pcs_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     }
     p.add_stitch_abs(last_x / PER_MM, last_y / PER_MM, END, 0);
     return 1;
-}
-
-int Pattern::read_pcs(const char* path) {
-    return read_format_file(*this, path, file_format("pcs"));
 }
 
 static void put_coordinate(unsigned char* b, int32_t v) {
@@ -162,8 +157,4 @@ bool encode_pcs(const Pattern& p, std::vector<unsigned char>& bytes, std::string
         put_record(bytes, xs[i], ys[i], flag);
     }
     return true;
-}
-
-int Pattern::write_pcs(const char* path) {
-    return write_format_file(*this, path, file_format("pcs"));
 }

@@ -23,7 +23,6 @@
 
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
-#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -236,8 +235,4 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     p.update_integer_extents();
     p.flip_vertical();
     return 1;
-}
-
-int Pattern::read_pes(const char* path) {
-    return read_format_file(*this, path, file_format("pes"));
 }

@@ -118,7 +118,9 @@ struct Pattern {
     // Reports (statistics.cpp).
     void report_statistics();
 
-    // File formats (formats/*.cpp): 1 on success, 0 on failure.
+    // File formats, each through its row of the format table (formats/pattern_files.cpp;
+    // write_dst and write_csv are in formats/dst.cpp and formats/csv.cpp): 1 on success, 0
+    // on failure.
     int read_dst(const char* path);
     int write_dst(const char* path);
     int read_csv(const char* path);
