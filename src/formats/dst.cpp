@@ -397,9 +397,13 @@ void dst_header_field(Pattern& p, const char* key, const char* value) {
     }
 }
 
-int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
+void dst_start_design(Pattern& p, const char* path) {
     p.clear_pattern();
     p.set_variable("file_name", path ? path : "");
+}
+
+int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
+    dst_start_design(p, path);
 
     // Header bytes a short file lacks read as 255.
     unsigned char header[kHeaderSize];

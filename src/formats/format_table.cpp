@@ -18,11 +18,6 @@ namespace {
 // The binary readers report a file they cannot read with one text, in the pane and the log.
 constexpr OpenErrorTexts read_error(const char* text) { return {text, text, nullptr}; }
 
-void start_dst_design(Pattern& p, const char* path) {
-    p.clear_pattern();
-    p.set_variable("file_name", path);
-}
-
 // Each row: extension, name,
 //   reading: loading text, open error texts, start, bytes reader, file reader;
 //   writing: saving text, offered by Save, encoder error texts, encoder, file writer;
@@ -35,7 +30,7 @@ std::vector<FileFormat> make_table() {
     return {
     {"dst", "DST",
      {"Loading DST file:", read_error("Error opening DST file for read:"),
-      start_dst_design, read_dst_bytes, nullptr},
+      dst_start_design, read_dst_bytes, nullptr},
      {"Saving DST file:", true, {}, nullptr, &Pattern::write_dst},
      {"Tajima (*.dst)", 1, 6,
       {"application/x-embroidery-dst", "Tajima embroidery design", "LA:", 50, 0, nullptr}}},
