@@ -28,5 +28,5 @@ std::string path_extension(const char* path);
 
 // Runs the reader for `path` into `pattern`. Returns the reader's result (1/0).
 int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks);
-// Runs the writer for `path`. Returns the writer's result (1/0).
+// Runs the writer for `path` when Save offers its format. Returns the writer's result (1/0).
 int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks);
