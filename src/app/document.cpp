@@ -2,9 +2,10 @@
 
 #include <QFileInfo>
 
-#include "formats/status_line.h"
+#include "app/design_file_filter.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
 #include "view/view.h"
@@ -176,7 +177,7 @@ bool CEmbroideryDoc::OnFileSave() {
 bool CEmbroideryDoc::OnFileSaveAs() {
     FileDialogRequest request;
     request.save = true;
-    request.filter = QString::fromLatin1(kDesignFileFilter);
+    request.filter = design_file_filter();
     request.default_suffix = QStringLiteral("csv");
     const QString path = run_file_dialog(request);
     if (path.isEmpty()) return false;

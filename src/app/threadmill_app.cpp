@@ -8,13 +8,14 @@
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
+#include "app/design_file_filter.h"
 #include "app/document.h"
 #include "app/main_frame.h"
-#include "formats/status_line.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"
 #include "platform/printer.h"
 #include "platform/status_bar_sink.h"
+#include "report/status_line.h"
 #include "res/resources.h"
 #include "view/view.h"
 
@@ -147,7 +148,7 @@ CEmbroideryDoc* CThreadmillApp::OpenDocumentFile(const QString& path) {
 
 void CThreadmillApp::OnFileOpen() {
     FileDialogRequest request;
-    request.filter = QString::fromLatin1(kDesignFileFilter);
+    request.filter = design_file_filter();
     const QString path = run_file_dialog(request);
     if (!path.isEmpty()) OpenDocumentFile(path);
 }

@@ -1,4 +1,4 @@
-// convert IN OUT: read any readable format, write DST, CSV, EXP, PCS or KSM.
+// convert IN OUT: read any readable format, write any writable one (the format table).
 #include "cli/commands.h"
 #include "pattern/pattern.h"
 

@@ -1,17 +1,20 @@
 // Reading and writing a design for a command: the same dispatch as File Open and Save,
 // with every failure explained on standard error and naming the file.
-#include <strings.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "formats/dispatch.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
 
@@ -29,49 +32,57 @@ private:
     Pattern& pattern_;
 };
 
-// DST and CSV go through the Save sequence; the others have writers Save does not offer.
-struct Writer {
-    const char* extension;
-    const char* status_text;
-    int (Pattern::*write)(const char* path);
-};
-
-const Writer WRITERS[] = {
-    {"dst", nullptr, nullptr},
-    {"csv", nullptr, nullptr},
-    {"exp", "Saving EXP file:", &Pattern::write_exp},
-    {"pcs", "Saving PCS file:", &Pattern::write_pcs},
-    {"ksm", "Saving KSM file:", &Pattern::write_ksm},
-};
-
-const Writer* writer_for_path(const char* path) {
-    std::string extension = path_extension(path);
-    for (const Writer& writer : WRITERS) {
-        if (!strcasecmp(extension.c_str(), writer.extension)) return &writer;
+std::string extension_list(const std::vector<const FileFormat*>& rows, const char* separator) {
+    std::string list;
+    for (const FileFormat* format : rows) {
+        if (!list.empty()) list += separator;
+        list += format->extension;
     }
-    return nullptr;
+    return list;
+}
+
+const FileFormat* writer_for_path(const char* path) {
+    const FileFormat* format = format_for_path(path);
+    return format && format->writable() ? format : nullptr;
 }
 
 }  // namespace
 
+// Readable formats are listed in the order opening tests them, writable ones in the order
+// the command line has always listed them.
+std::string cli_readable_formats(const char* separator) {
+    std::vector<const FileFormat*> rows;
+    for (const FileFormat& format : file_formats())
+        if (format.readable()) rows.push_back(&format);
+    return extension_list(rows, separator);
+}
+
+std::string cli_writable_formats(const char* separator) {
+    std::vector<const FileFormat*> rows;
+    for (const FileFormat* format : formats_by(&FormatListing::list_rank))
+        if (format->writable()) rows.push_back(format);
+    return extension_list(rows, separator);
+}
+
 bool cli_check_writable(const char* path) {
     if (writer_for_path(path)) return true;
-    cli_error("%s: cannot write files of type \"%s\" (writable: dst, csv, exp, pcs, ksm)", path,
-              path_extension(path).c_str());
+    cli_error("%s: cannot write files of type \"%s\" (writable: %s)", path,
+              path_extension(path).c_str(), cli_writable_formats(", ").c_str());
     return false;
 }
 
 int cli_save_design(Pattern& pattern, const char* path) {
-    const Writer* writer = writer_for_path(path);
-    if (!writer) return cli_check_writable(path) ? EXIT_OK : EXIT_FILE_ERROR;
+    const FileFormat* format = writer_for_path(path);
+    if (!format) return cli_check_writable(path) ? EXIT_OK : EXIT_FILE_ERROR;
     clear_format_error();
     int written;
-    if (!writer->write) {
+    if (format->write.save_offered) {
         CliDocument document(pattern);
         written = save_design(pattern, path, document);
     } else {
-        app_status_line().set_message_str(writer->status_text, path);
-        written = (pattern.*(writer->write))(path);
+        // Writers the desktop Save does not offer, with the same texts around them.
+        app_status_line().set_message_str(format->write.saving_text, path);
+        written = write_format_file(pattern, path, *format);
         if (written) app_status_line().set_message_str("Done saving", path);
     }
     if (!written) {
@@ -96,9 +107,10 @@ int cli_load_design(Pattern& pattern, const char* path, bool require_stitches) {
         cli_error("%s: is a folder, not a design file", path);
         return 0;
     }
-    if (format_for_path(path) == DesignFormat::None) {
-        cli_error("%s: unknown file type \"%s\" (readable: dst, csv, pes, pcs, exp, ksm, hus)",
-                  path, path_extension(path).c_str());
+    const FileFormat* format = format_for_path(path);
+    if (!format || !format->readable()) {
+        cli_error("%s: unknown file type \"%s\" (readable: %s)", path, path_extension(path).c_str(),
+                  cli_readable_formats(", ").c_str());
         return 0;
     }
     if (FILE* probe = std::fopen(path, "rb")) {

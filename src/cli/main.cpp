@@ -7,17 +7,17 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "formats/status_line.h"
+#include "report/status_line.h"
 
 namespace {
 
-const char USAGE[] =
+const char USAGE_HEAD[] =
     "Usage: threadmill-cli COMMAND ARGUMENTS\n"
     "\n"
     "Commands:\n"
-    "  convert IN OUT        read IN, write OUT (formats chosen by the last three\n"
-    "                        characters: read dst csv pes pcs exp ksm hus,\n"
-    "                        write dst csv exp pcs ksm)\n"
+    "  convert IN OUT        read IN, write OUT (formats chosen by the last three\n";
+// Here the formats convert reads and writes, from the format table.
+const char USAGE_TAIL[] =
     "  info IN               size, scale, colour and stitch counts, variables,\n"
     "                        thread colours and the design's messages\n"
     "  stats IN              the statistics report\n"
@@ -31,6 +31,36 @@ const char USAGE[] =
     "\n"
     "Progress and errors go to standard error. Exit status: 0 success, 1 a file could\n"
     "not be read or written, 2 a usage error.\n";
+
+// Adds `lead` and the blank-separated `words` as lines at the commands' text column,
+// wrapped before column 80, then `end`.
+void add_wrapped(std::string& text, const std::string& lead, const std::string& words,
+                 const char* end) {
+    const std::string indent(24, ' ');
+    std::string line = indent + lead;
+    size_t start = 0;
+    while (start < words.size()) {
+        size_t stop = words.find(' ', start);
+        if (stop == std::string::npos) stop = words.size();
+        const std::string word = words.substr(start, stop - start);
+        if (line.size() > indent.size() + lead.size() && line.size() + 1 + word.size() >= 80) {
+            text += line + "\n";
+            line = indent;
+        } else if (line.size() > indent.size() + lead.size()) {
+            line += ' ';
+        }
+        line += word;
+        start = stop + 1;
+    }
+    text += line + end + "\n";
+}
+
+std::string usage_text() {
+    std::string text = USAGE_HEAD;
+    add_wrapped(text, "characters: read ", cli_readable_formats(" "), ",");
+    add_wrapped(text, "write ", cli_writable_formats(" "), ")");
+    return text + USAGE_TAIL;
+}
 
 // Status texts of the readers and writers: the message pane only, one per line. A run of
 // texts that differ only in their numbers (a writer announcing every long move it splits)
@@ -103,12 +133,12 @@ int cli_usage_error(const char* format, ...) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs(USAGE, stderr);
+        std::fputs(usage_text().c_str(), stderr);
         return EXIT_USAGE;
     }
     const char* name = argv[1];
     if (!std::strcmp(name, "help") || !std::strcmp(name, "--help") || !std::strcmp(name, "-h")) {
-        std::fputs(USAGE, stdout);
+        std::fputs(usage_text().c_str(), stdout);
         return EXIT_OK;
     }
     StderrStatusSink sink;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
 

@@ -23,9 +23,8 @@
 #include <vector>
 
 #include "formats/atomic_file.h"
-#include "formats/byte_reader.h"
-#include "formats/dispatch.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
 
 namespace {
 
@@ -293,11 +292,15 @@ int csv_field_int(const char* line, int n) {
     return static_cast<int>(v);
 }
 
-int read_csv_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
+void csv_start_design(Pattern& p, const char* path) {
     if (!path) path = "";
     p.clear_pattern();
     p.set_variable("Design_Name", file_name_part(path));
     p.set_variable("File_Name", path);
+}
+
+int read_csv_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
+    csv_start_design(p, path);
 
     CsvReadState state;
     char line[kLineSize + 1];
@@ -323,23 +326,6 @@ int read_csv_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     seed_random_from_clock();
     while (p.color_count < state.color_changes) p.add_color(random_color_rgb(), "Random", "");
     return 1;
-}
-
-int Pattern::read_csv(const char* path) {
-    if (!path) path = "";
-    clear_format_error();
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        clear_pattern();
-        set_variable("Design_Name", file_name_part(path));
-        set_variable("File_Name", path);
-        std::fprintf(stderr, "Error opening %s for read\n", path);
-        messages.add_line("Error open for read: ", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_csv_bytes(*this, bytes.data(), bytes.size(), path);
 }
 
 int Pattern::write_csv(const char* path) {

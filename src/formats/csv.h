@@ -13,6 +13,9 @@ const char* csv_field(const char* line, int n);
 double csv_field_double(const char* line, int n);
 int csv_field_int(const char* line, int n);
 
+// read_csv's first step, taken before the file is opened: the pattern emptied, Design_Name
+// set to the file name part of `path` and File_Name to `path`.
+void csv_start_design(Pattern& pattern, const char* path);
 // read_csv on bytes already in memory; `path` names the design (Design_Name, File_Name).
 // Returns 1: any content is a design.
 int read_csv_bytes(Pattern& pattern, const unsigned char* data, size_t size, const char* path);

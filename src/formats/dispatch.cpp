@@ -2,43 +2,13 @@
 
 #include <cstring>
 
-#include "formats/status_line.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
-
-struct ReaderRow {
-    DesignFormat format;
-    const char* extension;
-    const char* loading_text;
-    int (Pattern::*reader)(const char*);
-};
-
-// Tested in this order when opening.
-const ReaderRow kReaders[] = {
-    {DesignFormat::Dst, "dst", "Loading DST file:", &Pattern::read_dst},
-    {DesignFormat::Csv, "csv", "Loading CSV file:", &Pattern::read_csv},
-    {DesignFormat::Pes, "pes", "Loading PES file:", &Pattern::read_pes},
-    {DesignFormat::Pcs, "pcs", "Loading PCS file:", &Pattern::read_pcs},
-    {DesignFormat::Exp, "exp", "Loading EXP file:", &Pattern::read_exp},
-    {DesignFormat::Ksm, "ksm", "Loading KSM file:", &Pattern::read_ksm},
-    {DesignFormat::Hus, "hus", "Loading HUS file:", &Pattern::read_hus},
-};
-
-std::string& format_error() {
-    static std::string reason;
-    return reason;
-}
-
-bool same_letters(const std::string& a, const char* b) {
-    if (a.size() != std::strlen(b)) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char c = a[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != b[i]) return false;
-    }
-    return true;
-}
 
 // The reason the last reader or writer gave, or a plain fallback when it gave none.
 std::string failure_reason(const char* fallback) {
@@ -47,22 +17,13 @@ std::string failure_reason(const char* fallback) {
 
 }  // namespace
 
-const std::string& last_format_error() { return format_error(); }
-void set_format_error(const std::string& reason) { format_error() = reason; }
-void clear_format_error() { format_error().clear(); }
-
 std::string path_extension(const char* path) {
     if (!path) return std::string();
     size_t n = std::strlen(path);
     return std::string(n > 3 ? path + n - 3 : path);
 }
 
-DesignFormat format_for_path(const char* path) {
-    std::string extension = path_extension(path);
-    for (const ReaderRow& row : kReaders)
-        if (same_letters(extension, row.extension)) return row.format;
-    return DesignFormat::None;
-}
+const FileFormat* format_for_path(const char* path) { return find_format(path_extension(path)); }
 
 int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     StatusLine& status = app_status_line();
@@ -72,18 +33,15 @@ int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     pattern.scale = 1.0;
     clear_format_error();
 
-    DesignFormat format = format_for_path(path);
+    const FileFormat* format = format_for_path(path);
     int result = 0;
-    if (format == DesignFormat::None) {
+    if (!format || !format->readable()) {
         status.set_message_str("Error: Unknown file type", path_extension(path).c_str());
         set_format_error("Unknown file type");
         hooks.message_box("Error: Unknwon file type");
     } else {
-        for (const ReaderRow& row : kReaders) {
-            if (row.format != format) continue;
-            status.set_message_str(row.loading_text, path);
-            result = (pattern.*row.reader)(path);
-        }
+        status.set_message_str(format->read.loading_text, path);
+        result = read_format_file(pattern, path, *format);
         if (result) {
             status.set_message_str("Done loading", path);
         } else {
@@ -106,16 +64,14 @@ int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     clear_format_error();
 
     std::string extension = path_extension(path);
+    const FileFormat* format = format_for_path(path);
+    // Save writes only the formats it offers; the command line reaches the other writers.
+    const bool known = format && format->write.save_offered;
     int result = 0;
-    bool known = true;
-    if (same_letters(extension, "dst")) {
-        status.set_message_str("Saving DST file:", path);
-        result = pattern.write_dst(path);
-    } else if (same_letters(extension, "csv")) {
-        status.set_message_str("Saving CSV file:", path);
-        result = pattern.write_csv(path);
+    if (known) {
+        status.set_message_str(format->write.saving_text, path);
+        result = write_format_file(pattern, path, *format);
     } else {
-        known = false;
         set_format_error("Unknown file type");
     }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+struct FileFormat;
 struct Pattern;
 
 // What the opening and saving sequences ask of the document that runs them.
@@ -19,22 +20,13 @@ public:
     virtual void message_box(const std::string& text) = 0;
 };
 
-// The reader and writer rows of the dispatch table, by extension.
-enum class DesignFormat { None, Dst, Csv, Pes, Pcs, Exp, Ksm, Hus };
-
-// Tests the last three characters of `path` (case-insensitive) against the readers'
-// extensions in their fixed order.
-DesignFormat format_for_path(const char* path);
+// The row of the format table whose extension is the last three characters of `path`
+// (case-insensitive); nullptr when none is.
+const FileFormat* format_for_path(const char* path);
 // The last three characters of `path` (the whole path when shorter).
 std::string path_extension(const char* path);
 
 // Runs the reader for `path` into `pattern`. Returns the reader's result (1/0).
 int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks);
-// Runs the writer for `path`. Returns the writer's result (1/0).
+// Runs the writer for `path` when Save offers its format. Returns the writer's result (1/0).
 int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks);
-
-// Why the last reader or writer failed, in words ("No such file or directory",
-// "the design is empty", ...); empty when the last one succeeded.
-const std::string& last_format_error();
-void set_format_error(const std::string& reason);
-void clear_format_error();

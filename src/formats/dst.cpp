@@ -21,9 +21,9 @@
 #include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
 
@@ -397,9 +397,13 @@ void dst_header_field(Pattern& p, const char* key, const char* value) {
     }
 }
 
-int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
+void dst_start_design(Pattern& p, const char* path) {
     p.clear_pattern();
     p.set_variable("file_name", path ? path : "");
+}
+
+int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
+    dst_start_design(p, path);
 
     // Header bytes a short file lacks read as 255.
     unsigned char header[kHeaderSize];
@@ -439,22 +443,6 @@ int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     seed_random_from_clock();
     while (p.color_count < color_blocks) p.add_color(random_color_rgb(), "Random", "");
     return 1;
-}
-
-int Pattern::read_dst(const char* path) {
-    if (!path) path = "";
-    clear_format_error();
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        clear_pattern();
-        set_variable("file_name", path);
-        app_status_line().set_message_str("Error opening DST file for read:", path);
-        messages.add_line("Error opening DST file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_dst_bytes(*this, bytes.data(), bytes.size(), path);
 }
 
 int Pattern::write_dst(const char* path) {

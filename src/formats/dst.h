@@ -21,6 +21,9 @@ void dst_header_field(Pattern& pattern, const char* key, const char* value);
 // The value of up to six leading hexadecimal digits (0 when none).
 int hex_color_value(const char* text);
 
+// read_dst's first step, taken before the file is opened: the pattern emptied and its
+// file_name variable set to `path`.
+void dst_start_design(Pattern& pattern, const char* path);
 // read_dst on bytes already in memory; `path` becomes the file_name variable.
 // Returns 1: any byte sequence is a (possibly empty) design.
 int read_dst_bytes(Pattern& pattern, const unsigned char* data, size_t size, const char* path);

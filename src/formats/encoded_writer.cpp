@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "formats/atomic_file.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 int write_encoded_design(const Pattern& pattern, const char* path, const EncodedWriterTexts& texts,
                          const DesignEncoder& encode) {

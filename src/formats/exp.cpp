@@ -19,9 +19,7 @@
 #include <string>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/encoded_writer.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
 
 static constexpr int MAX_STEP = 127;
@@ -30,10 +28,6 @@ static constexpr uint8_t COLOR_CHANGE = 0x01;
 static constexpr uint8_t JUMP_MOVE = 0x02;
 static constexpr uint8_t JUMP_MOVE_ALT = 0x04;
 static constexpr uint8_t END_OF_FILE = 0x1A;
-
-static void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
 
 int read_exp_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     p.clear_pattern();
@@ -69,18 +63,6 @@ int read_exp_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
                            "; the partial record was dropped");
     }
     return 1;
-}
-
-int Pattern::read_exp(const char* path) {
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        app_status_line().set_message_str("Error opening EXP file for read:", path);
-        messages.add_line("Error opening EXP file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_exp_bytes(*this, bytes.data(), bytes.size(), path);
 }
 
 // The split list: a C block like the pattern's own, which takes its place at the end.
@@ -230,14 +212,8 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
     return true;
 }
 
-int Pattern::write_exp(const char* path) {
-    return write_encoded_design(
-        *this, path,
-        {"Error opening EXP file for write:", "Error: design too large for an EXP file:",
-         "Error writing EXP file:"},
-        [this](std::vector<unsigned char>& bytes, std::string& reason) {
-            if (encode_exp(*this, bytes)) return true;
-            reason = "the design's coordinates are too large for an EXP file";
-            return false;
-        });
+bool encode_exp_design(Pattern& p, std::vector<unsigned char>& bytes, std::string& reason) {
+    if (encode_exp(p, bytes)) return true;
+    reason = "the design's coordinates are too large for an EXP file";
+    return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 struct Pattern;
@@ -14,3 +15,5 @@ int read_exp_bytes(Pattern& pattern, const unsigned char* data, size_t size, con
 // inserting jumps into `pattern` (they stay there) and encodes the design, 0x1A included.
 // False, with `pattern` unchanged, when a coordinate is too large to count in tenths.
 bool encode_exp(Pattern& pattern, std::vector<unsigned char>& bytes);
+// encode_exp with the reason a design does not fit, as the format table's encoders give it.
+bool encode_exp_design(Pattern& pattern, std::vector<unsigned char>& bytes, std::string& reason);

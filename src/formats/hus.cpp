@@ -10,11 +10,9 @@
 #include "formats/hus.h"
 
 #include <string>
-#include <vector>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
 
 const HusColor hus_colors[HUS_COLOR_COUNT] = {
@@ -62,13 +60,6 @@ static const struct {
     {10, 0, STITCH}, {10, 10, COLOR}, {10, 0, STITCH},  {5, 5, END},
 };
 
-// Warnings start on a line of their own: the log may end with "Begin reading stitches:".
-static void add_warning(Pattern& p, const std::string& text) {
-    const char* log = p.messages.data;
-    if (log && *log && log[std::char_traits<char>::length(log) - 1] != '\n') p.messages.add("\n");
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
-
 int read_hus_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     const std::string name = path ? path : "";
     p.clear_pattern();
@@ -111,16 +102,4 @@ int read_hus_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     for (const auto& step : placeholder) p.add_stitch_rel(step.dx, step.dy, step.type, 0);
     p.messages.add_int_line("Done reading stitches:", p.stitch_count);
     return 1;
-}
-
-int Pattern::read_hus(const char* path) {
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        app_status_line().set_message_str("Error opening hus file for read:", path);
-        messages.add_line("Error opening hus file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_hus_bytes(*this, bytes.data(), bytes.size(), path);
 }

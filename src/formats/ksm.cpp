@@ -16,9 +16,7 @@
 #include <cstdlib>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/encoded_writer.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
 
 static constexpr size_t HEADER_SIZE = 512;
@@ -27,13 +25,6 @@ static constexpr uint8_t COLOR_CHANGE = 0x01;  // the bit the writer sets
 static constexpr uint8_t X_NEGATIVE = 0x40;
 static constexpr uint8_t Y_NEGATIVE = 0x20;
 static constexpr int MAX_STEP = 255;
-
-// Warnings start on a line of their own: the log may end with "Begin reading stitches:".
-static void add_warning(Pattern& p, const std::string& text) {
-    const char* log = p.messages.data;
-    if (log && *log && log[std::char_traits<char>::length(log) - 1] != '\n') p.messages.add("\n");
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
 
 int read_ksm_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     const std::string name = path ? path : "";
@@ -65,18 +56,6 @@ int read_ksm_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         add_warning(p, name + " ends inside a stitch record; the partial record was dropped");
     }
     return 1;
-}
-
-int Pattern::read_ksm(const char* path) {
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        app_status_line().set_message_str("Error opening KSM file for read:", path);
-        messages.add_line("Error opening KSM file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_ksm_bytes(*this, bytes.data(), bytes.size(), path);
 }
 
 static void put_step(std::vector<unsigned char>& bytes, int64_t dx, int64_t dy, uint8_t flags) {
@@ -130,14 +109,4 @@ bool encode_ksm(const Pattern& p, std::vector<unsigned char>& bytes, std::string
         py = y;
     }
     return true;
-}
-
-int Pattern::write_ksm(const char* path) {
-    return write_encoded_design(
-        *this, path,
-        {"Error opening ksm file for write:", "Error: design does not fit a KSM file:",
-         "Error writing ksm file:"},
-        [this](std::vector<unsigned char>& bytes, std::string& reason) {
-            return encode_ksm(*this, bytes, reason);
-        });
 }

@@ -22,9 +22,7 @@
 #include <string>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/encoded_writer.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
 
 static constexpr size_t COLORS_AT = 4;
@@ -37,10 +35,6 @@ static constexpr uint8_t COLOR_CHANGE = 3;
 static constexpr uint8_t MOVE = 4;
 // File values per millimetre: 6 units of 256 parts each.
 static constexpr double PER_MM = 6.0 * 256.0;
-
-static void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
 
 static int32_t coordinate(const unsigned char* b) {
     uint32_t u = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
@@ -92,18 +86,6 @@ int read_pcs_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     }
     p.add_stitch_abs(last_x / PER_MM, last_y / PER_MM, END, 0);
     return 1;
-}
-
-int Pattern::read_pcs(const char* path) {
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        app_status_line().set_message_str("Error opening pcs file for read:", path);
-        messages.add_line("Error opening pcs file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_pcs_bytes(*this, bytes.data(), bytes.size(), path);
 }
 
 static void put_coordinate(unsigned char* b, int32_t v) {
@@ -175,14 +157,4 @@ bool encode_pcs(const Pattern& p, std::vector<unsigned char>& bytes, std::string
         put_record(bytes, xs[i], ys[i], flag);
     }
     return true;
-}
-
-int Pattern::write_pcs(const char* path) {
-    return write_encoded_design(
-        *this, path,
-        {"Error opening pcs file for write:", "Error: design does not fit a PCS file:",
-         "Error writing pcs file:"},
-        [this](std::vector<unsigned char>& bytes, std::string& reason) {
-            return encode_pcs(*this, bytes, reason);
-        });
 }

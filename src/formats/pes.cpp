@@ -20,12 +20,12 @@
 #include "formats/pes.h"
 
 #include <string>
-#include <vector>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 static constexpr int32_t rgb(int red, int green, int blue) {
     return red | (green << 8) | (blue << 16);
@@ -126,10 +126,6 @@ static bool read_field(ByteReader& in, uint8_t first, int& value) {
     if (!in.u8(low)) return false;
     value = twelve_bit(first, low);
     return true;
-}
-
-static void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
 }
 
 int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
@@ -239,16 +235,4 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     p.update_integer_extents();
     p.flip_vertical();
     return 1;
-}
-
-int Pattern::read_pes(const char* path) {
-    std::vector<unsigned char> bytes;
-    std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        app_status_line().set_message_str("Error opening PES file for read:", path);
-        messages.add_line("Error opening PES file for read:", path);
-        set_format_error(reason);
-        return 0;
-    }
-    return read_pes_bytes(*this, bytes.data(), bytes.size(), path);
 }

@@ -100,16 +100,9 @@ double RunTo(Pattern& pattern, double x, double y, int exact, const LetteringSet
     return w.run_carry;
 }
 
-void PatternDeleter::operator()(Pattern* p) const {
-    p->free_pattern();
-    delete p;
-}
-
 LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSettings& settings) {
-    LetteringPattern result(new Pattern);
+    LetteringPattern result;
     Pattern& p = *result;
-    p.initialize_pattern();
-    p.clear_pattern();
     p.add_color(settings.text_color, "Text Color", "");
     p.add_stitch_abs(0, 0, COLOR, 1);
 

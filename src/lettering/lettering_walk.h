@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "pattern/pattern.h"
@@ -71,10 +70,8 @@ void FreeTextPath(TextPath& path);
 // greater than zero stitches nothing (the walk would never end).
 double RunTo(Pattern& pattern, double x, double y, int exact, const LetteringSettings& settings);
 
-struct PatternDeleter {
-    void operator()(Pattern* p) const;
-};
-using LetteringPattern = std::unique_ptr<Pattern, PatternDeleter>;
+// The lettering design, owned like any other design.
+using LetteringPattern = ScopedPattern;
 
 // The lettering design: one colour "Text Color", a COLOR entry at (0, 0), then per figure
 // a JUMP to its first point and the running stitches around it, all selected. Scaled path

@@ -118,7 +118,9 @@ struct Pattern {
     // Reports (statistics.cpp).
     void report_statistics();
 
-    // File formats (formats/*.cpp): 1 on success, 0 on failure.
+    // File formats, each through its row of the format table (formats/pattern_files.cpp;
+    // write_dst and write_csv are in formats/dst.cpp and formats/csv.cpp): 1 on success, 0
+    // on failure.
     int read_dst(const char* path);
     int write_dst(const char* path);
     int read_csv(const char* path);
@@ -133,7 +135,8 @@ struct Pattern {
     int read_hus(const char* path);
 };
 
-// Owns an initialised Pattern for a scope.
+// Owns an initialised Pattern: the one owner of every design that is not a document's.
+// Moving hands the design over and leaves the moved-from owner empty.
 class ScopedPattern {
 public:
     ScopedPattern() {
@@ -141,11 +144,23 @@ public:
         p_.clear_pattern();
     }
     ~ScopedPattern() { p_.free_pattern(); }
+    ScopedPattern(ScopedPattern&& other) noexcept : p_(other.p_) { other.p_ = Pattern(); }
+    ScopedPattern& operator=(ScopedPattern&& other) noexcept {
+        if (this != &other) {
+            p_.free_pattern();
+            p_ = other.p_;
+            other.p_ = Pattern();
+        }
+        return *this;
+    }
     ScopedPattern(const ScopedPattern&) = delete;
     ScopedPattern& operator=(const ScopedPattern&) = delete;
     Pattern& operator*() { return p_; }
+    const Pattern& operator*() const { return p_; }
     Pattern* operator->() { return &p_; }
+    const Pattern* operator->() const { return &p_; }
     Pattern& get() { return p_; }
+    const Pattern& get() const { return p_; }
 
 private:
     Pattern p_;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
 

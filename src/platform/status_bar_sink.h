@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "formats/status_line.h"
+#include "report/status_line.h"
 
 class QLabel;
 class QStatusBar;

@@ -173,9 +173,3 @@ inline constexpr const char* kDstTemplate =
     "\nEmbroidery\nEmbroidery\nTajima Files (*.dst)\n.dst\nDST\nEmbroidery DST Document";
 inline constexpr const char* kCsvTemplate =
     "\nEmbroidery CSV\n\nExcel Embroidery Files(*.csv)\n.csv\nCSV\nEmbroidery CSV Document";
-
-// The File Open and Save As filter.
-inline constexpr const char* kDesignFileFilter =
-    "Embroidery Formats|*.dst; *.csv; *.exp; *.pes; *.pcs; *.ksm; *.hus|KSM|*.ksm|HUS|*.hus|"
-    "Baby Lock (*.pes)|*.pes|PCS|*.pcs|EXP|*.exp|Tajima (*.dst)|*.dst|Excel (*.csv)|*.csv|"
-    "All Files (*.*)|*.*||";

@@ -1,9 +1,9 @@
 // Add Lettering: the Lettering dialog, then its text converted once more and appended to
 // the design, selected, with its thread colour.
 #include "app/document.h"
-#include "formats/status_line.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
+#include "report/status_line.h"
 #include "view/view.h"
 
 void CEmbroideryView::OnAddLettering() {

@@ -11,9 +11,9 @@
 
 #include "app/document.h"
 #include "app/threadmill_app.h"
-#include "formats/status_line.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "app/document.h"
-#include "formats/status_line.h"
+#include "report/status_line.h"
 #include "res/commands.h"
 #include "view/view.h"
 

@@ -386,6 +386,29 @@ private slots:
             QStringLiteral("Tajima (*.dst)|*.dst|Formats|*.dst; *.csv|All Files (*.*)|*.*||"));
         QCOMPARE(filter, QStringLiteral("Tajima (*.dst);;Formats (*.dst *.csv);;All Files (*.*)"));
     }
+
+    // Open and Save As list the formats exactly as they always have; formats added to the
+    // format table follow in the list of all of them and before "All Files".
+    void openAndSaveAsFilter() {
+        start();
+        run(ID_FILE_OPEN);
+        run(ID_FILE_NEW);
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(dialogs_.size(), size_t(2));
+        QVERIFY(!dialogs_[0].save);
+        QVERIFY(dialogs_[1].save);
+        for (const FileDialogRequest& dialog : dialogs_) {
+            const QString& filter = dialog.filter;
+            QVERIFY2(filter.startsWith(QStringLiteral(
+                         "Embroidery Formats|*.dst; *.csv; *.exp; *.pes; *.pcs; *.ksm; *.hus")),
+                     qPrintable(filter));
+            QVERIFY2(filter.contains(QStringLiteral(
+                         "|KSM|*.ksm|HUS|*.hus|Baby Lock (*.pes)|*.pes|PCS|*.pcs|EXP|*.exp|"
+                         "Tajima (*.dst)|*.dst|Excel (*.csv)|*.csv|")),
+                     qPrintable(filter));
+            QVERIFY2(filter.endsWith(QStringLiteral("|All Files (*.*)|*.*||")), qPrintable(filter));
+        }
+    }
 };
 
 QTEST_MAIN(AppTest)

@@ -1,13 +1,17 @@
-// The shared corpus: real designs made by others, each in DST, EXP, PCS, PES and HUS.
+// The shared corpus: real designs made by others, each in DST, EXP, PCS, PES and HUS (and
+// formats the program does not read).
 // Skipped when the folder is absent (a user's clone).
 #include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "support/test_support.h"
 
 namespace {
@@ -39,13 +43,7 @@ std::string corpus_path(const std::string& format, const std::string& design) {
 }
 
 int read_any(Pattern& p, const std::string& format, const std::string& path) {
-    const char* c = path.c_str();
-    if (format == "dst") return p.read_dst(c);
-    if (format == "exp") return p.read_exp(c);
-    if (format == "pcs") return p.read_pcs(c);
-    if (format == "pes") return p.read_pes(c);
-    if (format == "hus") return p.read_hus(c);
-    return 0;
+    return read_format_file(p, path.c_str(), file_format(format.c_str()));
 }
 
 class Corpus : public testing::Test {
@@ -55,18 +53,22 @@ protected:
     }
 };
 
+// Every format of the table that the corpus has designs in.
 TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
-    for (const char* format : {"exp", "pes", "pcs", "hus"}) {
-        std::vector<std::string> files = corpus_files(format);
-        EXPECT_FALSE(files.empty()) << format;
-        for (const std::string& path : files) {
+    std::set<std::string> tested;
+    for (const FileFormat& format : file_formats()) {
+        if (!format.readable()) continue;
+        for (const std::string& path : corpus_files(format.extension)) {
             SCOPED_TRACE(path);
+            tested.insert(format.extension);
             ScopedPattern p;
-            ASSERT_EQ(read_any(*p, format, path), 1);
+            ASSERT_EQ(read_format_file(*p, path.c_str(), format), 1);
             EXPECT_GT(p->stitch_count, 0);
             EXPECT_FALSE(has_warning(*p)) << log_text(*p);
         }
     }
+    for (const char* format : {"dst", "exp", "pes", "pcs", "hus"})
+        EXPECT_EQ(tested.count(format), 1u) << "no " << format << " designs were read";
 }
 
 BoundingBox stitch_extents(const Pattern& p) {

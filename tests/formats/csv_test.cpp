@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/dispatch.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {

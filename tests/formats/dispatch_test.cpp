@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "formats/status_line.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 #include "support/test_support.h"
 
 namespace {
@@ -77,15 +79,15 @@ protected:
 }  // namespace
 
 TEST(DispatchTable, ExtensionChoosesTheFormat) {
-    const std::pair<const char*, DesignFormat> cases[] = {
-        {"/a/b.DST", DesignFormat::Dst},  {"b.Csv", DesignFormat::Csv},
-        {"designdst", DesignFormat::Dst}, {"x.pes", DesignFormat::Pes},
-        {"x.PCS", DesignFormat::Pcs},     {"x.exp", DesignFormat::Exp},
-        {"x.ksm", DesignFormat::Ksm},     {"x.hUs", DesignFormat::Hus},
-        {"x.dst2", DesignFormat::None},   {"x.jef", DesignFormat::None},
-        {"st", DesignFormat::None},       {"", DesignFormat::None},
+    const std::pair<const char*, const char*> cases[] = {
+        {"/a/b.DST", "dst"}, {"b.Csv", "csv"},   {"designdst", "dst"}, {"x.pes", "pes"},
+        {"x.PCS", "pcs"},    {"x.exp", "exp"},   {"x.ksm", "ksm"},     {"x.hUs", "hus"},
+        {"x.dst2", nullptr}, {"x.jef", nullptr}, {"st", nullptr},      {"", nullptr},
     };
-    for (const auto& c : cases) EXPECT_EQ(format_for_path(c.first), c.second) << c.first;
+    for (const auto& c : cases) {
+        const FileFormat* format = format_for_path(c.first);
+        EXPECT_STREQ(format ? format->extension : nullptr, c.second) << c.first;
+    }
     EXPECT_EQ(path_extension("x.dst2"), "st2");
     EXPECT_EQ(path_extension("ab"), "ab");
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "formats/csv.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 #include "support/test_support.h"
 
 namespace {

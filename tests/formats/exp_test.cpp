@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "formats/dispatch.h"
+#include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "formats/dispatch.h"
+#include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "formats/dispatch.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "formats/dispatch.h"
 #include "support/test_support.h"
 
 namespace {

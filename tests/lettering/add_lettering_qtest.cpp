@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/document.h"
-#include "formats/status_line.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
+#include "report/status_line.h"
 #include "view/view.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 TEST(Pattern, FreshPatternHasInitialCapacities) {
     ScopedPattern p;
@@ -95,6 +96,24 @@ TEST(Pattern, StitchMetrics) {
     EXPECT_NEAR(q->stitchlist[0].dangle, 90.0000000026, 1e-9);
     EXPECT_NEAR(q->stitchlist[1].dangle, 90.0000000026, 1e-9);
     EXPECT_EQ(q->stitchlist[2].dangle, -999);
+}
+
+// One owner at a time: a moved design keeps its entries and text, and every owner frees
+// only what it holds (the sanitizer build sees a double free or a leak).
+TEST(ScopedPattern, MovingHandsTheDesignOver) {
+    ScopedPattern a;
+    a->add_stitch_abs(1, 2, STITCH, 0);
+    a->set_variable("name", "moved");
+    ScopedPattern b(std::move(a));
+    EXPECT_EQ(b->stitch_count, 1);
+    EXPECT_STREQ(b->get_variable("name"), "moved");
+    EXPECT_EQ(a->stitchlist, nullptr);
+
+    ScopedPattern c;
+    c->add_stitch_abs(3, 4, STITCH, 0);
+    c = std::move(b);
+    EXPECT_EQ(c->stitch_count, 1);
+    EXPECT_EQ(c->stitchlist[0].x, 1);
 }
 
 TEST(Pattern, SmallConversions) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/status_line.h"
 #include "support/test_support.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/status_line.h"
 
 using Bytes = std::vector<unsigned char>;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/document.h"
-#include "formats/status_line.h"
+#include "report/status_line.h"
 #include "view/view.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct Pattern;
+struct Pattern;  // show_pattern is defined with the design, in pattern/design_panes.cpp
 
 // Receives the five pane texts. The GUI sets status bar labels, the command line
 // prints pane 0 to standard error, tests record.
@@ -33,10 +33,12 @@ public:
     void set_message_str(const char* message, const char* text);
     void set_message_int(const char* message, int n);
     void set_ready();
-    void show_size(const Pattern& p);
-    void show_scale(const Pattern& p);
-    void show_colors(const Pattern& p);
-    void show_stitches(const Pattern& p);
+    // The four design panes, from a design's bounding box, scale and counts.
+    void show_size(double width_mm, double height_mm);
+    void show_scale(double scale);
+    void show_colors(int color_count);
+    void show_stitches(int stitch_count);
+    // show_size, show_scale, show_colors and show_stitches of the design, in this order.
     void show_pattern(const Pattern& p);
 
 private:

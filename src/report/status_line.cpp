@@ -1,12 +1,10 @@
-#include "formats/status_line.h"
+#include "report/status_line.h"
 
 #include <locale.h>
 
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
-
-#include "pattern/pattern.h"
 
 // Numbers in status texts always use the C locale's decimal point, whatever locale the
 // GUI toolkit has switched the process to.
@@ -58,36 +56,27 @@ void StatusLine::set_message_int(const char* message, int n) {
 
 void StatusLine::set_ready() { set_pane_text("Ready", PANE_MESSAGE); }
 
-void StatusLine::show_size(const Pattern& p) {
+void StatusLine::show_size(double width_mm, double height_mm) {
     if (!sink_) return;
-    BoundingBox box = p.pattern_extents();
-    sink_->set_pane_text(PANE_SIZE,
-                         format_text("Size: %.1lf x %.1lf mm", box.width(), box.height()));
+    sink_->set_pane_text(PANE_SIZE, format_text("Size: %.1lf x %.1lf mm", width_mm, height_mm));
 }
 
-void StatusLine::show_scale(const Pattern& p) {
+void StatusLine::show_scale(double scale) {
     if (!sink_) return;
-    sink_->set_pane_text(PANE_SCALE, format_text("Scale: %.2lf x", p.scale));
+    sink_->set_pane_text(PANE_SCALE, format_text("Scale: %.2lf x", scale));
 }
 
-void StatusLine::show_colors(const Pattern& p) {
+void StatusLine::show_colors(int color_count) {
     if (!sink_) return;
-    sink_->set_pane_text(PANE_COLORS, format_text("Colors: %d", p.color_count));
+    sink_->set_pane_text(PANE_COLORS, format_text("Colors: %d", color_count));
 }
 
-void StatusLine::show_stitches(const Pattern& p) {
+void StatusLine::show_stitches(int stitch_count) {
     if (!sink_) return;
-    if (p.stitch_count == 0)
+    if (stitch_count == 0)
         sink_->set_pane_text(PANE_STITCHES, "Empty");
     else
-        sink_->set_pane_text(PANE_STITCHES, format_text("Stitches: %d", p.stitch_count));
-}
-
-void StatusLine::show_pattern(const Pattern& p) {
-    show_size(p);
-    show_scale(p);
-    show_colors(p);
-    show_stitches(p);
+        sink_->set_pane_text(PANE_STITCHES, format_text("Stitches: %d", stitch_count));
 }
 
 StatusLine& app_status_line() {

@@ -1,0 +1,20 @@
+// The steps every reader and writer of the format table shares: reading the file, reporting
+// a file that cannot be read in the format's own words, and writing through its encoder.
+#pragma once
+
+#include <string>
+
+struct FileFormat;
+struct Pattern;
+
+// Reads the file at `path` whole and decodes it with the format's bytes reader (or leaves
+// the file to its file reader). A file that cannot be read is reported with the format's
+// texts, in the message pane, the design's messages and the format error, and gives 0.
+int read_format_file(Pattern& pattern, const char* path, const FileFormat& format);
+// Writes `pattern` to `path` with the format's encoder, through a temporary file, or with
+// its file writer. 1 when the file was written, 0 otherwise (the reason is the format error).
+int write_format_file(Pattern& pattern, const char* path, const FileFormat& format);
+
+// Adds "Warning: <text>" to the design's messages as a line of its own (the log may end
+// with a text that has no line break yet, such as "Begin reading stitches:").
+void add_warning(Pattern& pattern, const std::string& text);

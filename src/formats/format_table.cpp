@@ -1,0 +1,129 @@
+#include "formats/format_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "formats/csv.h"
+#include "formats/dst.h"
+#include "formats/exp.h"
+#include "formats/hus.h"
+#include "formats/ksm.h"
+#include "formats/pcs.h"
+#include "formats/pes.h"
+#include "pattern/pattern.h"
+
+namespace {
+
+// The binary readers report a file they cannot read with one text, in the pane and the log.
+constexpr OpenErrorTexts read_error(const char* text) { return {text, text, nullptr}; }
+
+// Each row: extension, name,
+//   reading: loading text, open error texts, start, bytes reader, file reader;
+//   writing: saving text, offered by Save, encoder error texts, encoder, file writer;
+//   listing: dialog entry, list rank, dialog rank,
+//            MIME type, comment, magic text, magic priority, glob weight, parent type.
+// The texts' capitals differ from row to row ("pcs", "PES"): each is the text the program
+// has always shown, so none is evened out.
+// clang-format off
+std::vector<FileFormat> make_table() {
+    return {
+    {"dst", "DST",
+     {"Loading DST file:", read_error("Error opening DST file for read:"),
+      dst_start_design, read_dst_bytes, nullptr},
+     {"Saving DST file:", true, {}, nullptr, &Pattern::write_dst},
+     {"Tajima (*.dst)", 1, 6,
+      {"application/x-embroidery-dst", "Tajima embroidery design", "LA:", 50, 0, nullptr}}},
+    // Ordinary spreadsheets keep text/csv: a design is told apart by its first line, and
+    // the lower glob weight leaves plain .csv files to text/csv.
+    {"csv", "CSV",
+     {"Loading CSV file:", {nullptr, "Error open for read: ", "Error opening %s for read\n"},
+      csv_start_design, read_csv_bytes, nullptr},
+     {"Saving CSV file:", true, {}, nullptr, &Pattern::write_csv},
+     {"Excel (*.csv)", 2, 7,
+      {"application/x-embroidery-csv", "Threadmill embroidery design (CSV)",
+       "\"#CSV Embroidery File\"", 80, 40, "text/csv"}}},
+    {"pes", "PES",
+     {"Loading PES file:", read_error("Error opening PES file for read:"),
+      nullptr, read_pes_bytes, nullptr},
+     {nullptr, false, {}, nullptr, nullptr},
+     {"Baby Lock (*.pes)", 4, 3,
+      {"application/x-embroidery-pes", "Baby Lock embroidery design (PES)", "#PES", 50, 0,
+       nullptr}}},
+    {"pcs", "PCS",
+     {"Loading PCS file:", read_error("Error opening pcs file for read:"),
+      nullptr, read_pcs_bytes, nullptr},
+     {"Saving PCS file:", false,
+      {"Error opening pcs file for write:", "Error: design does not fit a PCS file:",
+       "Error writing pcs file:"},
+      encode_pcs, nullptr},
+     {"PCS", 5, 4,
+      {"application/x-embroidery-pcs", "PCS embroidery design", nullptr, 0, 0, nullptr}}},
+    {"exp", "EXP",
+     {"Loading EXP file:", read_error("Error opening EXP file for read:"),
+      nullptr, read_exp_bytes, nullptr},
+     {"Saving EXP file:", false,
+      {"Error opening EXP file for write:", "Error: design too large for an EXP file:",
+       "Error writing EXP file:"},
+      encode_exp_design, nullptr},
+     {"EXP", 3, 5,
+      {"application/x-embroidery-exp", "EXP embroidery design", nullptr, 0, 0, nullptr}}},
+    {"ksm", "KSM",
+     {"Loading KSM file:", read_error("Error opening KSM file for read:"),
+      nullptr, read_ksm_bytes, nullptr},
+     {"Saving KSM file:", false,
+      {"Error opening ksm file for write:", "Error: design does not fit a KSM file:",
+       "Error writing ksm file:"},
+      encode_ksm, nullptr},
+     {"KSM", 6, 1,
+      {"application/x-embroidery-ksm", "KSM embroidery design", nullptr, 0, 0, nullptr}}},
+    {"hus", "HUS",
+     {"Loading HUS file:", read_error("Error opening hus file for read:"),
+      nullptr, read_hus_bytes, nullptr},
+     {nullptr, false, {}, nullptr, nullptr},
+     {"HUS", 7, 2,
+      {"application/x-embroidery-hus", "HUS embroidery design", nullptr, 0, 0, nullptr}}},
+    };
+}
+// clang-format on
+
+bool same_letters(const std::string& a, const char* b) {
+    if (a.size() != std::char_traits<char>::length(b)) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char c = a[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<FileFormat>& file_formats() {
+    static const std::vector<FileFormat> table = make_table();
+    return table;
+}
+
+const FileFormat* find_format(const std::string& extension) {
+    for (const FileFormat& format : file_formats())
+        if (same_letters(extension, format.extension)) return &format;
+    return nullptr;
+}
+
+const FileFormat& file_format(const char* extension) {
+    const FileFormat* format = find_format(extension);
+    if (!format) {
+        std::fprintf(stderr, "ERROR: the format table has no row for \"%s\".\n", extension);
+        std::abort();
+    }
+    return *format;
+}
+
+std::vector<const FileFormat*> formats_by(int FormatListing::*rank) {
+    std::vector<const FileFormat*> rows;
+    for (const FileFormat& format : file_formats()) rows.push_back(&format);
+    std::stable_sort(rows.begin(), rows.end(), [rank](const FileFormat* a, const FileFormat* b) {
+        return a->list.*rank < b->list.*rank;
+    });
+    return rows;
+}
