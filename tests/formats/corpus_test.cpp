@@ -133,7 +133,7 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
 
 // Our writers against files from other programs: a PCS design written back gives the
 // file's records (less the move mark, which the reader ignores), and an EXP design gives
-// the file's records with 80 02 for its 80 04 jumps, plus the END entry.
+// the file's records, plus the END entry.
 TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
     ScratchDir dir;
     for (const std::string& path : corpus_files("pcs")) {
@@ -162,10 +162,6 @@ TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
         std::string out = dir.path("back.exp");
         ASSERT_EQ(p->write_exp(out.c_str()), 1);
         Bytes expected = read_bytes(path);
-        for (size_t i = 0; i + 1 < expected.size(); i += 2) {
-            if (expected[i] == 0x80 && expected[i + 1] == 0x04) expected[i + 1] = 0x02;
-            if (expected[i] == 0x80 && expected[i + 1] <= 0x04) i += 2;
-        }
         append(expected, {0, 0, 0x1A});
         ASSERT_EQ(read_bytes(out), expected);
     }
