@@ -327,6 +327,43 @@ int Pattern::add_stitch_rel(double dx, double dy, int type, int selected) {
     return add_stitch_abs(dx, dy, type, selected);
 }
 
+// An END entry that closes the design stays its last entry, whatever is added: entries
+// after it would be out of a machine's reach.
+int Pattern::insert_stitch(int index, double x, double y, int type, int selected) {
+    const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
+    const int last = closed ? stitch_count - 1 : stitch_count;
+    if (index < 0) index = 0;
+    if (index > last) index = last;
+    add_stitch_abs(x, y, type, selected);
+    if (index < stitch_count - 1) move_last_stitch_to(index);
+    if (closed && index == stitch_count - 2) {
+        // The END entry follows the new last entry, so it still marks where sewing ends.
+        stitchlist[stitch_count - 1].x = x;
+        stitchlist[stitch_count - 1].y = y;
+    }
+    return index;
+}
+
+int Pattern::add_stitch_before_end(double x, double y, int type, int selected) {
+    insert_stitch(stitch_count, x, y, type, selected);
+    return stitch_count;
+}
+
+void Pattern::close_with_end() {
+    if (stitch_count == 0) return;
+    int kept = 0;
+    int new_current = current_stitch;
+    for (int i = 0; i < stitch_count; ++i) {
+        if (i == current_stitch) new_current = kept;
+        if (stitchlist[i].type != END || i == stitch_count - 1) stitchlist[kept++] = stitchlist[i];
+    }
+    if (current_stitch >= stitch_count) new_current = kept;
+    stitch_count = kept;
+    current_stitch = new_current;
+    const StitchEntry last = stitchlist[stitch_count - 1];
+    if (last.type != END) add_stitch_abs(last.x, last.y, END, 0);
+}
+
 void Pattern::update_stitch_metrics() {
     double px = 0, py = 0;
     for (int i = 0; i < stitch_count; ++i) {
