@@ -163,7 +163,7 @@ void CEmbroideryDoc::OnEditPaste() {
     const int count = clipboard.stitch_count;
     for (int i = 0; i < count; ++i) {
         const StitchEntry e = clipboard.stitchlist[i];
-        pattern.add_stitch_abs(e.x, e.y, e.type, 1);
+        pattern.add_stitch_before_end(e.x, e.y, e.type, 1);
     }
     UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
 }

@@ -275,6 +275,14 @@ private slots:
         QCOMPARE(source->pattern.stitch_count, 5);
         QCOMPARE(clipboard_pattern().stitch_count, 3);
         QVERIFY(source->IsModified());
+
+        // Pasted into a design that ends with END, the entries go before it.
+        run(ID_EDIT_PASTE);
+        const Pattern& p = source->pattern;
+        QCOMPARE(p.stitch_count, 8);
+        QCOMPARE(p.stitchlist[4].x, clipboard_pattern().stitchlist[0].x);
+        QCOMPARE(p.stitchlist[7].type, int(END));
+        QCOMPARE(p.stitchlist[7].x, p.stitchlist[6].x);
     }
 
     void saveWritesCsvWithoutDialog() {
