@@ -25,6 +25,7 @@
 #include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/dispatch.h"
+#include "formats/encoded_writer.h"
 #include "pattern/pattern.h"
 
 namespace {
@@ -345,11 +346,7 @@ int Pattern::read_csv(const char* path) {
 int Pattern::write_csv(const char* path) {
     if (!path) path = "";
     clear_format_error();
-    if (stitch_count == 0) {
-        std::fputs("No file to save\n", stderr);
-        set_format_error("the design is empty");
-        return 0;
-    }
+    if (!design_can_be_written(*this)) return 0;
     update_stitch_metrics();
 
     AtomicFile file;

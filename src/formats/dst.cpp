@@ -22,6 +22,7 @@
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
 #include "formats/dispatch.h"
+#include "formats/encoded_writer.h"
 #include "formats/status_line.h"
 #include "pattern/pattern.h"
 
@@ -479,12 +480,7 @@ int Pattern::read_dst(const char* path) {
 int Pattern::write_dst(const char* path) {
     if (!path) path = "";
     clear_format_error();
-    if (stitch_count == 0) {
-        app_status_line().set_message("No file to save.");
-        std::fputs("No file to save\n", stderr);
-        set_format_error("the design is empty");
-        return 0;
-    }
+    if (!design_can_be_written(*this)) return 0;
     for (int i = 0; i < stitch_count; ++i) {
         const StitchEntry& e = stitchlist[i];
         if (!(std::fabs(e.x) <= kMaxCoordinateMm && std::fabs(e.y) <= kMaxCoordinateMm)) {

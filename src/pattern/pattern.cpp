@@ -160,6 +160,7 @@ static constexpr int VARIABLE_STEP = 32;
 
 Pattern* Pattern::initialize_pattern() {
     stitch_count = color_count = variable_count = current_stitch = 0;
+    stand_in_stitches = false;
     messages = text_buffer{};
     stitch_capacity = STITCH_STEP;
     stitchlist = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCH_STEP));
@@ -204,6 +205,7 @@ void Pattern::clear_pattern() {
         std::free(colors[i].catalog_number);
     }
     stitch_count = color_count = current_stitch = 0;
+    stand_in_stitches = false;
     messages.clear();
     scale = 1.0;
 }

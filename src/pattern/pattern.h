@@ -84,6 +84,9 @@ struct Pattern {
     int color_capacity = 0;
     int variable_capacity = 0;
     int int_min_x = 0, int_min_y = 0, int_max_x = 0, int_max_y = 0;
+    // The stitch list stands in for stitch data the reader does not decode (HUS): shown,
+    // but never written or drawn as the design.
+    bool stand_in_stitches = false;
 
     // Construction and teardown (pattern.cpp).
     Pattern* initialize_pattern();

@@ -193,6 +193,25 @@ private slots:
         QVERIFY(pane(0).contains(missing));
     }
 
+    // A HUS design opens (its colours and a stand-in shape) but is never saved as stitches.
+    void husDesignOpensButIsNotSaved() {
+        QByteArray hus(44, '\0');
+        hus[8] = 1;  // one colour, index 0: Black
+        QFile file(path("cat.hus"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(hus) == hus.size());
+        file.close();
+        start({file.fileName()});
+        QCOMPARE(windows(), 1);
+        QVERIFY(boxes_.empty());
+        dialog_answer_ = path("cat.dst");
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(boxes_.size(), size_t(1));
+        QVERIFY2(boxes_[0].text.contains(QStringLiteral("HUS stitch data is not decoded")),
+                 qPrintable(boxes_[0].text));
+        QVERIFY(!QFile::exists(dialog_answer_));
+        QCOMPARE(active_document()->GetTitle(), QStringLiteral("cat.hus"));
+    }
+
     void modeCheckMarksFollowTheActiveDocument() {
         start();
         run(ID_FILE_NEW);

@@ -183,7 +183,9 @@ TEST(Pattern, AddedEntriesKeepAFinalEndLast) {
         EXPECT_EQ(p->stitchlist[c.landed].x, 7);
         EXPECT_EQ(p->stitchlist[c.landed].selected, 1);
         const StitchEntry& last = p->stitchlist[p->stitch_count - 1];
-        if (last.type == END && c.landed == p->stitch_count - 2) EXPECT_EQ(last.x, 7);
+        if (last.type == END && c.landed == p->stitch_count - 2) {
+            EXPECT_EQ(last.x, 7);
+        }
     }
 
     ScopedPattern q;
