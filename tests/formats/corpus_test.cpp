@@ -69,31 +69,12 @@ TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
     }
 }
 
-BoundingBox stitch_extents(const Pattern& p) {
-    BoundingBox b;
-    bool first = true;
-    for (int i = 0; i < p.stitch_count; ++i) {
-        const StitchEntry& e = p.stitchlist[i];
-        if (e.type != STITCH) continue;
-        if (first) {
-            b.left = b.right = e.x;
-            b.top = b.bottom = e.y;
-            first = false;
-        }
-        b.left = std::min(b.left, e.x);
-        b.right = std::max(b.right, e.x);
-        b.bottom = std::min(b.bottom, e.y);
-        b.top = std::max(b.top, e.y);
-    }
-    return b;
-}
-
 // Each format has its own conventions, so "the same design" means:
 // - EXP and PES have the DST's size (PES is mirrored and shifted: only the size compares);
-// - EXP has one COLOR entry per colour change, as DST; PES closes each of the N + 1 blocks
-//   with one; PCS files open every block, the first included, with a colour change;
-// - PCS files keep their colour changes at the hoop origin (0, 0), and one design is
-//   turned a quarter for the hoop: so their stitches span the DST's size, either way round;
+// - EXP and PCS have one COLOR entry per colour change, as DST; PES closes each of the N + 1
+//   blocks with one;
+// - PCS names one thread per block, centred where DST and EXP centre; one design is turned
+//   a quarter for the hoop, so it spans the DST's size either way round;
 // - HUS names one colour per block.
 TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
     std::vector<std::string> designs;
@@ -114,7 +95,9 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
             EXPECT_NEAR(o.width(), d.width(), 0.5);
             EXPECT_NEAR(o.height(), d.height(), 0.5);
         }
-        BoundingBox s = stitch_extents(*pcs);
+        BoundingBox s = pcs->pattern_extents();
+        EXPECT_NEAR((s.left + s.right) / 2, (d.left + d.right) / 2, 0.5);
+        EXPECT_NEAR((s.top + s.bottom) / 2, (d.top + d.bottom) / 2, 0.5);
         double w = s.width(), h = s.height();
         bool upright = std::fabs(w - d.width()) < 1 && std::fabs(h - d.height()) < 1;
         bool turned = std::fabs(h - d.width()) < 1 && std::fabs(w - d.height()) < 1;
@@ -125,15 +108,15 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
         EXPECT_EQ(count_type(*exp, COLOR), changes);
         EXPECT_EQ(count_type(*pes, COLOR), changes + 1);
         EXPECT_EQ(pes->color_count, changes + 1);
-        EXPECT_EQ(count_type(*pcs, COLOR), changes + 1);
-        EXPECT_EQ(pcs->stitchlist[0].type, COLOR);
+        EXPECT_EQ(count_type(*pcs, COLOR), changes);
+        EXPECT_EQ(pcs->color_count, changes + 1);
+        EXPECT_EQ(count_type(*pcs, JUMP) > 0, count_type(*dst, JUMP) > 0);
         EXPECT_EQ(hus->color_count, changes + 1);
     }
 }
 
 // Our writers against files from other programs: a PCS design written back gives the
-// file's records (less the move mark, which the reader ignores), and an EXP design gives
-// the file's records, plus the END entry.
+// file byte for byte, and an EXP design gives the file's records, plus the END entry.
 TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
     ScratchDir dir;
     for (const std::string& path : corpus_files("pcs")) {
@@ -144,16 +127,8 @@ TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
         ASSERT_EQ(p->write_pcs(out.c_str()), 1);
         Bytes original = read_bytes(path), written = read_bytes(out);
         size_t records = original[68] | original[69] << 8;
-        ASSERT_EQ(written.size(), 70 + 9 * records);
-        for (size_t i = 0; i < written.size(); ++i) {
-            bool ignored = i < 70 && i >= 4 && (i - 4) % 4 == 3;
-            if (i >= 70 && (i - 70) % 9 == 8) {
-                // The reader keeps only "colour change or not"; their moves (4) come back as 0.
-                ASSERT_EQ(written[i] == 3, original[i] == 3) << "byte " << i;
-            } else if (!ignored) {
-                ASSERT_EQ(written[i], original[i]) << "byte " << i;
-            }
-        }
+        original.resize(70 + 9 * records);  // some files carry bytes after their records
+        ASSERT_EQ(written, original);
     }
     for (const std::string& path : corpus_files("exp")) {
         SCOPED_TRACE(path);
