@@ -1,42 +1,15 @@
 // The shared corpus: real designs made by others, each in DST, EXP, PCS, PES and HUS.
 // Skipped when the folder is absent (a user's clone).
-#include <dirent.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "support/corpus_checks.h"
 #include "support/test_support.h"
 
 namespace {
-
-std::vector<std::string> corpus_files(const std::string& format) {
-    std::vector<std::string> files;
-    std::string dir = corpus_dir() + "/" + format;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string name = e->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, "." + format) == 0) {
-                files.push_back(dir + "/" + name);
-            }
-        }
-        closedir(d);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The design's name: the file name without folder and extension.
-std::string design_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return path.substr(slash + 1, path.size() - slash - 5);
-}
-
-std::string corpus_path(const std::string& format, const std::string& design) {
-    return corpus_dir() + "/" + format + "/" + design + "." + format;
-}
 
 int read_any(Pattern& p, const std::string& format, const std::string& path) {
     const char* c = path.c_str();
