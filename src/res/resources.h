@@ -179,3 +179,7 @@ inline constexpr const char* kDesignFileFilter =
     "Embroidery Formats|*.dst; *.csv; *.exp; *.pes; *.pcs; *.ksm; *.hus|KSM|*.ksm|HUS|*.hus|"
     "Baby Lock (*.pes)|*.pes|PCS|*.pcs|EXP|*.exp|Tajima (*.dst)|*.dst|Excel (*.csv)|*.csv|"
     "All Files (*.*)|*.*||";
+
+// The filter and the proposed name of the View > Analyze save dialog.
+inline constexpr const char* kAnalysisFileFilter = "Excel (*.csv)|*.csv|All Files (*.*)|*.*||";
+inline constexpr const char* kAnalysisFileName = "lines.csv";

@@ -304,6 +304,53 @@ private slots:
         QCOMPARE(p.stitchlist[7].x, p.stitchlist[6].x);
     }
 
+    // Every edit refreshes the size, colour and stitch panes, whichever command made it.
+    void panesFollowEveryEdit() {
+        start({write_design("edits.csv", 8)});
+        CEmbroideryDoc* doc = active_document();
+        CEmbroideryView* view = frame().active_view();
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 8"));
+        for (int i : {5, 6}) doc->pattern.set_selected(i, 1);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 6"));
+
+        for (int i : {1, 2, 3}) doc->pattern.set_selected(i, 1);
+        run(ID_EDIT_CUT);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 3"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 100.0 x 50.0 mm"));  // the END stays at (100, 50)
+        run(ID_EDIT_PASTE);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 6"));
+
+        run(ID_INSERT_MODE);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->viewport()->rect().center());
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 7"));
+        doc->pattern.clear_pattern();
+        doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        QCOMPARE(pane(4), QStringLiteral("Empty"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 0.0 x 0.0 mm"));
+    }
+
+    // View > Analyze asks where to write, proposing lines.csv beside the design.
+    void analyzeAsksWhereToSave() {
+        const QString design = write_design("corners.csv", 6);
+        start({design});
+        CEmbroideryDoc* doc = active_document();
+        run(ID_ANALYZE);  // cancelled: nothing written
+        QCOMPARE(dialogs_.size(), size_t(1));
+        QVERIFY(dialogs_[0].save);
+        QCOMPARE(dialogs_[0].proposed_path, path("lines.csv"));
+        QCOMPARE(dialogs_[0].default_suffix, QStringLiteral("csv"));
+        QVERIFY(!QFile::exists(path("lines.csv")));
+
+        dialog_answer_ = path("chosen.csv");
+        run(ID_ANALYZE);
+        QVERIFY(QFile::exists(dialog_answer_));
+        QVERIFY(QString::fromLocal8Bit(doc->pattern.messages.data)
+                    .contains(QStringLiteral("Wrote file ") + dialog_answer_));
+        QVERIFY(!QFile::exists(path("lines.csv")));
+    }
+
     void saveWritesCsvWithoutDialog() {
         const QString file = write_design("save.csv", 10);
         start({file});
