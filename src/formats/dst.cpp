@@ -481,16 +481,18 @@ int Pattern::write_dst(const char* path) {
     if (!path) path = "";
     clear_format_error();
     if (!design_can_be_written(*this)) return 0;
+    bool closed = stitchlist[stitch_count - 1].type == END;
     for (int i = 0; i < stitch_count; ++i) {
         const StitchEntry& e = stitchlist[i];
         if (!(std::fabs(e.x) <= kMaxCoordinateMm && std::fabs(e.y) <= kMaxCoordinateMm)) {
             set_format_error("a stitch lies too far from the origin for a DST file");
             return 0;
         }
+        if (e.type == END && i < stitch_count - 1) closed = false;
     }
     // A machine stops at the first END record: one END, the last record, keeps every
     // entry within its reach, also in designs that come without one.
-    close_with_end();
+    if (!closed) close_with_end();
 
     AtomicFile file;
     if (!file.open(path)) {

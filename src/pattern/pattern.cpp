@@ -353,9 +353,11 @@ int Pattern::add_stitch_before_end(double x, double y, int type, int selected) {
 
 void Pattern::close_with_end() {
     if (stitch_count == 0) return;
-    int kept = 0;
+    int first = 0;  // the first END entry before the last entry; only from there on moves
+    while (first < stitch_count - 1 && stitchlist[first].type != END) ++first;
+    int kept = first;
     int new_current = current_stitch;
-    for (int i = 0; i < stitch_count; ++i) {
+    for (int i = first; i < stitch_count; ++i) {
         if (i == current_stitch) new_current = kept;
         if (stitchlist[i].type != END || i == stitch_count - 1) stitchlist[kept++] = stitchlist[i];
     }
