@@ -12,19 +12,7 @@ namespace {
 
 int read(Pattern& p, const Bytes& b) { return read_exp_bytes(p, b.data(), b.size(), "t.exp"); }
 
-struct Entry {
-    int type;
-    double x, y;
-};
-
-void expect_entries(const Pattern& p, const std::vector<Entry>& expected) {
-    ASSERT_EQ(p.stitch_count, static_cast<int>(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(p.stitchlist[i].type, expected[i].type) << i;
-        EXPECT_NEAR(p.stitchlist[i].x, expected[i].x, 1e-9) << i;
-        EXPECT_NEAR(p.stitchlist[i].y, expected[i].y, 1e-9) << i;
-    }
-}
+using Entry = ExpectedEntry;
 
 TEST(ExpReader, ReadsStitchJumpAndColourRecords) {
     ScopedPattern p;
