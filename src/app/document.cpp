@@ -1,5 +1,6 @@
 #include "app/document.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/design_file_filter.h"
@@ -98,6 +99,8 @@ void CEmbroideryDoc::message_box(const std::string& text) {
 
 void CEmbroideryDoc::OnUpdatingViews(int hint) {
     if (hint == HINT_PATTERN_CHANGED || hint == HINT_SCALED) SetModifiedFlag(true);
+    // Whatever edit changed the stitches, the size, colour and stitch panes follow it.
+    if (hint == HINT_PATTERN_CHANGED) app_status_line().show_pattern(pattern);
 }
 
 void CEmbroideryDoc::OnClearText() {
@@ -112,9 +115,24 @@ void CEmbroideryDoc::OnStatistics() {
     UpdateAllViews(nullptr, HINT_REPAINT);
 }
 
+// The analysis goes where the user chooses (proposed: lines.csv beside the design), so an
+// existing file is replaced only after the dialog's own question.
 void CEmbroideryDoc::OnAnalyze() {
+    if (pattern.stitch_count == 0) {
+        write_lines_analysis(pattern);  // says "No design loaded." and writes nothing
+        return;
+    }
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = QString::fromLatin1(kAnalysisFileFilter);
+    request.default_suffix = QStringLiteral("csv");
+    const QString folder =
+        GetPathName().isEmpty() ? QDir::currentPath() : QFileInfo(GetPathName()).absolutePath();
+    request.proposed_path = QDir(folder).filePath(QString::fromLatin1(kAnalysisFileName));
+    const QString path = run_file_dialog(request);
+    if (path.isEmpty()) return;
     app_status_line().set_message("Running analysis");
-    write_lines_analysis(pattern);
+    write_lines_analysis_to(pattern, path.toLocal8Bit().constData());
     UpdateAllViews(nullptr, HINT_REPAINT);
 }
 
@@ -164,7 +182,7 @@ void CEmbroideryDoc::OnEditPaste() {
     const int count = clipboard.stitch_count;
     for (int i = 0; i < count; ++i) {
         const StitchEntry e = clipboard.stitchlist[i];
-        pattern.add_stitch_abs(e.x, e.y, e.type, 1);
+        pattern.add_stitch_before_end(e.x, e.y, e.type, 1);
     }
     UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
 }

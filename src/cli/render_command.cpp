@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/gui_app.h"
+#include "formats/encoded_writer.h"
 #include "pattern/pattern.h"
 #include "view/render.h"
 
@@ -57,6 +58,11 @@ int cmd_render(int argc, char** argv) {
     ScopedPattern pattern;
     if (!cli_load_design(*pattern, in, false)) return EXIT_FILE_ERROR;
     cli_print_messages(*pattern);
+    // A thumbnail of the stand-in shape would show a design the file does not hold.
+    if (pattern->stand_in_stitches) {
+        cli_error("%s: %s", in, kStandInStitchesReason);
+        return EXIT_FILE_ERROR;
+    }
 
     std::unique_ptr<QGuiApplication> app = cli_start_gui();
     const QImage image = render_thumbnail(*pattern, size);

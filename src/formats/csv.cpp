@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "formats/atomic_file.h"
+#include "formats/encoded_writer.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 
@@ -331,11 +332,7 @@ int read_csv_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 int Pattern::write_csv(const char* path) {
     if (!path) path = "";
     clear_format_error();
-    if (stitch_count == 0) {
-        std::fputs("No file to save\n", stderr);
-        set_format_error("the design is empty");
-        return 0;
-    }
+    if (!design_can_be_written(*this)) return 0;
     update_stitch_metrics();
 
     AtomicFile file;

@@ -21,6 +21,7 @@
 #include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
+#include "formats/encoded_writer.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -124,15 +125,15 @@ inline int units(double mm) {
     return static_cast<int>(t);
 }
 
+// What the header states, as real files state it: ST is the number of records, CO the
+// colour changes, and the extents span every record's position and the origin.
 struct Survey {
     int min_x = 0, max_x = 0, min_y = 0, max_y = 0;
     int stitches = 0;  // ST
     int colors = 1;    // CO, one more than the colour changes
     int inserted = 0;
-    bool done = false;  // reached the first END
 
     void count(const StitchEntry& e) {
-        if (done) return;
         int x = units(e.x), y = units(e.y);
         if (x < min_x) min_x = x;
         if (x > max_x) max_x = x;
@@ -140,7 +141,6 @@ struct Survey {
         if (y > max_y) max_y = y;
         ++stitches;
         if (e.type == COLOR) ++colors;
-        if (e.type == END) done = true;
     }
 };
 
@@ -210,11 +210,11 @@ void walk_splits(const StitchEntry* source, int from, int count, const StitchEnt
 // kilometres and would only exhaust memory.
 constexpr long long kMaxInsertedJumps = 10000000;
 
-// Splits the long moves from entry `first_long` on and surveys entries 1 up to the first
-// END. The result is what inserting each jump on its own (append, then move into place)
-// gives, built in linear time: a counting walk sizes the list, the list grows through the
-// record's own operation, the untouched tail moves to the end of the block, and a second
-// walk writes the final order from the front (it never overtakes what it still has to read).
+// Splits the long moves from entry `first_long` on and surveys every entry. The result is what
+// inserting each jump on its own (append, then move into place) gives, built in linear time: a
+// counting walk sizes the list, the list grows through the record's own operation, the untouched
+// tail moves to the end of the block, and a second walk writes the final order from the front (it
+// never overtakes what it still has to read).
 bool survey_and_split(Pattern& p, int first_long, Survey& survey) {
     const int count = p.stitch_count;
     const StitchEntry* before = first_long > 0 ? &p.stitchlist[first_long - 1] : nullptr;
@@ -235,13 +235,13 @@ bool survey_and_split(Pattern& p, int first_long, Survey& survey) {
     std::memmove(list + first_long + shift, list + first_long,
                  sizeof(StitchEntry) * static_cast<size_t>(count - first_long));
 
-    for (int k = 1; k < first_long; ++k) survey.count(list[k]);
+    for (int k = 0; k < first_long; ++k) survey.count(list[k]);
     StatusLine& status = app_status_line();
     walk_splits(
         list + shift, first_long, count, first_long > 0 ? &list[first_long - 1] : nullptr,
         [&](const StitchEntry& e, long long k) {
             list[k] = e;
-            if (k > 0) survey.count(e);
+            survey.count(e);
             return true;
         },
         [&](long long k) {
@@ -263,7 +263,7 @@ int survey_and_encode(const Pattern& p, Survey& survey, unsigned char* record) {
         int x = units(e.x), y = units(e.y);
         int dx = x - previous_x, dy = y - previous_y;
         if (too_long(dx, dy)) return i;
-        if (i > 0) survey.count(e);
+        survey.count(e);
         encode_fast(t, dx, dy, e.type, record);
         previous_x = x;
         previous_y = y;
@@ -272,8 +272,8 @@ int survey_and_encode(const Pattern& p, Survey& survey, unsigned char* record) {
 }
 
 // Header numbers are clamped to their fields, so the header always stays 512 bytes.
-int clamp_field(Pattern& p, const char* key, int v, int low, int high) {
-    int clamped = v < low ? low : v > high ? high : v;
+int clamp_field(Pattern& p, const char* key, long long v, int low, int high) {
+    int clamped = v < low ? low : v > high ? high : static_cast<int>(v);
     if (clamped != v) {
         p.messages.add("Warning: in DST file write, ");
         p.messages.add(key);
@@ -282,6 +282,19 @@ int clamp_field(Pattern& p, const char* key, int v, int low, int high) {
         p.messages.add("\n");
     }
     return clamped;
+}
+
+// The number of an AX, AY, MX or MY field: real files put blanks between the sign and the
+// digits ("+  100"), so blanks after the sign are skipped. 0 when no digit follows.
+long long header_number(const char* text) {
+    if (!text) return 0;
+    while (*text == ' ') ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') negative = *text++ == '-';
+    while (*text == ' ') ++text;
+    long long v = 0;
+    for (; *text >= '0' && *text <= '9' && v < 1000000000; ++text) v = v * 10 + (*text - '0');
+    return negative ? -v : v;
 }
 
 void build_header(Pattern& p, const Survey& s, unsigned char* header) {
@@ -300,16 +313,23 @@ void build_header(Pattern& p, const Survey& s, unsigned char* header) {
     const int minus_x = clamp_field(p, "-X", -s.min_x, 0, 99999);
     const int plus_y = clamp_field(p, "+Y", s.max_y, 0, 99999);
     const int minus_y = clamp_field(p, "-Y", -s.min_y, 0, 99999);
-    const int ax = clamp_field(p, "AX", p.get_variable_int("ax"), -9999, 99999);
-    const int ay = clamp_field(p, "AY", p.get_variable_int("ay"), -9999, 99999);
-    const int mx = clamp_field(p, "MX", p.get_variable_int("mx"), -9999, 99999);
-    const int my = clamp_field(p, "MY", p.get_variable_int("my"), -9999, 99999);
+    // The sign, then the size in five places, as real files write them: "AX:-  100".
+    int offsets[4];
+    const char* const kOffsetKeys[] = {"AX", "AY", "MX", "MY"};
+    for (int i = 0; i < 4; ++i)
+        offsets[i] = clamp_field(p, kOffsetKeys[i], header_number(p.get_variable(kOffsetKeys[i])),
+                                 -99999, 99999);
+    auto sign = [](int v) { return v < 0 ? '-' : '+'; };
+    auto size = [](int v) { return v < 0 ? -v : v; };
 
     char text[kHeaderSize + 1];
-    int n = std::snprintf(text, sizeof text,
-                          "LA:%-16s\rST:%7d\rCO:%3d\r+X:%5d\r-X:%5d\r+Y:%5d\r-Y:%5d\rAX:+%5d\r"
-                          "AY:+%5d\rMX:+%5d\rMY:+%5d\rPD:%6s\r",
-                          name, st, co, plus_x, minus_x, plus_y, minus_y, ax, ay, mx, my, pd);
+    int n = std::snprintf(
+        text, sizeof text,
+        "LA:%-16s\rST:%7d\rCO:%3d\r+X:%5d\r-X:%5d\r+Y:%5d\r-Y:%5d\rAX:%c%5d\rAY:%c%5d\r"
+        "MX:%c%5d\rMY:%c%5d\rPD:%6s\r",
+        name, st, co, plus_x, minus_x, plus_y, minus_y, sign(offsets[0]), size(offsets[0]),
+        sign(offsets[1]), size(offsets[1]), sign(offsets[2]), size(offsets[2]), sign(offsets[3]),
+        size(offsets[3]), pd);
     size_t used = n > 0 ? static_cast<size_t>(n) : 0;
     if (used > kHeaderSize - 1) used = kHeaderSize - 1;
     std::memcpy(header, text, used);
@@ -448,19 +468,19 @@ int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 int Pattern::write_dst(const char* path) {
     if (!path) path = "";
     clear_format_error();
-    if (stitch_count == 0) {
-        app_status_line().set_message("No file to save.");
-        std::fputs("No file to save\n", stderr);
-        set_format_error("the design is empty");
-        return 0;
-    }
+    if (!design_can_be_written(*this)) return 0;
+    bool closed = stitchlist[stitch_count - 1].type == END;
     for (int i = 0; i < stitch_count; ++i) {
         const StitchEntry& e = stitchlist[i];
         if (!(std::fabs(e.x) <= kMaxCoordinateMm && std::fabs(e.y) <= kMaxCoordinateMm)) {
             set_format_error("a stitch lies too far from the origin for a DST file");
             return 0;
         }
+        if (e.type == END && i < stitch_count - 1) closed = false;
     }
+    // A machine stops at the first END record: one END, the last record, keeps every
+    // entry within its reach, also in designs that come without one.
+    if (!closed) close_with_end();
 
     AtomicFile file;
     if (!file.open(path)) {

@@ -15,6 +15,15 @@ struct EncodedWriterTexts {
     const char* write_error;  // "Error writing EXP file:"
 };
 
+// Why a design whose stitches stand in for undecoded data is not written or drawn.
+extern const char kStandInStitchesReason[];
+
+// What no writer writes, refused alike for every format: a design with nothing but END
+// entries ("the design is empty") and one whose stitches stand in for data its reader does
+// not decode (a HUS design). Says why in the status pane and as the format error (an empty
+// design also on standard error); true when the design may be written.
+bool design_can_be_written(const Pattern& pattern);
+
 // `encode` fills the bytes, or returns false with a reason when the design does not fit.
 using DesignEncoder = std::function<bool(std::vector<unsigned char>& bytes, std::string& reason)>;
 

@@ -5,7 +5,7 @@
 // of a millimetre, x first, y upwards as in the design.
 //   dx dy          (dx != 0x80)  stitch
 //   80 01 dx dy                  colour change
-//   80 02 dx dy, 80 04 dx dy     jump (only 80 02 is written)
+//   80 04 dx dy, 80 02 dx dy     jump (80 04 is written: every real file marks jumps so)
 //   80 b           (b other)     stitch moving by (-128, b)
 // The writer ends the file with one byte 0x1A, which is never a record.
 #include "formats/exp.h"
@@ -25,8 +25,8 @@
 static constexpr int MAX_STEP = 127;
 static constexpr uint8_t ESCAPE = 0x80;
 static constexpr uint8_t COLOR_CHANGE = 0x01;
-static constexpr uint8_t JUMP_MOVE = 0x02;
-static constexpr uint8_t JUMP_MOVE_ALT = 0x04;
+static constexpr uint8_t JUMP_MOVE = 0x04;
+static constexpr uint8_t JUMP_MOVE_ALT = 0x02;
 static constexpr uint8_t END_OF_FILE = 0x1A;
 
 int read_exp_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
@@ -125,7 +125,9 @@ static bool tenths(const StitchEntry& e, int& x, int& y) {
 // Inserting each jump where it belongs (move_last_stitch_to) shifts the rest of the list,
 // which is quadratic on long designs. This pass gives the same entries in one sweep: the
 // entry examined at each index is the next inserted jump still waiting (`waiting`, top
-// first) or else the next original entry, and the records are written on the way.
+// first) or else the next original entry, and the records are written on the way. Moves
+// after an END entry are split too: a byte holds no more, and a wrapped move would sew the
+// rest of the design somewhere else.
 bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
     const int count = p.stitch_count;
     const StitchEntry* list = p.stitchlist;
@@ -171,7 +173,6 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
         int64_t dx = int64_t{x} - px, dy = int64_t{y} - py;
         if (std::llabs(dx) <= MAX_STEP && std::llabs(dy) <= MAX_STEP) {
             emit(e, x, y);
-            if (e.type == END) break;
             continue;
         }
         int64_t d = std::llabs(dx) > std::llabs(dy) ? dx : dy;
@@ -192,13 +193,6 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
         if (!tenths(first, x, y)) return false;
         emit(first, x, y);
     }
-    // Entries after an END entry are written as they stand.
-    while (next < count) {
-        if (!tenths(list[next], x, y)) return false;
-        emit(list[next], x, y);
-        ++next;
-    }
-
     *out++ = END_OF_FILE;
     bytes.resize(static_cast<size_t>(out - bytes.data()));
 

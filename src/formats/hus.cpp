@@ -100,6 +100,7 @@ int read_hus_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     }
 
     for (const auto& step : placeholder) p.add_stitch_rel(step.dx, step.dy, step.type, 0);
+    p.stand_in_stitches = true;
     p.messages.add_int_line("Done reading stitches:", p.stitch_count);
     return 1;
 }

@@ -149,7 +149,7 @@ LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSett
 void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y) {
     for (int i = 0; i < lettering.stitch_count; ++i) {
         const StitchEntry& e = lettering.stitchlist[i];
-        design.add_stitch_abs(e.x + pos_x, pos_y - e.y, e.type, 1);
+        design.add_stitch_before_end(e.x + pos_x, pos_y - e.y, e.type, 1);
     }
     for (int i = 0; i < lettering.color_count; ++i) {
         const ColorEntry& c = lettering.colors[i];

@@ -160,6 +160,7 @@ static constexpr int VARIABLE_STEP = 32;
 
 Pattern* Pattern::initialize_pattern() {
     stitch_count = color_count = variable_count = current_stitch = 0;
+    stand_in_stitches = false;
     messages = text_buffer{};
     stitch_capacity = STITCH_STEP;
     stitchlist = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCH_STEP));
@@ -204,6 +205,7 @@ void Pattern::clear_pattern() {
         std::free(colors[i].catalog_number);
     }
     stitch_count = color_count = current_stitch = 0;
+    stand_in_stitches = false;
     messages.clear();
     scale = 1.0;
 }
@@ -325,6 +327,45 @@ int Pattern::add_stitch_rel(double dx, double dy, int type, int selected) {
         return add_stitch_abs(last.x + dx, last.y + dy, type, selected);
     }
     return add_stitch_abs(dx, dy, type, selected);
+}
+
+// An END entry that closes the design stays its last entry, whatever is added: entries
+// after it would be out of a machine's reach.
+int Pattern::insert_stitch(int index, double x, double y, int type, int selected) {
+    const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
+    const int last = closed ? stitch_count - 1 : stitch_count;
+    if (index < 0) index = 0;
+    if (index > last) index = last;
+    add_stitch_abs(x, y, type, selected);
+    if (index < stitch_count - 1) move_last_stitch_to(index);
+    if (closed && index == stitch_count - 2) {
+        // The END entry follows the new last entry, so it still marks where sewing ends.
+        stitchlist[stitch_count - 1].x = x;
+        stitchlist[stitch_count - 1].y = y;
+    }
+    return index;
+}
+
+int Pattern::add_stitch_before_end(double x, double y, int type, int selected) {
+    insert_stitch(stitch_count, x, y, type, selected);
+    return stitch_count;
+}
+
+void Pattern::close_with_end() {
+    if (stitch_count == 0) return;
+    int first = 0;  // the first END entry before the last entry; only from there on moves
+    while (first < stitch_count - 1 && stitchlist[first].type != END) ++first;
+    int kept = first;
+    int new_current = current_stitch;
+    for (int i = first; i < stitch_count; ++i) {
+        if (i == current_stitch) new_current = kept;
+        if (stitchlist[i].type != END || i == stitch_count - 1) stitchlist[kept++] = stitchlist[i];
+    }
+    if (current_stitch >= stitch_count) new_current = kept;
+    stitch_count = kept;
+    current_stitch = new_current;
+    const StitchEntry last = stitchlist[stitch_count - 1];
+    if (last.type != END) add_stitch_abs(last.x, last.y, END, 0);
 }
 
 void Pattern::update_stitch_metrics() {

@@ -84,6 +84,9 @@ struct Pattern {
     int color_capacity = 0;
     int variable_capacity = 0;
     int int_min_x = 0, int_min_y = 0, int_max_x = 0, int_max_y = 0;
+    // The stitch list stands in for stitch data the reader does not decode (HUS): shown,
+    // but never written or drawn as the design.
+    bool stand_in_stitches = false;
 
     // Construction and teardown (pattern.cpp).
     Pattern* initialize_pattern();
@@ -99,6 +102,14 @@ struct Pattern {
     int add_color(int32_t rgb, const char* description, const char* catalog_number);
     int add_stitch_abs(double x, double y, int type, int selected);
     int add_stitch_rel(double dx, double dy, int type, int selected);
+    // Inserts an entry at `index` (appends at stitch_count) but never after a final END
+    // entry: the entry goes before it and the END entry moves onto it. Returns the index.
+    int insert_stitch(int index, double x, double y, int type, int selected);
+    // add_stitch_abs that keeps a final END entry last. Returns the new stitch_count.
+    int add_stitch_before_end(double x, double y, int type, int selected);
+    // Leaves one END entry, the last: END entries with entries after them go, and a design
+    // that does not end with one gets an END on its last entry. An empty design stays so.
+    void close_with_end();
     void update_stitch_metrics();
 
     // Editing, selection, extents, hit test (editing.cpp).

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 QString qt_file_filter(const QString& bar_filter) {
@@ -38,6 +39,12 @@ QString run_file_dialog(const FileDialogRequest& request) {
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(qt_file_filter(request.filter));
     if (!request.default_suffix.isEmpty()) dialog.setDefaultSuffix(request.default_suffix);
+    if (!request.proposed_path.isEmpty()) {
+        const QFileInfo proposed(request.proposed_path);
+        dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    }
+    // A save dialog asks before it replaces an existing file (Qt's default, kept on purpose).
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
 }

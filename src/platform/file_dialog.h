@@ -9,6 +9,7 @@ struct FileDialogRequest {
     bool save = false;
     QString filter;          // bar-separated description|patterns pairs
     QString default_suffix;  // without the dot, e.g. "csv"; empty for none
+    QString proposed_path;   // the folder and name the dialog starts with; empty for none
 };
 
 // Converts a bar-separated filter into Qt's form. Descriptions that already end in their

@@ -173,3 +173,7 @@ inline constexpr const char* kDstTemplate =
     "\nEmbroidery\nEmbroidery\nTajima Files (*.dst)\n.dst\nDST\nEmbroidery DST Document";
 inline constexpr const char* kCsvTemplate =
     "\nEmbroidery CSV\n\nExcel Embroidery Files(*.csv)\n.csv\nCSV\nEmbroidery CSV Document";
+
+// The filter and the proposed name of the View > Analyze save dialog.
+inline constexpr const char* kAnalysisFileFilter = "Excel (*.csv)|*.csv|All Files (*.*)|*.*||";
+inline constexpr const char* kAnalysisFileName = "lines.csv";

@@ -190,13 +190,8 @@ void CEmbroideryView::handle_view_input(int event, int flags, int x, int y, int 
 
         case LEFT_DOWN:
             if (mode == INSERT_MODE) {
-                p.add_stitch_abs(mm.x, mm.y, STITCH, 0);
-                int index = std::max(p.current_stitch + 1, 0);
-                if (index < p.stitch_count)
-                    p.move_last_stitch_to(index);
-                else
-                    index = p.stitch_count - 1;
-                p.current_stitch = index;
+                p.current_stitch =
+                    p.insert_stitch(std::max(p.current_stitch + 1, 0), mm.x, mm.y, STITCH, 0);
                 update(HINT_PATTERN_CHANGED);
                 drag_state = DRAG_NONE;
             } else if (mode == DELETE_MODE) {

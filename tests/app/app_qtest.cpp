@@ -193,6 +193,25 @@ private slots:
         QVERIFY(pane(0).contains(missing));
     }
 
+    // A HUS design opens (its colours and a stand-in shape) but is never saved as stitches.
+    void husDesignOpensButIsNotSaved() {
+        QByteArray hus(44, '\0');
+        hus[8] = 1;  // one colour, index 0: Black
+        QFile file(path("cat.hus"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(hus) == hus.size());
+        file.close();
+        start({file.fileName()});
+        QCOMPARE(windows(), 1);
+        QVERIFY(boxes_.empty());
+        dialog_answer_ = path("cat.dst");
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(boxes_.size(), size_t(1));
+        QVERIFY2(boxes_[0].text.contains(QStringLiteral("HUS stitch data is not decoded")),
+                 qPrintable(boxes_[0].text));
+        QVERIFY(!QFile::exists(dialog_answer_));
+        QCOMPARE(active_document()->GetTitle(), QStringLiteral("cat.hus"));
+    }
+
     void modeCheckMarksFollowTheActiveDocument() {
         start();
         run(ID_FILE_NEW);
@@ -275,6 +294,61 @@ private slots:
         QCOMPARE(source->pattern.stitch_count, 5);
         QCOMPARE(clipboard_pattern().stitch_count, 3);
         QVERIFY(source->IsModified());
+
+        // Pasted into a design that ends with END, the entries go before it.
+        run(ID_EDIT_PASTE);
+        const Pattern& p = source->pattern;
+        QCOMPARE(p.stitch_count, 8);
+        QCOMPARE(p.stitchlist[4].x, clipboard_pattern().stitchlist[0].x);
+        QCOMPARE(p.stitchlist[7].type, int(END));
+        QCOMPARE(p.stitchlist[7].x, p.stitchlist[6].x);
+    }
+
+    // Every edit refreshes the size, colour and stitch panes, whichever command made it.
+    void panesFollowEveryEdit() {
+        start({write_design("edits.csv", 8)});
+        CEmbroideryDoc* doc = active_document();
+        CEmbroideryView* view = frame().active_view();
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 8"));
+        for (int i : {5, 6}) doc->pattern.set_selected(i, 1);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 6"));
+
+        for (int i : {1, 2, 3}) doc->pattern.set_selected(i, 1);
+        run(ID_EDIT_CUT);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 3"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 100.0 x 50.0 mm"));  // the END stays at (100, 50)
+        run(ID_EDIT_PASTE);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 6"));
+
+        run(ID_INSERT_MODE);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->viewport()->rect().center());
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 7"));
+        doc->pattern.clear_pattern();
+        doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        QCOMPARE(pane(4), QStringLiteral("Empty"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 0.0 x 0.0 mm"));
+    }
+
+    // View > Analyze asks where to write, proposing lines.csv beside the design.
+    void analyzeAsksWhereToSave() {
+        const QString design = write_design("corners.csv", 6);
+        start({design});
+        CEmbroideryDoc* doc = active_document();
+        run(ID_ANALYZE);  // cancelled: nothing written
+        QCOMPARE(dialogs_.size(), size_t(1));
+        QVERIFY(dialogs_[0].save);
+        QCOMPARE(dialogs_[0].proposed_path, path("lines.csv"));
+        QCOMPARE(dialogs_[0].default_suffix, QStringLiteral("csv"));
+        QVERIFY(!QFile::exists(path("lines.csv")));
+
+        dialog_answer_ = path("chosen.csv");
+        run(ID_ANALYZE);
+        QVERIFY(QFile::exists(dialog_answer_));
+        QVERIFY(QString::fromLocal8Bit(doc->pattern.messages.data)
+                    .contains(QStringLiteral("Wrote file ") + dialog_answer_));
+        QVERIFY(!QFile::exists(path("lines.csv")));
     }
 
     void saveWritesCsvWithoutDialog() {

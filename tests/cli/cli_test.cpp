@@ -279,7 +279,14 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
     std::string good = dir_ / "good.csv";
     write_design(good, WORKED_SQUARE, "square");
     std::ofstream(dir_ / "empty.csv").close();
+    std::ofstream(dir_ / "empty.exp").close();
     std::ofstream(dir_ / "design.jef") << "not ours";
+    // A HUS header: 8720 stitches, one colour; its stitch data is not decoded.
+    std::string hus(44, '\0');
+    hus[4] = 0x10;
+    hus[5] = 0x22;
+    hus[8] = 1;
+    std::ofstream(dir_ / "cat.hus") << hus;
     struct Case {
         std::vector<std::string> args;
         std::string named;
@@ -292,6 +299,11 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
         {{"convert", dir_ / "empty.csv", dir_ / "x.dst"}, dir_ / "empty.csv"},
         {{"stats", dir_ / "empty.csv"}, dir_ / "empty.csv"},
         {{"analyze", dir_ / "empty.csv"}, dir_ / "empty.csv"},
+        {{"convert", dir_ / "empty.exp", dir_ / "x.dst"}, dir_ / "x.dst"},
+        {{"convert", dir_ / "empty.exp", dir_ / "x.csv"}, dir_ / "x.csv"},
+        {{"convert", dir_ / "cat.hus", dir_ / "x.dst"}, dir_ / "x.dst"},
+        {{"convert", dir_ / "cat.hus", dir_ / "x.exp"}, dir_ / "x.exp"},
+        {{"render", dir_ / "cat.hus", dir_ / "cat.png"}, dir_ / "cat.hus"},
         {{"convert", good, dir_ / "x.pes"}, dir_ / "x.pes"},
         {{"convert", good, dir_ / "no-folder/x.dst"}, dir_ / "no-folder/x.dst"},
         {{"convert", good, dir_ / "no-folder/x.csv"}, dir_ / "no-folder/x.csv"},
@@ -304,7 +316,8 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
             << c.named << "\n"
             << r.err;
     }
-    EXPECT_EQ(access((dir_ / "x.dst").c_str(), F_OK), -1) << "no output from a failed read";
+    for (const char* name : {"x.dst", "x.csv", "x.exp", "cat.png"})
+        EXPECT_EQ(access((dir_ / name).c_str(), F_OK), -1) << name << ": no output from a failure";
 }
 
 }  // namespace

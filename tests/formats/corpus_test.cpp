@@ -1,10 +1,8 @@
 // The shared corpus: real designs made by others, each in DST, EXP, PCS, PES and HUS (and
 // formats the program does not read).
 // Skipped when the folder is absent (a user's clone).
-#include <dirent.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -12,35 +10,10 @@
 
 #include "formats/format_file.h"
 #include "formats/format_table.h"
+#include "support/corpus_checks.h"
 #include "support/test_support.h"
 
 namespace {
-
-std::vector<std::string> corpus_files(const std::string& format) {
-    std::vector<std::string> files;
-    std::string dir = corpus_dir() + "/" + format;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string name = e->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, "." + format) == 0) {
-                files.push_back(dir + "/" + name);
-            }
-        }
-        closedir(d);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The design's name: the file name without folder and extension.
-std::string design_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return path.substr(slash + 1, path.size() - slash - 5);
-}
-
-std::string corpus_path(const std::string& format, const std::string& design) {
-    return corpus_dir() + "/" + format + "/" + design + "." + format;
-}
 
 int read_any(Pattern& p, const std::string& format, const std::string& path) {
     return read_format_file(p, path.c_str(), file_format(format.c_str()));
@@ -71,31 +44,12 @@ TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
         EXPECT_EQ(tested.count(format), 1u) << "no " << format << " designs were read";
 }
 
-BoundingBox stitch_extents(const Pattern& p) {
-    BoundingBox b;
-    bool first = true;
-    for (int i = 0; i < p.stitch_count; ++i) {
-        const StitchEntry& e = p.stitchlist[i];
-        if (e.type != STITCH) continue;
-        if (first) {
-            b.left = b.right = e.x;
-            b.top = b.bottom = e.y;
-            first = false;
-        }
-        b.left = std::min(b.left, e.x);
-        b.right = std::max(b.right, e.x);
-        b.bottom = std::min(b.bottom, e.y);
-        b.top = std::max(b.top, e.y);
-    }
-    return b;
-}
-
 // Each format has its own conventions, so "the same design" means:
 // - EXP and PES have the DST's size (PES is mirrored and shifted: only the size compares);
-// - EXP has one COLOR entry per colour change, as DST; PES closes each of the N + 1 blocks
-//   with one; PCS files open every block, the first included, with a colour change;
-// - PCS files keep their colour changes at the hoop origin (0, 0), and one design is
-//   turned a quarter for the hoop: so their stitches span the DST's size, either way round;
+// - EXP and PCS have one COLOR entry per colour change, as DST; PES closes each of the N + 1
+//   blocks with one;
+// - PCS names one thread per block, centred where DST and EXP centre; one design is turned
+//   a quarter for the hoop, so it spans the DST's size either way round;
 // - HUS names one colour per block.
 TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
     std::vector<std::string> designs;
@@ -116,7 +70,9 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
             EXPECT_NEAR(o.width(), d.width(), 0.5);
             EXPECT_NEAR(o.height(), d.height(), 0.5);
         }
-        BoundingBox s = stitch_extents(*pcs);
+        BoundingBox s = pcs->pattern_extents();
+        EXPECT_NEAR((s.left + s.right) / 2, (d.left + d.right) / 2, 0.5);
+        EXPECT_NEAR((s.top + s.bottom) / 2, (d.top + d.bottom) / 2, 0.5);
         double w = s.width(), h = s.height();
         bool upright = std::fabs(w - d.width()) < 1 && std::fabs(h - d.height()) < 1;
         bool turned = std::fabs(h - d.width()) < 1 && std::fabs(w - d.height()) < 1;
@@ -127,15 +83,15 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
         EXPECT_EQ(count_type(*exp, COLOR), changes);
         EXPECT_EQ(count_type(*pes, COLOR), changes + 1);
         EXPECT_EQ(pes->color_count, changes + 1);
-        EXPECT_EQ(count_type(*pcs, COLOR), changes + 1);
-        EXPECT_EQ(pcs->stitchlist[0].type, COLOR);
+        EXPECT_EQ(count_type(*pcs, COLOR), changes);
+        EXPECT_EQ(pcs->color_count, changes + 1);
+        EXPECT_EQ(count_type(*pcs, JUMP) > 0, count_type(*dst, JUMP) > 0);
         EXPECT_EQ(hus->color_count, changes + 1);
     }
 }
 
 // Our writers against files from other programs: a PCS design written back gives the
-// file's records (less the move mark, which the reader ignores), and an EXP design gives
-// the file's records with 80 02 for its 80 04 jumps, plus the END entry.
+// file byte for byte, and an EXP design gives the file's records, plus the END entry.
 TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
     ScratchDir dir;
     for (const std::string& path : corpus_files("pcs")) {
@@ -146,16 +102,8 @@ TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
         ASSERT_EQ(p->write_pcs(out.c_str()), 1);
         Bytes original = read_bytes(path), written = read_bytes(out);
         size_t records = original[68] | original[69] << 8;
-        ASSERT_EQ(written.size(), 70 + 9 * records);
-        for (size_t i = 0; i < written.size(); ++i) {
-            bool ignored = i < 70 && i >= 4 && (i - 4) % 4 == 3;
-            if (i >= 70 && (i - 70) % 9 == 8) {
-                // The reader keeps only "colour change or not"; their moves (4) come back as 0.
-                ASSERT_EQ(written[i] == 3, original[i] == 3) << "byte " << i;
-            } else if (!ignored) {
-                ASSERT_EQ(written[i], original[i]) << "byte " << i;
-            }
-        }
+        original.resize(70 + 9 * records);  // some files carry bytes after their records
+        ASSERT_EQ(written, original);
     }
     for (const std::string& path : corpus_files("exp")) {
         SCOPED_TRACE(path);
@@ -164,10 +112,6 @@ TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
         std::string out = dir.path("back.exp");
         ASSERT_EQ(p->write_exp(out.c_str()), 1);
         Bytes expected = read_bytes(path);
-        for (size_t i = 0; i + 1 < expected.size(); i += 2) {
-            if (expected[i] == 0x80 && expected[i + 1] == 0x04) expected[i + 1] = 0x02;
-            if (expected[i] == 0x80 && expected[i + 1] <= 0x04) i += 2;
-        }
         append(expected, {0, 0, 0x1A});
         ASSERT_EQ(read_bytes(out), expected);
     }

@@ -218,39 +218,64 @@ TEST_F(Dst, WritesTheHeader) {
     p->add_stitch_abs(0, 0, STITCH, 0);
     p->add_stitch_abs(1, 2, STITCH, 0);
     p->add_stitch_abs(-0.5, -1, COLOR, 0);
-    p->add_stitch_abs(0, 0, END, 0);
-    p->add_stitch_abs(9, 9, STITCH, 0);  // after the END: written, not surveyed
+    p->add_stitch_abs(0, 0, END, 0);     // an END before the last entry is not written
+    p->add_stitch_abs(9, 9, STITCH, 0);  // and the design gets its END record last
     Bytes file = write(*p);
+    // ST counts the records, entry 0 and the END included; the extents span them all.
     std::string expected =
-        "LA:Untitled        \rST:      3\rCO:  1\r+X:   10\r-X:    5\r+Y:   20\r-Y:   10\r"
+        "LA:Untitled        \rST:      5\rCO:  1\r+X:   90\r-X:    5\r+Y:   90\r-Y:   10\r"
         "AX:+    0\rAY:+    0\rMX:+    0\rMY:+    0\rPD:******\r\x1a";
     expected += std::string(512 - expected.size(), ' ');
     ASSERT_EQ(file.size(), 512u + 5 * 3 + 1);
     EXPECT_EQ(std::string(file.begin(), file.begin() + 512), expected);
     EXPECT_EQ(file.back(), 26);
-    EXPECT_EQ(Bytes(file.begin() + 512 + 9, file.begin() + 512 + 12), (Bytes{0, 0, 243}));
+    std::vector<Decoded> decoded = decode_records(file);
+    EXPECT_EQ(decoded[3].x, 90);
+    EXPECT_EQ(decoded[3].type, STITCH);
+    EXPECT_EQ(Bytes(file.begin() + 512 + 12, file.begin() + 512 + 15), (Bytes{0, 0, 243}));
 
-    // Header variables read back: the name is cut, AX..MY written back as parsed.
+    // Header variables read back: the name is cut.
     ScopedPattern q;
-    parse_dst(*q, dst_bytes("LA:A name longer than sixteen\rAX:+    5\rMY:-12\rPD:ABCDEF\r",
-                            record(1, 0, STITCH)));
+    parse_dst(*q, dst_bytes("LA:A name longer than sixteen\rPD:ABCDEF\r", record(1, 0, STITCH)));
     file = write(*q);
     std::string header(file.begin(), file.begin() + 125);
     EXPECT_NE(header.find("LA:A name longer th\r"), std::string::npos) << header;
-    EXPECT_NE(header.find("AX:+    0\r"), std::string::npos);
-    EXPECT_NE(header.find("MY:+  -12\r"), std::string::npos);
     EXPECT_NE(header.find("PD:ABCDEF\r"), std::string::npos);
+}
+
+// AX, AY, MX and MY as real files write them, a blank-padded number after its sign, come
+// back as they were; other spellings are read for their number.
+TEST_F(Dst, OffsetFieldsSurviveARoundTrip) {
+    struct Case {
+        const char* read;
+        const char* written;
+    } cases[] = {{"+  100", "+  100"}, {"-  100", "-  100"}, {"+    0", "+    0"},
+                 {"-12", "-   12"},    {"+5", "+    5"},     {"  +  7 mm", "+    7"},
+                 {"x", "+    0"},      {"", "+    0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        std::string fields;
+        for (const char* key : {"AX", "AY", "MX", "MY"})
+            fields += std::string(key) + ":" + c.read + "\r";
+        ScopedPattern q;
+        parse_dst(*q, dst_bytes(fields, record(1, 0, STITCH)));
+        Bytes file = write(*q);
+        std::string header(file.begin(), file.begin() + 125);
+        for (const char* key : {"AX", "AY", "MX", "MY"})
+            EXPECT_NE(header.find(std::string(key) + ":" + c.written + "\r"), std::string::npos)
+                << header;
+    }
 }
 
 TEST_F(Dst, HeaderNumbersAreClampedToTheirFields) {
     ScopedPattern p;
-    p->set_variable("AX", "-123456");
+    p->set_variable("AX", "-  123456");
     p->add_stitch_abs(0, 0, STITCH, 0);
     p->add_stitch_abs(15000, 0, STITCH, 0);
     Bytes file = write(*p);
     std::string header(file.begin(), file.begin() + 512);
     EXPECT_NE(header.find("+X:99999\r"), std::string::npos);
-    EXPECT_NE(header.find("AX:+-9999\r"), std::string::npos);
+    EXPECT_NE(header.find("AX:-99999\r"), std::string::npos);
     EXPECT_EQ(header[124], '\x1a');
     EXPECT_NE(
         std::string(p->messages.data)
@@ -272,7 +297,7 @@ TEST_F(Dst, LongMovesAreSplit) {
         p->add_stitch_abs(0, 0, STITCH, 0);
         p->add_stitch_abs(c.to_x, 0, STITCH, 0);
         write(*p);
-        ASSERT_EQ(p->stitch_count, static_cast<int>(c.jumps.size()) + 2);
+        ASSERT_EQ(p->stitch_count, static_cast<int>(c.jumps.size()) + 3);  // and the END
         for (size_t j = 0; j < c.jumps.size(); ++j) {
             EXPECT_EQ(p->stitchlist[j + 1].type, JUMP);
             EXPECT_NEAR(p->stitchlist[j + 1].x, c.jumps[j], 1e-4);
@@ -295,8 +320,8 @@ TEST_F(Dst, AMoveOfExactly121UnitsStaysWhole) {
     p->add_stitch_abs(0.2, -0.2, STITCH, 0);
     p->add_stitch_abs(12.3, -12.3, STITCH, 0);
     Bytes file = write(*p);
-    EXPECT_EQ(p->stitch_count, 2);
-    ASSERT_EQ(file.size(), 512u + 2 * 3 + 1);
+    EXPECT_EQ(p->stitch_count, 3);  // and the END
+    ASSERT_EQ(file.size(), 512u + 3 * 3 + 1);
     EXPECT_EQ(dst_decode_x(&file[515]), 121);
     EXPECT_EQ(dst_decode_y(&file[515]), -121);
 }
@@ -308,35 +333,39 @@ TEST_F(Dst, MoveFromTheOriginIsSplit) {
     p->add_stitch_abs(30, -5, STITCH, 0);
     p->add_stitch_abs(31, -5, STITCH, 0);
     Bytes file = write(*p);
-    ASSERT_EQ(p->stitch_count, 4);
+    ASSERT_EQ(p->stitch_count, 5);
     EXPECT_EQ(p->stitchlist[0].type, JUMP);
     EXPECT_DOUBLE_EQ(p->stitchlist[0].x, 10);
     EXPECT_DOUBLE_EQ(p->stitchlist[1].x, 20);
     EXPECT_EQ(sink.messages.front(), "DST format requires spliting long stitch # 0");
     std::vector<Decoded> decoded = decode_records(file);
-    ASSERT_EQ(decoded.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(decoded.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(decoded[i].x, round_to_int(p->stitchlist[i].x * 10));
         EXPECT_EQ(decoded[i].y, round_to_int(p->stitchlist[i].y * 10));
     }
 }
 
-// Entries after an END are written, so their long moves are split as well.
-TEST_F(Dst, MovesAfterTheEndAreSplit) {
+// Entries after an END stay within a machine's reach: the END goes to the end, and their
+// long moves are split like any other.
+TEST_F(Dst, EntriesAfterAnEndAreWrittenBeforeTheLastRecord) {
     ScopedPattern p;
     p->add_stitch_abs(0, 0, STITCH, 0);
     p->add_stitch_abs(0, 0, END, 0);
     p->add_stitch_abs(30, 0, STITCH, 0);
     Bytes file = write(*p);
+    const int types[] = {STITCH, JUMP, JUMP, STITCH, END};
     ASSERT_EQ(p->stitch_count, 5);
-    EXPECT_EQ(p->stitchlist[2].type, JUMP);
-    EXPECT_EQ(p->stitchlist[3].type, JUMP);
     std::vector<Decoded> decoded = decode_records(file);
     ASSERT_EQ(decoded.size(), 5u);
-    EXPECT_EQ(decoded[4].x, 300);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(p->stitchlist[i].type, types[i]) << i;
+        EXPECT_EQ(decoded[i].type, types[i]) << i;
+    }
+    EXPECT_EQ(decoded[3].x, 300);
     std::string header(file.begin(), file.begin() + 512);
-    EXPECT_NE(header.find("ST:      1\r"), std::string::npos);  // the survey stops at the END
-    EXPECT_NE(header.find("+X:    0\r"), std::string::npos);
+    EXPECT_NE(header.find("ST:      5\r"), std::string::npos);
+    EXPECT_NE(header.find("+X:  300\r"), std::string::npos);
 }
 
 // Random designs with many long moves: the one-pass split gives the entries, status
@@ -360,6 +389,7 @@ TEST_F(Dst, SplitMatchesInsertingOneAtATime) {
         sink.messages.clear();
         Bytes file = write(*p);
         std::vector<std::string> announced;
+        reference->close_with_end();
         reference_split(*reference, announced);
 
         EXPECT_EQ(sink.messages, announced);
@@ -437,7 +467,7 @@ TEST_F(Dst, Errors) {
     for (int i = 0; i < 70; ++i) huge->add_stitch_abs(i % 2 ? 1e6 : -1e6, 0, STITCH, 0);
     EXPECT_EQ(huge->write_dst(path.c_str()), 0);
     EXPECT_EQ(last_format_error(), "splitting its long moves would need too many jump stitches");
-    EXPECT_EQ(huge->stitch_count, 70);
+    EXPECT_EQ(huge->stitch_count, 71);  // no jumps, only the END that closes every design
     EXPECT_FALSE(std::ifstream(path).good());
 }
 

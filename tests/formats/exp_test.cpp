@@ -12,19 +12,7 @@ namespace {
 
 int read(Pattern& p, const Bytes& b) { return read_exp_bytes(p, b.data(), b.size(), "t.exp"); }
 
-struct Entry {
-    int type;
-    double x, y;
-};
-
-void expect_entries(const Pattern& p, const std::vector<Entry>& expected) {
-    ASSERT_EQ(p.stitch_count, static_cast<int>(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(p.stitchlist[i].type, expected[i].type) << i;
-        EXPECT_NEAR(p.stitchlist[i].x, expected[i].x, 1e-9) << i;
-        EXPECT_NEAR(p.stitchlist[i].y, expected[i].y, 1e-9) << i;
-    }
-}
+using Entry = ExpectedEntry;
 
 TEST(ExpReader, ReadsStitchJumpAndColourRecords) {
     ScopedPattern p;
@@ -106,13 +94,13 @@ TEST(ExpWriter, SplitsLongMovesWithJumpsThatStayInThePattern) {
     ScopedPattern p;
     p->add_stitch_abs(0, 0, STITCH, 0);
     p->add_stitch_abs(30, 0, STITCH, 0);
-    EXPECT_EQ(encode(*p), (Bytes{0, 0, 0x80, 0x02, 100, 0, 0x80, 0x02, 100, 0, 100, 0, 0x1A}));
+    EXPECT_EQ(encode(*p), (Bytes{0, 0, 0x80, 0x04, 100, 0, 0x80, 0x04, 100, 0, 100, 0, 0x1A}));
     expect_entries(*p, {{STITCH, 0, 0}, {JUMP, 10, 0}, {JUMP, 20, 0}, {STITCH, 30, 0}});
 
     ScopedPattern q;
     q->add_stitch_abs(0, 12.7, STITCH, 0);  // 127: one step
     q->add_stitch_abs(0, 25.5, COLOR, 0);   // 128: two
-    EXPECT_EQ(encode(*q), (Bytes{0, 127, 0x80, 0x02, 0, 64, 0x80, 0x01, 0, 64, 0x1A}));
+    EXPECT_EQ(encode(*q), (Bytes{0, 127, 0x80, 0x04, 0, 64, 0x80, 0x01, 0, 64, 0x1A}));
     EXPECT_EQ(q->stitch_count, 3);
 }
 
@@ -134,7 +122,6 @@ void split_by_insertion(Pattern& p) {
         }
         px = round_to_int(p.stitchlist[i].x * 10);
         py = round_to_int(p.stitchlist[i].y * 10);
-        if (p.stitchlist[i].type == END) break;
     }
 }
 
@@ -142,7 +129,7 @@ TEST(ExpWriter, SinglePassSplitGivesTheInsertionResult) {
     const std::vector<std::vector<Entry>> designs = {
         {{STITCH, 0, 0}, {STITCH, 100, 3}, {JUMP, -40.05, 77.77}, {COLOR, -40.05, 77.77}},
         {{STITCH, 12.75, -0.05}, {STITCH, 25.45, 12.65}, {STITCH, 0.049, 0.049}},
-        // Moves after an END entry are left as they stand.
+        // Moves after an END entry are split like the others.
         {{STITCH, 50, 0}, {END, 60, 0}, {STITCH, 200, 200}, {STITCH, -200, 0}},
         // The END entry itself needs splitting; the pass goes on to the entry after it.
         {{STITCH, 1, 1}, {END, 90, -90}, {STITCH, 300, 0}},
@@ -167,6 +154,23 @@ TEST(ExpWriter, SinglePassSplitGivesTheInsertionResult) {
             EXPECT_EQ(a->stitchlist[i].selected, b->stitchlist[i].selected) << i;
         }
     }
+}
+
+// A design with entries after its END entry comes back where it was drawn: the move back
+// from (31, 0) to the origin is 310 units, which one record cannot hold.
+TEST(ExpWriter, EntriesAfterTheEndComeBackInPlace) {
+    ScopedPattern p;
+    for (const Entry& e :
+         std::vector<Entry>{{STITCH, 30, 0}, {STITCH, 31, 0}, {END, 31, 0}, {STITCH, 0, 0}}) {
+        p->add_stitch_abs(e.x, e.y, e.type, 0);
+    }
+    Bytes b = encode(*p);
+    ScopedPattern q;
+    ASSERT_EQ(read_exp_bytes(*q, b.data(), b.size(), "t.exp"), 1);
+    const StitchEntry& last = q->stitchlist[q->stitch_count - 2];  // before the reader's END
+    EXPECT_EQ(last.type, STITCH);
+    EXPECT_NEAR(last.x, 0, 1e-9);
+    EXPECT_NEAR(last.y, 0, 1e-9);
 }
 
 TEST(ExpWriter, WrittenFilesReadBack) {

@@ -3,20 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
 namespace {
 
-// A PCS file: 4 unread bytes, 16 colours (colour i = blue i, green 2i, red 3i), the count
+// A PCS file for hoop `hoop`: 16 colours (colour i = red i, green 2i, blue 3i), the count
 // and the records as given.
-Bytes pcs_file(int count, const Bytes& records) {
-    Bytes b = {0x32, 0x03, 0x10, 0x00};
+Bytes pcs_file(int count, const Bytes& records, int hoop = 3) {
+    Bytes b;
+    append(b, {0x32, hoop, 0x10, 0x00});
     for (int i = 0; i < 16; ++i) append(b, {i, 2 * i, 3 * i, 0xEE});
     append(b, {count & 0xFF, count >> 8});
     b.insert(b.end(), records.begin(), records.end());
     return b;
 }
+
+int table_rgb(int i) { return i | 2 * i << 8 | 3 * i << 16; }
 
 // A record with whole units x and y (three bytes each) and no fraction.
 Bytes record(std::initializer_list<int> x, std::initializer_list<int> y, int flag) {
@@ -28,57 +32,66 @@ Bytes record(std::initializer_list<int> x, std::initializer_list<int> y, int fla
     return r;
 }
 
-// A file unit is 1/6 mm, in 256 parts.
+// A colour change naming table colour `index`.
+Bytes thread(int index) {
+    Bytes r;
+    append(r, {index, 0, 0, 0, 0, 0, 0, 0, 3});
+    return r;
+}
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& b : parts) all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+// A file unit is 1/6 mm, in 256 parts; hoop 3 has its centre at (60, 57.5) mm.
 constexpr double UNIT = 1.0 / 6;
+constexpr double CX = 60, CY = 57.5;
+
+using Entry = ExpectedEntry;
 
 int read(Pattern& p, const Bytes& b) { return read_pcs_bytes(p, b.data(), b.size(), "t.pcs"); }
 
-TEST(PcsReader, NoRecordsGivesTheColoursAndAnEndAtTheOrigin) {
+TEST(PcsReader, NoRecordsGivesTheFirstColourAndAnEndAtTheOrigin) {
     ScopedPattern p;
     ASSERT_EQ(read(*p, pcs_file(0, {})), 1);
-    ASSERT_EQ(p->color_count, 17);
-    EXPECT_EQ(p->colors[0].rgb, 0);
-    for (int i = 0; i < 17; ++i) EXPECT_STREQ(p->colors[i].description, "Random");
-    // File colour i - 1 (blue i - 1, green 2(i - 1), red 3(i - 1)) is pattern colour i.
-    EXPECT_EQ(p->colors[16].rgb, 15 << 16 | 30 << 8 | 45);
-    ASSERT_EQ(p->stitch_count, 1);
-    EXPECT_EQ(p->stitchlist[0].type, END);
-    EXPECT_EQ(p->stitchlist[0].x, 0.0);
+    ASSERT_EQ(p->color_count, 1);
+    EXPECT_EQ(p->colors[0].rgb, table_rgb(0));
+    EXPECT_STREQ(p->colors[0].description, "Random");
+    expect_entries(*p, {{END, 0, 0}});
     EXPECT_STREQ(p->get_variable("file_name"), "t.pcs");
     EXPECT_EQ(log_text(*p), "");
 }
 
-TEST(PcsReader, ColourRecordBytesAreBlueGreenRed) {
-    Bytes b = pcs_file(0, {});
-    b[4] = 0x10;
-    b[5] = 0x20;
-    b[6] = 0x30;
+// Colour bytes are red, green, blue: real files name "Light Orange" ff af 00 where their
+// HUS twins name the same thread.
+TEST(PcsReader, ColourRecordBytesAreRedGreenBlue) {
+    Bytes b = pcs_file(1, thread(0));
+    b[4] = 0xFF;
+    b[5] = 0xAF;
+    b[6] = 0x00;
     ScopedPattern p;
     ASSERT_EQ(read(*p, b), 1);
-    EXPECT_EQ(p->colors[1].rgb, 0x102030);  // blue in bits 16-23, red in 0-7
+    EXPECT_EQ(p->colors[0].rgb, 0x00AFFF);  // red in bits 0-7
 }
 
-TEST(PcsReader, DecodesCoordinatesInSixthsOfAMillimetre) {
+TEST(PcsReader, DecodesCoordinatesInSixthsOfAMillimetreFromTheHoopCentre) {
     struct Case {
         std::initializer_list<int> bytes;
-        double mm;
-    } cases[] = {{{0x01, 0x00, 0x00}, UNIT},
-                 {{0xFF, 0xFF, 0xFF}, -UNIT},
-                 {{0x00, 0x01, 0x00}, 256 * UNIT},
-                 {{0x00, 0xFF, 0xFF}, -256 * UNIT},
-                 {{0x00, 0x00, 0x80}, -8388608 * UNIT},
-                 {{0xFF, 0xFF, 0x7F}, 8388607 * UNIT}};
+        double units;
+    } cases[] = {{{0x01, 0x00, 0x00}, 1},        {{0xFF, 0xFF, 0xFF}, -1},
+                 {{0x00, 0x01, 0x00}, 256},      {{0x00, 0xFF, 0xFF}, -256},
+                 {{0x00, 0x00, 0x80}, -8388608}, {{0xFF, 0xFF, 0x7F}, 8388607}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mm);
+        SCOPED_TRACE(c.units);
         ScopedPattern p;
-        Bytes recs = record(c.bytes, {0, 0, 0}, 0);
-        Bytes more = record({0, 0, 0}, c.bytes, 0);
-        recs.insert(recs.end(), more.begin(), more.end());
-        ASSERT_EQ(read(*p, pcs_file(2, recs)), 1);
-        ASSERT_EQ(p->stitch_count, 3);
-        EXPECT_DOUBLE_EQ(p->stitchlist[0].x, c.mm);
-        EXPECT_DOUBLE_EQ(p->stitchlist[0].y, 0.0);
-        EXPECT_DOUBLE_EQ(p->stitchlist[1].y, c.mm);
+        ASSERT_EQ(read(*p, pcs_file(2, concat({record(c.bytes, {0, 0, 0}, 0),
+                                               record({0, 0, 0}, c.bytes, 0)}))),
+                  1);
+        expect_entries(*p, {{STITCH, c.units * UNIT - CX, -CY},
+                            {STITCH, -CX, c.units * UNIT - CY},
+                            {END, -CX, c.units * UNIT - CY}});
     }
 }
 
@@ -88,28 +101,72 @@ TEST(PcsReader, TheLowBytesAreFractionsOfAUnit) {
     r[4] = 0x40;  // y = -1 + 0.25 units
     ScopedPattern p;
     ASSERT_EQ(read(*p, pcs_file(1, r)), 1);
-    EXPECT_DOUBLE_EQ(p->stitchlist[0].x, 2.5 * UNIT);
-    EXPECT_DOUBLE_EQ(p->stitchlist[0].y, -0.75 * UNIT);
+    EXPECT_DOUBLE_EQ(p->stitchlist[0].x, 2.5 * UNIT - CX);
+    EXPECT_DOUBLE_EQ(p->stitchlist[0].y, -0.75 * UNIT - CY);
 }
 
-TEST(PcsReader, OnlyFlagThreeIsAColourChange) {
-    Bytes recs;
-    const int flags[] = {0, 1, 2, 3, 4, 255};
-    for (int i = 0; i < 6; ++i) {
-        Bytes r = record({i, 0, 0}, {0, 0, 0}, flags[i]);
-        recs.insert(recs.end(), r.begin(), r.end());
-    }
+// Byte 8: 3 a colour change, 4 a move (a jump), anything else a stitch. The opening colour
+// change names block 0's thread and adds no entry; later ones stay where the needle is and
+// name the next block's thread, so the design's colours follow its colour changes.
+TEST(PcsReader, RecordKindsAndTheThreadsColourChangesName) {
+    const double u = 6 * UNIT;  // 1 mm
+    Bytes records =
+        concat({thread(5), record({6, 0, 0}, {12, 0, 0}, 4), record({12, 0, 0}, {12, 0, 0}, 0),
+                thread(2), record({18, 0, 0}, {0, 0, 0}, 4), record({24, 0, 0}, {0, 0, 0}, 1),
+                record({30, 0, 0}, {0, 0, 0}, 2), record({36, 0, 0}, {0, 0, 0}, 255), thread(5)});
     ScopedPattern p;
-    ASSERT_EQ(read(*p, pcs_file(6, recs)), 1);
-    ASSERT_EQ(p->stitch_count, 7);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(p->stitchlist[i].type, flags[i] == 3 ? COLOR : STITCH);
-    EXPECT_DOUBLE_EQ(p->stitchlist[3].x, 3 * UNIT);  // at the record's own position
-    EXPECT_EQ(p->stitchlist[6].type, END);
-    EXPECT_DOUBLE_EQ(p->stitchlist[6].x, 5 * UNIT);
+    ASSERT_EQ(read(*p, pcs_file(9, records)), 1);
+    expect_entries(*p, {{JUMP, u - CX, 2 * u - CY},
+                        {STITCH, 2 * u - CX, 2 * u - CY},
+                        {COLOR, 2 * u - CX, 2 * u - CY},
+                        {JUMP, 3 * u - CX, -CY},
+                        {STITCH, 4 * u - CX, -CY},
+                        {STITCH, 5 * u - CX, -CY},
+                        {STITCH, 6 * u - CX, -CY},
+                        {COLOR, 6 * u - CX, -CY},
+                        {END, 6 * u - CX, -CY}});
+    ASSERT_EQ(p->color_count, 3);
+    EXPECT_EQ(p->colors[0].rgb, table_rgb(5));
+    EXPECT_EQ(p->colors[1].rgb, table_rgb(2));
+    EXPECT_EQ(p->colors[2].rgb, table_rgb(5));
+    EXPECT_EQ(log_text(*p), "");
 }
 
-// Files shorter than their header or their records: nothing beyond the end is read, the
-// pattern keeps its 17 colours and END entry, and a warning names the file.
+TEST(PcsReader, ColoursTheFileDoesNotName) {
+    {
+        // Without an opening colour change, block 0 sews the table's first colour.
+        ScopedPattern p;
+        ASSERT_EQ(read(*p, pcs_file(2, concat({record({6, 0, 0}, {6, 0, 0}, 0), thread(1)}))), 1);
+        ASSERT_EQ(p->color_count, 2);
+        EXPECT_EQ(p->colors[0].rgb, table_rgb(0));
+        EXPECT_EQ(p->colors[1].rgb, table_rgb(1));
+        EXPECT_EQ(count_type(*p, COLOR), 1);
+    }
+    {
+        // An index beyond the table's 16 colours: black, and a warning naming the record.
+        ScopedPattern p;
+        ASSERT_EQ(read(*p, pcs_file(2, concat({thread(0), thread(16)}))), 1);
+        ASSERT_EQ(p->color_count, 2);
+        EXPECT_EQ(p->colors[1].rgb, 0);
+        EXPECT_EQ(log_text(*p),
+                  "Warning: t.pcs: stitch record 2 names colour 16, which its table does not "
+                  "hold; black was used\n");
+    }
+}
+
+// A hoop we do not know: the design is centred on the origin by its extents.
+TEST(PcsReader, AnotherHoopIsCentredOnTheDesign) {
+    Bytes records = concat({thread(0), record({10, 0, 0}, {4, 0, 0}, 4),
+                            record({30, 0, 0}, {-8 & 0xFF, 0xFF, 0xFF}, 0)});
+    ScopedPattern p;
+    ASSERT_EQ(read(*p, pcs_file(3, records, 1)), 1);
+    expect_entries(*p, {{JUMP, -10 * UNIT, 6 * UNIT},
+                        {STITCH, 10 * UNIT, -6 * UNIT},
+                        {END, 10 * UNIT, -6 * UNIT}});
+}
+
+// Files shorter than their header or their records: nothing beyond the end is read, and a
+// warning names the file.
 TEST(PcsReader, ReportsFilesCutShort) {
     Bytes whole = pcs_file(3, record({0x10, 0, 0}, {0x20, 0, 0}, 0));
     append(whole, {0, 0x30, 0, 0, 0});  // part of a second record
@@ -130,15 +187,13 @@ TEST(PcsReader, ReportsFilesCutShort) {
         SCOPED_TRACE(c.size);
         ScopedPattern p;
         ASSERT_EQ(read_pcs_bytes(*p, whole.data(), c.size, "t.pcs"), 1);
-        ASSERT_EQ(p->color_count, 17);
-        for (int i = 1; i <= 16; ++i) {
-            int j = i - 1;
-            EXPECT_EQ(p->colors[i].rgb, i <= c.colours_read ? (j << 16 | 2 * j << 8 | 3 * j) : 0);
-        }
+        ASSERT_EQ(p->color_count, 1);
+        EXPECT_EQ(p->colors[0].rgb, 0);  // colour 0 of the test table is black too
         ASSERT_EQ(p->stitch_count, c.stitches + 1);
         const StitchEntry& end = p->stitchlist[c.stitches];
         EXPECT_EQ(end.type, END);
-        EXPECT_DOUBLE_EQ(end.x, c.stitches ? 16 * UNIT : 0.0);  // on the last complete record
+        // On the last complete record.
+        EXPECT_DOUBLE_EQ(end.x, c.stitches ? 16 * UNIT - CX : 0.0);
         EXPECT_NE(log_text(*p).find(std::string("Warning: ") + c.warning), std::string::npos)
             << log_text(*p);
     }
@@ -153,11 +208,6 @@ TEST(PcsReader, ReportsAFileThatCannotBeOpened) {
     EXPECT_EQ(p->color_count, 0);
 }
 
-struct Entry {
-    int type;
-    double x, y;
-};
-
 Bytes encode(const Pattern& p) {
     Bytes b;
     std::string reason;
@@ -170,60 +220,82 @@ TEST(PcsWriter, WritesTheLayoutTheReaderReads) {
     p->add_color(0x0000FF, "red", "");
     p->add_color(0x00FF00, "green", "");
     for (const Entry& e : std::vector<Entry>{{STITCH, 1.04, -2.06},
-                                             {JUMP, 300, 5},
-                                             {COLOR, 300, 5},
+                                             {JUMP, 30, 5},
+                                             {COLOR, 30, 5},
                                              {STITCH, -25.6, 0.1},
-                                             {END, -25.6, 0.1}}) {
+                                             {COLOR, -20, 0.1},
+                                             {END, -20, 0.1}}) {
         p->add_stitch_abs(e.x, e.y, e.type, 0);
     }
     Bytes b = encode(*p);
-    // Header, 16 colours, count, then a colour change opening block 0 and four records (the
-    // END entry on the last record is left out).
-    ASSERT_EQ(b.size(), 70u + 5 * 9);
+    // Header, 16 colours, count, then the colour change naming block 0's thread, the four
+    // entries, a move to the last colour change and the colour change itself (the END entry
+    // lies where the needle is).
+    ASSERT_EQ(b.size(), 70u + 7 * 9);
     EXPECT_EQ(Bytes(b.begin(), b.begin() + 4), (Bytes{0x32, 0x03, 0x10, 0x00}));
-    EXPECT_EQ(Bytes(b.begin() + 4, b.begin() + 12), (Bytes{0, 0, 0xFF, 0, 0, 0xFF, 0, 0}));
+    EXPECT_EQ(Bytes(b.begin() + 4, b.begin() + 12), (Bytes{0xFF, 0, 0, 0, 0, 0xFF, 0, 0}));
     EXPECT_EQ(Bytes(b.begin() + 12, b.begin() + 68), Bytes(56, 0));  // no colour: black
-    EXPECT_EQ(b[68], 5);
+    EXPECT_EQ(b[68], 7);
     EXPECT_EQ(b[69], 0);
-    // 1.04 mm is 1597.44 / 256 units (written 1597 = 0x63D), -2.06 mm is -3164.16 (-3164).
-    EXPECT_EQ(Bytes(b.begin() + 70, b.begin() + 79),
-              (Bytes{0x3D, 0x06, 0, 0, 0xA4, 0xF3, 0xFF, 0xFF, 3}));
-    EXPECT_EQ(b[79 + 8], 0);  // stitch
+    EXPECT_EQ(Bytes(b.begin() + 70, b.begin() + 79), thread(0));
+    // 61.04 mm is 93757.44 / 256 units (written 93757 = 0x16E3D), 55.44 mm is 85155.84.
+    EXPECT_EQ(Bytes(b.begin() + 79, b.begin() + 88),
+              (Bytes{0x3D, 0x6E, 0x01, 0, 0xA4, 0x4C, 0x01, 0, 0}));
     EXPECT_EQ(b[88 + 8], 4);  // jump: a move that sews nothing
-    EXPECT_EQ(b[97 + 8], 3);  // colour change
-    // -25.6 mm is -39321.6 (-39322 = 0xFFFF6666), 0.1 mm is 153.6 (154 = 0x9A).
-    EXPECT_EQ(Bytes(b.begin() + 106, b.end()), (Bytes{0x66, 0x66, 0xFF, 0xFF, 0x9A, 0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(b.begin() + 97, b.begin() + 106), thread(1));
+    EXPECT_EQ(b[106 + 8], 0);
+    EXPECT_EQ(b[115 + 8], 4);  // to where the second colour change lies
+    EXPECT_EQ(Bytes(b.begin() + 124, b.end()), thread(2));
 
     ScopedPattern q;
     ASSERT_EQ(read_pcs_bytes(*q, b.data(), b.size(), "r.pcs"), 1);
-    const double x0 = 1597 / 1536.0, y0 = -3164 / 1536.0, x1 = -39322 / 1536.0, y1 = 154 / 1536.0;
-    const std::vector<Entry> back = {{COLOR, x0, y0}, {STITCH, x0, y0}, {STITCH, 300, 5},
-                                     {COLOR, 300, 5}, {STITCH, x1, y1}, {END, x1, y1}};
-    ASSERT_EQ(q->stitch_count, static_cast<int>(back.size()));
-    for (size_t i = 0; i < back.size(); ++i) {
-        EXPECT_EQ(q->stitchlist[i].type, back[i].type) << i;
-        EXPECT_NEAR(q->stitchlist[i].x, back[i].x, 1e-9) << i;
-        EXPECT_NEAR(q->stitchlist[i].y, back[i].y, 1e-9) << i;
-    }
-    // The same stitches are sewn with the same colours: pattern block k + 1 uses colour k.
-    EXPECT_EQ(q->colors[1].rgb, 0x0000FF);
-    EXPECT_EQ(q->colors[2].rgb, 0x00FF00);
+    // Positions come back to 1/1536 mm.
+    auto x = [](double mm) { return round_to_int((mm + CX) * 1536) / 1536.0 - CX; };
+    auto y = [](double mm) { return round_to_int((mm + CY) * 1536) / 1536.0 - CY; };
+    expect_entries(*q, {{STITCH, x(1.04), y(-2.06)},
+                        {JUMP, 30, 5},
+                        {COLOR, 30, 5},
+                        {STITCH, x(-25.6), y(0.1)},
+                        {JUMP, -20, y(0.1)},
+                        {COLOR, -20, y(0.1)},
+                        {END, -20, y(0.1)}});
+    // The same stitches are sewn with the same colours.
+    ASSERT_EQ(q->color_count, 3);
+    EXPECT_EQ(q->colors[0].rgb, 0x0000FF);
+    EXPECT_EQ(q->colors[1].rgb, 0x00FF00);
+    EXPECT_EQ(q->colors[2].rgb, 0);
     EXPECT_EQ(log_text(*q), "");
 }
 
+// A design read from PCS writes back its file, the colours no colour change names included.
 TEST(PcsWriter, ADesignReadFromPcsWritesBackTheSameFile) {
-    Bytes recs = record({0, 0, 0}, {0, 0, 0}, 3);
-    for (Bytes r : {record({0x10, 0, 0}, {0x20, 0, 0}, 0), record({0x10, 0, 0}, {0x20, 0, 0}, 3),
-                    record({0xF0, 0xFF, 0xFF}, {0x00, 0x01, 0x00}, 0)}) {
-        r[0] = r[4] = 0;
-        recs.insert(recs.end(), r.begin(), r.end());
-    }
-    recs[0] = recs[4] = 0;
-    Bytes original = pcs_file(4, recs);
+    Bytes recs = concat({thread(0), record({0x10, 0, 0}, {0x20, 0, 0}, 4),
+                         record({0x11, 0, 0}, {0x20, 0, 0}, 0), thread(1),
+                         record({0xF0, 0xFF, 0xFF}, {0x00, 0x01, 0x00}, 4),
+                         record({0xF1, 0xFF, 0xFF}, {0x00, 0x01, 0x00}, 0)});
+    Bytes original = pcs_file(6, recs);
     for (int i = 0; i < 16; ++i) original[4 + 4 * i + 3] = 0;
     ScopedPattern p;
     ASSERT_EQ(read(*p, original), 1);
+    EXPECT_EQ(p->color_count, 2);
     EXPECT_EQ(encode(*p), original);
+}
+
+// Beyond 16 colour blocks the table's colours are named again, the nearest for each block.
+TEST(PcsWriter, MoreBlocksThanTableColours) {
+    ScopedPattern p;
+    for (int k = 0; k < 18; ++k) {
+        p->add_color(k == 17 ? 0x000102 : k * 0x0F0F0F, "", "");
+        if (k) p->add_stitch_abs(k, 0, COLOR, 0);
+        p->add_stitch_abs(k, 1, STITCH, 0);
+    }
+    Bytes b = encode(*p);
+    ScopedPattern q;
+    ASSERT_EQ(read_pcs_bytes(*q, b.data(), b.size(), "r.pcs"), 1);
+    ASSERT_EQ(q->color_count, 18);
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(q->colors[k].rgb, k * 0x0F0F0F) << k;
+    EXPECT_EQ(q->colors[16].rgb, 15 * 0x0F0F0F);  // 0xE1E1E1 is nearest to 0xF0F0F0
+    EXPECT_EQ(q->colors[17].rgb, 0);              // and black to 0x000102
 }
 
 TEST(PcsWriter, RefusesWhatThePcsLayoutCannotHold) {
@@ -231,11 +303,11 @@ TEST(PcsWriter, RefusesWhatThePcsLayoutCannotHold) {
     Bytes b;
     {
         ScopedPattern p;
-        for (int i = 0; i < 65535; ++i) p->add_stitch_abs(i % 100, 0, STITCH, 0);
-        EXPECT_FALSE(encode_pcs(*p, b, reason));  // 65536 records with the opening colour
+        for (int i = 0; i < 65534; ++i) p->add_stitch_abs(i % 100, 0, STITCH, 0);
+        EXPECT_TRUE(encode_pcs(*p, b, reason));  // with the opening colour change, 65535
+        p->add_stitch_abs(0, 1, STITCH, 0);
+        EXPECT_FALSE(encode_pcs(*p, b, reason));
         EXPECT_EQ(reason, "the design needs 65536 stitch records; a PCS file holds at most 65535");
-        p->stitchlist[0].type = COLOR;
-        EXPECT_TRUE(encode_pcs(*p, b, reason));
     }
     {
         ScopedPattern p;
@@ -264,7 +336,7 @@ TEST(PcsWriter, RefusesAnEmptyDesignAndAnUncreatableFile) {
     ASSERT_EQ(p->write_pcs(path.c_str()), 1);
     ScopedPattern q;
     ASSERT_EQ(q->read_pcs(path.c_str()), 1);
-    EXPECT_EQ(q->stitch_count, 3);  // opening colour change, the stitch, END
+    EXPECT_EQ(q->stitch_count, 2);  // the stitch and END
 }
 
 }  // namespace

@@ -342,6 +342,16 @@ TEST_F(LetteringWalk, AppendPlacesTheCellCornerAtThePositionWithYFlipped) {
     ASSERT_EQ(design->color_count, 2);
     EXPECT_EQ(design->colors[1].rgb, 0x00ff00);
     EXPECT_STREQ(design->colors[1].description, "Text Color");
+
+    // A design that ends with END keeps it last, on the last letter stitch.
+    design->add_stitch_abs(9, 4, END, 0);
+    AppendLettering(*design, *lettering, 0, 0);
+    ASSERT_EQ(design->stitch_count, 9);
+    EXPECT_EQ(design->stitchlist[5].type, COLOR);
+    EXPECT_EQ(design->stitchlist[7].type, STITCH);
+    EXPECT_EQ(design->stitchlist[8].type, END);
+    EXPECT_EQ(design->stitchlist[8].x, 4);
+    EXPECT_EQ(design->stitchlist[8].y, -3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 TEST(Pattern, FreshPatternHasInitialCapacities) {
     ScopedPattern p;
@@ -171,4 +172,76 @@ TEST(Pattern, RandomColoursUseThreeDrawsModulo256) {
         int32_t rgb = random_color_rgb();
         EXPECT_EQ(rgb & ~0xFFFFFF, 0);
     }
+}
+
+// Entries added to a design that ends with END go in front of it, and the END entry moves
+// onto the new last entry; without a final END they are simply appended.
+TEST(Pattern, AddedEntriesKeepAFinalEndLast) {
+    struct Case {
+        const char* name;
+        std::vector<int> types;  // the design before, one entry per unit of x
+        int index;               // where insert_stitch is asked to put the new entry
+        int landed;
+        std::vector<int> after;
+    } cases[] = {
+        {"append before END", {STITCH, STITCH, END}, 3, 2, {STITCH, STITCH, STITCH, END}},
+        {"insert on the END", {STITCH, END}, 1, 1, {STITCH, STITCH, END}},
+        {"insert earlier", {STITCH, STITCH, END}, 1, 1, {STITCH, JUMP, STITCH, END}},
+        {"no END", {STITCH, STITCH}, 5, 2, {STITCH, STITCH, JUMP}},
+        {"empty design", {}, 0, 0, {JUMP}},
+        {"END not last", {END, STITCH}, 2, 2, {END, STITCH, JUMP}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedPattern p;
+        for (size_t i = 0; i < c.types.size(); ++i) p->add_stitch_abs(i, 0, c.types[i], 0);
+        const int type = c.after[c.landed];
+        EXPECT_EQ(p->insert_stitch(c.index, 7, 8, type, 1), c.landed);
+        ASSERT_EQ(p->stitch_count, static_cast<int>(c.after.size()));
+        for (size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(p->stitchlist[i].type, c.after[i]);
+        EXPECT_EQ(p->stitchlist[c.landed].x, 7);
+        EXPECT_EQ(p->stitchlist[c.landed].selected, 1);
+        const StitchEntry& last = p->stitchlist[p->stitch_count - 1];
+        if (last.type == END && c.landed == p->stitch_count - 2) {
+            EXPECT_EQ(last.x, 7);
+        }
+    }
+
+    ScopedPattern q;
+    q->add_stitch_abs(0, 0, END, 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(q->add_stitch_before_end(i, i, STITCH, 0), i + 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(q->stitchlist[i].x, i + 1);
+    EXPECT_EQ(q->stitchlist[3].type, END);
+    EXPECT_EQ(q->stitchlist[3].x, 3);
+}
+
+// close_with_end leaves exactly one END entry, the last, and keeps the current entry.
+TEST(Pattern, CloseWithEndLeavesOneEndLast) {
+    struct Case {
+        std::vector<int> types;
+        int current;
+        std::vector<int> after;  // the x of each entry left (entry i was at x = i)
+        int current_after;
+    } cases[] = {
+        {{STITCH, END}, 1, {0, 1}, 1},
+        {{STITCH, STITCH}, 0, {0, 1, 1}, 0},
+        {{STITCH, END, STITCH, END}, 2, {0, 2, 3}, 1},
+        {{END, END, STITCH}, 1, {2, 2}, 0},
+        {{END}, 0, {0}, 0},
+    };
+    for (const Case& c : cases) {
+        ScopedPattern p;
+        for (size_t i = 0; i < c.types.size(); ++i) p->add_stitch_abs(i, 0, c.types[i], 0);
+        p->current_stitch = c.current;
+        p->close_with_end();
+        ASSERT_EQ(p->stitch_count, static_cast<int>(c.after.size()));
+        for (size_t i = 0; i < c.after.size(); ++i) {
+            EXPECT_EQ(p->stitchlist[i].x, c.after[i]) << i;
+            EXPECT_EQ(p->stitchlist[i].type == END, i + 1 == c.after.size()) << i;
+        }
+        EXPECT_EQ(p->current_stitch, c.current_after);
+    }
+    ScopedPattern empty;
+    empty->close_with_end();
+    EXPECT_EQ(empty->stitch_count, 0);
 }

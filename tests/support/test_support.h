@@ -98,3 +98,19 @@ inline int count_type(const Pattern& p, int type) {
     for (int i = 0; i < p.stitch_count; ++i) n += p.stitchlist[i].type == type;
     return n;
 }
+
+// An entry a test expects: its type and position in mm.
+struct ExpectedEntry {
+    int type;
+    double x, y;
+};
+
+// The pattern holds exactly these entries, each at its position to 1e-9 mm.
+inline void expect_entries(const Pattern& p, const std::vector<ExpectedEntry>& expected) {
+    ASSERT_EQ(p.stitch_count, static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(p.stitchlist[i].type, expected[i].type) << i;
+        EXPECT_NEAR(p.stitchlist[i].x, expected[i].x, 1e-9) << i;
+        EXPECT_NEAR(p.stitchlist[i].y, expected[i].y, 1e-9) << i;
+    }
+}

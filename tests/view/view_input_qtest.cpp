@@ -225,18 +225,22 @@ private slots:
 
     void insertModeClick_data() {
         QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("closed");  // the last entry is an END
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("inserted");
-        QTest::newRow("empty pattern: the first click makes entry 0") << 0 << 0 << 0;
-        QTest::newRow("after the current stitch") << 20 << 2 << 3;
-        QTest::newRow("current is the last: appended") << 20 << 19 << 20;
+        QTest::newRow("empty pattern: the first click makes entry 0") << 0 << false << 0 << 0;
+        QTest::newRow("after the current stitch") << 20 << false << 2 << 3;
+        QTest::newRow("current is the last: appended") << 20 << false << 19 << 20;
+        QTest::newRow("current is the closing END: before it") << 20 << true << 19 << 19;
     }
     void insertModeClick() {
         QFETCH(int, count);
+        QFETCH(bool, closed);
         QFETCH(int, current);
         QFETCH(int, inserted);
         Fixture f(count, INSERT_MODE);
         QVERIFY(f.exposed());
+        if (closed) f.p().stitchlist[count - 1].type = END;
         f.p().current_stitch = current;
         const QPoint click(200, 100);
         const DesignPoint mm = f.view->client_to_design(click.x(), click.y());
@@ -246,6 +250,7 @@ private slots:
         const StitchEntry& e = f.p().stitchlist[inserted];
         QCOMPARE(e.type, int(STITCH));
         QVERIFY(qAbs(e.x - mm.x) < 1e-9 && qAbs(e.y - mm.y) < 1e-9);
+        if (closed) QCOMPARE(f.p().stitchlist[count].type, int(END));
         QCOMPARE(f.view->drag_state, int(DRAG_NONE));
         QVERIFY(f.doc.IsModified());
     }

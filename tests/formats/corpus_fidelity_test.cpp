@@ -1,0 +1,131 @@
+// Conversions held against real files: every corpus design read from another format and
+// written as DST must be what its real DST is, and our writers must write headers and marks
+// as real files carry them. Skipped when the corpus is absent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formats/format_file.h"
+#include "formats/format_table.h"
+#include "support/corpus_checks.h"
+#include "support/test_support.h"
+
+namespace {
+
+class CorpusFidelity : public testing::Test {
+protected:
+    void SetUp() override {
+        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
+    }
+    ScratchDir dir;
+};
+
+// One row per format the program reads besides DST: converting its file of a design to DST
+// gives the real DST, or (for a format whose stitches are not decoded) is refused.
+struct SourceFormat {
+    const char* extension;
+    bool converts;
+};
+
+const SourceFormat kSourceFormats[] = {
+    {"exp", true},
+    {"pcs", true},
+    {"hus", false},
+};
+
+TEST_F(CorpusFidelity, EveryFormatConvertsToTheRealDst) {
+    const std::vector<std::string> designs = corpus_files("dst");
+    ASSERT_FALSE(designs.empty());
+    for (const SourceFormat& format : kSourceFormats) {
+        int converted = 0;
+        for (const std::string& real_dst : designs) {
+            const std::string source = corpus_path(format.extension, design_of(real_dst));
+            if (!file_exists(source)) continue;
+            SCOPED_TRACE(source);
+            ScopedPattern p;
+            ASSERT_EQ(read_format_file(*p, source.c_str(), file_format(format.extension)), 1);
+            if (format.converts) {
+                expect_converts_like(*p, real_dst, dir);
+            } else {
+                const std::string out = dir.path("refused.dst");
+                EXPECT_EQ(p->write_dst(out.c_str()), 0);
+                EXPECT_FALSE(file_exists(out));
+            }
+            ++converted;
+        }
+        EXPECT_GT(converted, 0) << format.extension;
+    }
+}
+
+// The header fields a real file has, each "KEY:value" up to its carriage return.
+std::string header_field(const Bytes& file, const std::string& key) {
+    const std::string header(file.begin(), file.begin() + std::min<size_t>(512, file.size()));
+    const size_t at = header.find(key + ":");
+    if (at == std::string::npos) return "(none)";
+    return header.substr(at, header.find('\r', at) - at);
+}
+
+TEST_F(CorpusFidelity, DstWrittenBackKeepsItsHeader) {
+    for (const std::string& path : corpus_files("dst")) {
+        SCOPED_TRACE(path);
+        ScopedPattern p;
+        ASSERT_EQ(p->read_dst(path.c_str()), 1);
+        const std::string out = dir.path("back.dst");
+        ASSERT_EQ(p->write_dst(out.c_str()), 1);
+        const Bytes original = read_bytes(path), written = read_bytes(out);
+        for (const char* key : {"LA", "ST", "CO", "+X", "-X", "+Y", "-Y", "AX", "AY", "MX", "MY"})
+            EXPECT_EQ(header_field(written, key), header_field(original, key));
+        EXPECT_EQ(header_field(written, "ST"),
+                  "ST:" + std::string(7 - std::to_string(measure_dst(out).records).size(), ' ') +
+                      std::to_string(measure_dst(out).records));
+    }
+}
+
+// Through PCS and back every entry keeps its place and type: PCS moves are the DST's jumps.
+TEST_F(CorpusFidelity, DstThroughPcsKeepsEveryJump) {
+    for (const std::string& path : corpus_files("dst")) {
+        SCOPED_TRACE(path);
+        ScopedPattern original, back;
+        ASSERT_EQ(original->read_dst(path.c_str()), 1);
+        const std::string pcs = dir.path("via.pcs"), dst = dir.path("back.dst");
+        ASSERT_EQ(original->write_pcs(pcs.c_str()), 1);
+        ScopedPattern via;
+        ASSERT_EQ(via->read_pcs(pcs.c_str()), 1);
+        ASSERT_EQ(via->write_dst(dst.c_str()), 1);
+        ASSERT_EQ(back->read_dst(dst.c_str()), 1);
+        EXPECT_GT(count_type(*original, JUMP), 0);
+        ASSERT_EQ(back->stitch_count, original->stitch_count);
+        for (int i = 0; i < original->stitch_count; ++i) {
+            const StitchEntry &a = original->stitchlist[i], &b = back->stitchlist[i];
+            ASSERT_EQ(b.type, a.type) << i;
+            ASSERT_NEAR(b.x, a.x, 1e-9) << i;
+            ASSERT_NEAR(b.y, a.y, 1e-9) << i;
+        }
+    }
+}
+
+// Real EXP files mark every jump 80 04; so does our writer, for every jump a DST holds.
+TEST_F(CorpusFidelity, DstAsExpMarksJumps8004) {
+    for (const std::string& path : corpus_files("dst")) {
+        SCOPED_TRACE(path);
+        ScopedPattern p;
+        ASSERT_EQ(p->read_dst(path.c_str()), 1);
+        const int jumps = count_type(*p, JUMP);
+        const std::string out = dir.path("out.exp");
+        ASSERT_EQ(p->write_exp(out.c_str()), 1);
+        ASSERT_EQ(count_type(*p, JUMP), jumps);  // nothing was split
+        const Bytes exp = read_bytes(out);
+        int marked_04 = 0, marked_02 = 0;
+        for (size_t i = 0; i + 1 < exp.size(); i += 2) {
+            if (exp[i] != 0x80) continue;
+            marked_04 += exp[i + 1] == 0x04;
+            marked_02 += exp[i + 1] == 0x02;
+            i += 2;
+        }
+        EXPECT_EQ(marked_04, jumps);
+        EXPECT_EQ(marked_02, 0);
+    }
+}
+
+}  // namespace
