@@ -145,9 +145,10 @@ static void add_warning(Pattern& p, const std::string& text) {
     p.messages.add(("Warning: " + text + "\n").c_str());
 }
 
-void read_janome_stream(Pattern& p, ByteReader& in, int64_t x, int64_t y, const std::string& name) {
+int read_janome_stream(Pattern& p, ByteReader& in, int64_t x, int64_t y, const std::string& name) {
     enum { ENDED, CUT_AT_RECORD, CUT_IN_RECORD } outcome = CUT_AT_RECORD;
     long unknown_marks = 0;
+    int blocks = 1;
     for (;;) {
         uint8_t b0, b1;
         if (!in.u8(b0)) break;
@@ -172,6 +173,7 @@ void read_janome_stream(Pattern& p, ByteReader& in, int64_t x, int64_t y, const 
                 outcome = CUT_IN_RECORD;
                 break;
             }
+            blocks += type == COLOR;
         }
         x += static_cast<int8_t>(b0);
         y += static_cast<int8_t>(b1);
@@ -189,11 +191,10 @@ void read_janome_stream(Pattern& p, ByteReader& in, int64_t x, int64_t y, const 
         add_warning(p, name + " has records with a mark of unknown meaning (" +
                            std::to_string(unknown_marks) + "); they were kept as UNKNOWN entries");
     }
+    return blocks;
 }
 
-void complete_janome_colors(Pattern& p, int named, const std::string& name) {
-    int blocks = 1;
-    for (int i = 0; i < p.stitch_count; ++i) blocks += p.stitchlist[i].type == COLOR;
+void complete_janome_colors(Pattern& p, int blocks, int named, const std::string& name) {
     if (p.color_count >= blocks) return;
     add_warning(p, name + " has " + std::to_string(blocks) + " colour blocks but names " +
                        std::to_string(named) + " thread colours; the others were made up");
@@ -241,8 +242,8 @@ int read_jef_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     }
 
     in.seek(offset);
-    read_janome_stream(p, in, 0, 0, name);
-    complete_janome_colors(p, static_cast<int>(named), name);
+    const int blocks = read_janome_stream(p, in, 0, 0, name);
+    complete_janome_colors(p, blocks, static_cast<int>(named), name);
     return 1;
 }
 
@@ -270,44 +271,50 @@ static int64_t step_of(int64_t remaining, int64_t parts_left) {
 
 namespace {
 
-// The records of a design: one pass sizes them, a second writes them.
-struct RecordPass {
-    unsigned char* out = nullptr;  // null while sizing
-    uint64_t units = 0;            // 2-byte units of the stream
-    uint64_t changes = 0;          // colour changes
-    int64_t x = 0, y = 0;          // where the last record took the needle
+// Writes the records of a design after its header, growing the bytes for split moves.
+struct RecordWriter {
+    std::vector<unsigned char>& bytes;
+    size_t used;           // bytes written, the header's included
+    int64_t x = 0, y = 0;  // where the last record took the needle
     int64_t min_x = 0, max_x = 0, min_y = 0, max_y = 0;
     bool any = false;
+    bool too_many = false;  // more records than the count field and our reader hold
 
-    void reach(int64_t nx, int64_t ny) {
-        x = nx;
-        y = ny;
-        if (!any) {
-            min_x = max_x = nx;
-            min_y = max_y = ny;
-            any = true;
-        }
-        min_x = std::min(min_x, nx);
-        max_x = std::max(max_x, nx);
-        min_y = std::min(min_y, ny);
-        max_y = std::max(max_y, ny);
+    unsigned char* room(size_t n) {
+        if (bytes.size() - used < n) bytes.resize(2 * bytes.size() + n);
+        unsigned char* out = bytes.data() + used;
+        used += n;
+        return out;
     }
     void record(uint8_t mark, int64_t dx, int64_t dy) {
-        units += mark ? 2 : 1;
-        if (out) {
-            if (mark) {
-                *out++ = MARK;
-                *out++ = mark;
-            }
-            *out++ = static_cast<unsigned char>(dx & 0xFF);
-            *out++ = static_cast<unsigned char>(dy & 0xFF);
+        unsigned char* out = room(mark ? 4 : 2);
+        if (mark) {
+            *out++ = MARK;
+            *out++ = mark;
         }
-        reach(x + dx, y + dy);
+        out[0] = static_cast<unsigned char>(dx & 0xFF);
+        out[1] = static_cast<unsigned char>(dy & 0xFF);
+        x += dx;
+        y += dy;
+        if (!any) {
+            min_x = max_x = x;
+            min_y = max_y = y;
+            any = true;
+        }
+        min_x = std::min(min_x, x);
+        max_x = std::max(max_x, x);
+        min_y = std::min(min_y, y);
+        max_y = std::max(max_y, y);
     }
     // Moves to (tx, ty), the last part with `mark` (0 for a stitch), the others as jumps.
     void move_to(int64_t tx, int64_t ty, uint8_t mark) {
         int64_t dx = tx - x, dy = ty - y;
-        for (int64_t left = parts_for(dx, dy); left > 1; --left) {
+        const int64_t parts = parts_for(dx, dy);
+        if (parts > 1 && static_cast<uint64_t>(parts) * 4 > INT_MAX - used) {
+            too_many = true;
+            return;
+        }
+        for (int64_t left = parts; left > 1; --left) {
             int64_t sx = step_of(dx, left), sy = step_of(dy, left);
             record(JUMP_MARK, sx, sy);
             dx -= sx;
@@ -315,37 +322,9 @@ struct RecordPass {
         }
         record(mark, dx, dy);
     }
-    void end_mark() {
-        ++units;
-        if (out) {
-            *out++ = MARK;
-            *out++ = END_MARK;
-        }
-    }
 };
 
 }  // namespace
-
-// Runs the records of the entries up to the first END entry, then the end mark. False when
-// a position does not fit the format's 32-bit fields.
-static bool run_records(const Pattern& p, RecordPass& pass) {
-    const double limit = static_cast<double>(INT32_MAX);
-    for (int i = 0; i < p.stitch_count; ++i) {
-        const StitchEntry& e = p.stitchlist[i];
-        const double x = std::floor(e.x * 10 + 0.5), y = std::floor(e.y * 10 + 0.5);
-        if (!(std::fabs(x) <= limit) || !(std::fabs(y) <= limit)) return false;
-        const int64_t tx = static_cast<int64_t>(x), ty = static_cast<int64_t>(y);
-        if (e.type == END) {
-            // The end mark carries no move: an END away from the needle is reached by jumps.
-            if (tx != pass.x || ty != pass.y) pass.move_to(tx, ty, JUMP_MARK);
-            break;
-        }
-        if (e.type == COLOR) ++pass.changes;
-        pass.move_to(tx, ty, e.type == JUMP ? JUMP_MARK : e.type == COLOR ? COLOR_MARK : 0);
-    }
-    pass.end_mark();
-    return true;
-}
 
 static void put_date(unsigned char*& out) {
     std::time_t now = std::time(nullptr);
@@ -360,32 +339,61 @@ static void put_date(unsigned char*& out) {
 }
 
 bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string& reason) {
-    RecordPass sizing;
-    if (!run_records(p, sizing)) {
-        reason = "the design's coordinates are too large for a JEF file";
+    // The stream goes after room for the design's colours and moves once the colour changes
+    // are counted, so the entries are read in one pass.
+    const uint64_t guessed = HEADER_SIZE + 8 * static_cast<uint64_t>(std::max(p.color_count, 1));
+    bytes.assign(static_cast<size_t>(guessed + 2 * static_cast<uint64_t>(p.stitch_count) + 2), 0);
+
+    // The records of the entries up to the first END entry, then the end mark.
+    RecordWriter w{bytes, static_cast<size_t>(guessed)};
+    uint64_t changes = 0;
+    const double limit = static_cast<double>(INT32_MAX);
+    for (int i = 0; i < p.stitch_count && !w.too_many; ++i) {
+        const StitchEntry& e = p.stitchlist[i];
+        const double x = std::floor(e.x * 10 + 0.5), y = std::floor(e.y * 10 + 0.5);
+        if (!(std::fabs(x) <= limit) || !(std::fabs(y) <= limit)) {
+            reason = "the design's coordinates are too large for a JEF file";
+            return false;
+        }
+        const int64_t tx = static_cast<int64_t>(x), ty = static_cast<int64_t>(y);
+        if (e.type == END) {
+            // The end mark carries no move: an END away from the needle is reached by jumps.
+            if (tx != w.x || ty != w.y) w.move_to(tx, ty, JUMP_MARK);
+            break;
+        }
+        changes += e.type == COLOR;
+        w.move_to(tx, ty, e.type == JUMP ? JUMP_MARK : e.type == COLOR ? COLOR_MARK : 0);
+    }
+    const uint64_t colors = changes + 1;
+    const uint64_t offset = HEADER_SIZE + 8 * colors;
+    if (w.too_many || offset + (w.used - guessed) > INT_MAX) {
+        reason = "the design needs more stitch records than a JEF file can count";
         return false;
     }
-    const uint64_t colors = sizing.changes + 1;
-    const uint64_t offset = HEADER_SIZE + 8 * colors;
-    const int64_t extent[4] = {-sizing.min_x, sizing.max_y, sizing.max_x, -sizing.min_y};
+    unsigned char* end = w.room(2);
+    end[0] = MARK;
+    end[1] = END_MARK;
+    bytes.resize(w.used);
+    if (offset > guessed) {
+        bytes.insert(bytes.begin() + static_cast<ptrdiff_t>(guessed), offset - guessed, 0);
+    } else if (offset < guessed) {
+        bytes.erase(bytes.begin() + static_cast<ptrdiff_t>(offset),
+                    bytes.begin() + static_cast<ptrdiff_t>(guessed));
+    }
+    const int64_t extent[4] = {-w.min_x, w.max_y, w.max_x, -w.min_y};
     for (int64_t v : extent) {
         if (v > INT32_MAX || v < INT32_MIN) {
             reason = "the design is too large for a JEF file's extent fields";
             return false;
         }
     }
-    if (offset > UINT32_MAX || sizing.units > UINT32_MAX || sizing.units > INT_MAX) {
-        reason = "the design needs more stitch records than a JEF file can count";
-        return false;
-    }
 
-    bytes.assign(static_cast<size_t>(offset + 2 * sizing.units), 0);
     unsigned char* out = bytes.data();
     put_u32(out, static_cast<uint32_t>(offset));
     put_u32(out, FLAGS);
     put_date(out);
     put_u32(out, static_cast<uint32_t>(colors));
-    put_u32(out, static_cast<uint32_t>(sizing.units));
+    put_u32(out, static_cast<uint32_t>((bytes.size() - offset) / 2));
     unsigned char* hoop = out;
     put_u32(out, HOOP_140_200);
     for (int64_t v : extent) put_u32(out, static_cast<uint32_t>(v));
@@ -408,9 +416,5 @@ bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string
         put_u32(out, static_cast<uint32_t>(index));
     }
     for (uint64_t k = 0; k < colors; ++k) put_u32(out, THREAD_TYPE);
-
-    RecordPass writing;
-    writing.out = out;
-    run_records(p, writing);
     return true;
 }

@@ -28,9 +28,11 @@ void add_janome_color(Pattern& pattern, long index);
 
 // Decodes the stitch stream at `in`'s position, the first record moving from (x, y) in
 // tenths of a millimetre, up to its end mark; the pattern always ends with an END entry.
-// Streams cut short or holding unknown marks get a warning naming `name`.
-void read_janome_stream(Pattern& pattern, ByteReader& in, int64_t x, int64_t y,
-                        const std::string& name);
+// Streams cut short or holding unknown marks get a warning naming `name`. Returns the
+// number of colour blocks read.
+int read_janome_stream(Pattern& pattern, ByteReader& in, int64_t x, int64_t y,
+                       const std::string& name);
 
-// Gives every colour block beyond the file's `named` colours a made-up colour, with a warning.
-void complete_janome_colors(Pattern& pattern, int named, const std::string& name);
+// Gives every one of the `blocks` colour blocks beyond the file's `named` colours a made-up
+// colour, with a warning.
+void complete_janome_colors(Pattern& pattern, int blocks, int named, const std::string& name);
