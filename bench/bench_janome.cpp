@@ -170,6 +170,39 @@ void BM_write_jef_floor(benchmark::State& state) {
 BENCHMARK(BM_write_jef)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_write_jef_floor)->Unit(benchmark::kMillisecond);
 
+// The same in memory only, without the file system's noise.
+void BM_encode_jef(benchmark::State& state) {
+    ScopedPattern p;
+    fill_design(*p);
+    for (auto _ : state) {
+        std::vector<unsigned char> bytes;
+        std::string reason;
+        encode_jef(*p, bytes, reason);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * STITCHES);
+}
+
+void BM_encode_jef_floor(benchmark::State& state) {
+    ScopedPattern p;
+    fill_design(*p);
+    for (auto _ : state) {
+        std::vector<unsigned char> bytes(static_cast<size_t>(STITCHES) * 2 + 116);
+        int px = 0;
+        for (int i = 0; i < STITCHES; ++i) {
+            int x = round_to_int(p->stitchlist[i].x * 10);
+            bytes[2 * static_cast<size_t>(i)] = static_cast<unsigned char>(x - px);
+            bytes[2 * static_cast<size_t>(i) + 1] =
+                static_cast<unsigned char>(round_to_int(p->stitchlist[i].y * 10));
+            px = x;
+        }
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * STITCHES);
+}
+BENCHMARK(BM_encode_jef)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_encode_jef_floor)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

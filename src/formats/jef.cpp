@@ -201,13 +201,6 @@ void complete_janome_colors(Pattern& p, int blocks, int named, const std::string
     while (p.color_count < blocks) p.add_color(random_color_rgb(), "Random", "");
 }
 
-static int32_t i32_at(const unsigned char* data, size_t at) {
-    ByteReader in(data + at, 4);
-    uint32_t v = 0;
-    in.u32le(v);
-    return static_cast<int32_t>(v);
-}
-
 int read_jef_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     const std::string name = path ? path : "";
     p.clear_pattern();
@@ -234,7 +227,12 @@ int read_jef_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     // The indices and the thread types both lie before the stitches.
     const uint32_t room = (offset - static_cast<uint32_t>(HEADER_SIZE)) / 8;
     const uint32_t named = colors < room ? colors : room;
-    for (uint32_t k = 0; k < named; ++k) add_janome_color(p, i32_at(data, HEADER_SIZE + 4 * k));
+    in.seek(HEADER_SIZE);
+    for (uint32_t k = 0; k < named; ++k) {
+        uint32_t index = 0;
+        in.u32le(index);
+        add_janome_color(p, static_cast<int32_t>(index));
+    }
     if (named < colors) {
         add_warning(p, name + " names " + std::to_string(colors) +
                            " thread colours but has room for " + std::to_string(room) +
@@ -278,7 +276,7 @@ struct RecordWriter {
     int64_t x = 0, y = 0;  // where the last record took the needle
     int64_t min_x = 0, max_x = 0, min_y = 0, max_y = 0;
     bool any = false;
-    bool too_many = false;  // more records than the count field and our reader hold
+    bool too_large = false;  // beyond the 2 GB our reader and the count field take
 
     unsigned char* room(size_t n) {
         if (bytes.size() - used < n) bytes.resize(2 * bytes.size() + n);
@@ -310,8 +308,8 @@ struct RecordWriter {
     void move_to(int64_t tx, int64_t ty, uint8_t mark) {
         int64_t dx = tx - x, dy = ty - y;
         const int64_t parts = parts_for(dx, dy);
-        if (parts > 1 && static_cast<uint64_t>(parts) * 4 > INT_MAX - used) {
-            too_many = true;
+        if (static_cast<uint64_t>(used) + static_cast<uint64_t>(parts) * 4 > INT_MAX) {
+            too_large = true;
             return;
         }
         for (int64_t left = parts; left > 1; --left) {
@@ -348,7 +346,7 @@ bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string
     RecordWriter w{bytes, static_cast<size_t>(guessed)};
     uint64_t changes = 0;
     const double limit = static_cast<double>(INT32_MAX);
-    for (int i = 0; i < p.stitch_count && !w.too_many; ++i) {
+    for (int i = 0; i < p.stitch_count && !w.too_large; ++i) {
         const StitchEntry& e = p.stitchlist[i];
         const double x = std::floor(e.x * 10 + 0.5), y = std::floor(e.y * 10 + 0.5);
         if (!(std::fabs(x) <= limit) || !(std::fabs(y) <= limit)) {
@@ -366,8 +364,8 @@ bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string
     }
     const uint64_t colors = changes + 1;
     const uint64_t offset = HEADER_SIZE + 8 * colors;
-    if (w.too_many || offset + (w.used - guessed) > INT_MAX) {
-        reason = "the design needs more stitch records than a JEF file can count";
+    if (w.too_large || offset + (w.used - guessed) + 2 > INT_MAX) {
+        reason = "the design needs a JEF file of more than 2 GB";
         return false;
     }
     unsigned char* end = w.room(2);

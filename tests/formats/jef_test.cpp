@@ -158,6 +158,24 @@ TEST(JefReader, ReportsDamagedFiles) {
     EXPECT_DOUBLE_EQ(p->stitchlist[1].x, 1.0);  // the record after the mark is kept
 }
 
+// Real files move at most 127 units a record, but the bytes also allow -128 (a stitch's dy,
+// a jump's dx or dy): the reader takes it and the writer splits it like any longer move.
+TEST(JefFormat, MovesOfMinus128AreReadAndWrittenInTwoParts) {
+    ScopedPattern p;
+    ASSERT_EQ(read(*p, jef_file({1}, {0x00, 0x80, 0x80, 0x02, 0x80, 0x80, 0x80, 0x10})), 1);
+    EXPECT_EQ(log_text(*p), "");
+    ASSERT_EQ(p->stitch_count, 3);
+    EXPECT_NEAR(p->stitchlist[0].y, -12.8, 1e-9);
+    EXPECT_NEAR(p->stitchlist[1].x, -12.8, 1e-9);
+    EXPECT_NEAR(p->stitchlist[1].y, -25.6, 1e-9);
+    Bytes b;
+    std::string reason;
+    ASSERT_TRUE(encode_jef(*p, b, reason));
+    const Bytes stream = {0x80, 0x02, 0x00, 0xC0, 0x00, 0xC0, 0x80, 0x02,
+                          0xC0, 0xC0, 0x80, 0x02, 0xC0, 0xC0, 0x80, 0x10};
+    EXPECT_EQ(Bytes(b.begin() + 124, b.end()), stream);
+}
+
 // ---- writer
 
 Bytes encode(const Pattern& p) {
