@@ -7,8 +7,7 @@
 //   50    12 x u16  length of each colour block in the stitch stream, in 2-byte units: its
 //                   records up to and including its colour change, or the end mark
 //   74    u16       0x2006 in every real file
-//   76    ...       small 1-bit pictures of the design, 8 bytes (64 pixels) a row, then
-//                   zeros up to byte 7544; not read
+//   76    ...       a 1-bit picture of the design, then zeros up to byte 7544; not read
 //   7544  ...       the stitch stream of JEF files (jef.cpp), followed by 80 zero bytes
 //
 // The stream starts 17.5 mm left of and 9.9 mm above the hoop centre, where JEF and DST
