@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -337,8 +338,8 @@ static void put_date(unsigned char*& out) {
 }
 
 bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string& reason) {
-    // The stream goes after room for the design's colours and moves once the colour changes
-    // are counted, so the entries are read in one pass.
+    // The stream is written after room for as many threads as the design has colours, and
+    // moved into place once its colour changes are counted: the entries are read once.
     const uint64_t guessed = HEADER_SIZE + 8 * static_cast<uint64_t>(std::max(p.color_count, 1));
     bytes.assign(static_cast<size_t>(guessed + 2 * static_cast<uint64_t>(p.stitch_count) + 2), 0);
 
