@@ -1,0 +1,193 @@
+#include "formats/sew.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "formats/dispatch.h"
+#include "formats/jef.h"
+#include "support/test_support.h"
+
+namespace {
+
+// A SEW file as real files lay it out: `indices` as its thread colours, the fixed header
+// with no pictures, `stream` at byte 7544 (it should end with 80 10) and 80 zero bytes.
+Bytes sew_file(const std::vector<int>& indices, const Bytes& stream) {
+    Bytes b(7544, 0);
+    b[0] = static_cast<unsigned char>(indices.size());
+    for (size_t k = 0; k < indices.size() && k < 12; ++k) {
+        b[2 + 2 * k] = static_cast<unsigned char>(indices[k]);
+        b[3 + 2 * k] = static_cast<unsigned char>(indices[k] >> 8);
+    }
+    for (int k = 0; k < 12; ++k) b[26 + 2 * k] = 1;
+    b[74] = 0x06;
+    b[75] = 0x20;
+    b.insert(b.end(), stream.begin(), stream.end());
+    b.insert(b.end(), 80, 0);
+    return b;
+}
+
+int read(Pattern& p, const Bytes& b) { return read_sew_bytes(p, b.data(), b.size(), "t.sew"); }
+
+// The stream starts 17.5 mm left of and 9.9 mm above the hoop centre.
+TEST(SewReader, ReadsTheJefStreamFromTheHoopsStartingPoint) {
+    const Bytes stream = {0x80, 0x02, 0x00, 0x00, 0x80, 0x02, 0x55, 0xAF, 0x80, 0x02, 0x55,
+                          0xAF, 0x00, 0x00, 0xF6, 0x06, 0x80, 0x01, 0x00, 0x00, 0x80, 0x10};
+    ScopedPattern p;
+    ASSERT_EQ(read(*p, sew_file({56, 300}, stream)), 1);
+    const struct {
+        int type;
+        double x, y;
+    } expected[] = {{JUMP, -17.5, 9.9},   {JUMP, -9.0, 1.8},    {JUMP, -0.5, -6.3},
+                    {STITCH, -0.5, -6.3}, {STITCH, -1.5, -5.7}, {COLOR, -1.5, -5.7},
+                    {END, -1.5, -5.7}};
+    ASSERT_EQ(p->stitch_count, 7);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p->stitchlist[i].type, expected[i].type);
+        EXPECT_NEAR(p->stitchlist[i].x, expected[i].x, 1e-9);
+        EXPECT_NEAR(p->stitchlist[i].y, expected[i].y, 1e-9);
+    }
+    ASSERT_EQ(p->color_count, 2);
+    EXPECT_STREQ(p->colors[0].description, "Rust");  // the JEF chart's index 56
+    EXPECT_STREQ(p->colors[1].catalog_number, "300");
+    EXPECT_EQ(log_text(*p), "");
+    EXPECT_STREQ(p->get_variable("file_name"), "t.sew");
+}
+
+TEST(SewReader, ReportsDamagedFiles) {
+    const Bytes good = sew_file({1}, {0x0A, 0x0B, 0x80, 0x10});
+    Bytes many = sew_file({1, 2, 4, 8, 9, 10, 11, 13, 14, 15, 22, 24}, {0x80, 0x10});
+    many[0] = 13;
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int result;
+        const char* said;
+        int stitches;
+        int colours;
+    } cases[] = {
+        {"whole", good, 1, nullptr, 2, 1},
+        {"no stream", Bytes(good.begin(), good.begin() + 7544), 0, "Error: no stitch data", 0, 0},
+        {"a few bytes", Bytes(10, 0), 0, "Error: no stitch data in SEW file:t.sew", 0, 0},
+        {"stream cut", Bytes(good.begin(), good.begin() + 7546), 1, "ends before its end mark", 2,
+         1},
+        {"13 colours", many, 1, "a SEW file holds at most 12", 1, 12},
+        {"more blocks than colours", sew_file({}, {0x80, 0x01, 0, 0, 0x80, 0x10}), 1,
+         "has 2 colour blocks but names 0", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedPattern p;
+        clear_format_error();
+        ASSERT_EQ(read(*p, c.bytes), c.result);
+        EXPECT_EQ(last_format_error().empty(), c.result == 1);
+        EXPECT_EQ(p->stitch_count, c.stitches);
+        EXPECT_EQ(p->color_count, c.colours);
+        if (c.said) {
+            EXPECT_NE(log_text(*p).find(c.said), std::string::npos) << log_text(*p);
+            EXPECT_EQ(has_warning(*p), c.result == 1);
+        } else {
+            EXPECT_EQ(log_text(*p), "");
+        }
+    }
+}
+
+// ---- real files
+
+std::vector<std::string> corpus_designs() {
+    std::vector<std::string> names;
+    if (DIR* d = opendir((corpus_dir() + "/dst").c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".dst") == 0)
+                names.push_back(n.substr(0, n.size() - 4));
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string corpus_path(const std::string& format, const std::string& design) {
+    return corpus_dir() + "/" + format + "/" + design + "." + format;
+}
+
+// Thread length sewn: stitches from a stitch, so the stitch that ends each jump (whose
+// length is travel, however the format marks it) does not count.
+double sewn_length(const Pattern& p) {
+    double sum = 0;
+    for (int i = 1; i < p.stitch_count; ++i) {
+        const StitchEntry &a = p.stitchlist[i - 1], &b = p.stitchlist[i];
+        if (a.type == STITCH && b.type == STITCH) sum += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return sum;
+}
+
+// Converting `design` to DST (written and read back) must give what the design's real DST
+// has: an END record last, the same colour changes, the same size (or turned a quarter for
+// the hoop), the same centre and the same sewn length.
+void expect_converts_like(Pattern& design, const std::string& dst_path) {
+    ScratchDir dir;
+    const std::string out = dir.path("converted.dst");
+    ASSERT_EQ(design.write_dst(out.c_str()), 1);
+    ScopedPattern converted, real;
+    ASSERT_EQ(converted->read_dst(out.c_str()), 1);
+    ASSERT_EQ(real->read_dst(dst_path.c_str()), 1);
+    ASSERT_GT(converted->stitch_count, 0);
+    EXPECT_EQ(converted->stitchlist[converted->stitch_count - 1].type, END);
+    EXPECT_EQ(count_type(*converted, COLOR), count_type(*real, COLOR));
+    const BoundingBox c = converted->pattern_extents(), r = real->pattern_extents();
+    const double cx = (c.left + c.right) / 2, cy = (c.top + c.bottom) / 2;
+    const double rx = (r.left + r.right) / 2, ry = (r.top + r.bottom) / 2;
+    const bool upright =
+        std::fabs(c.width() - r.width()) <= 0.5 && std::fabs(c.height() - r.height()) <= 0.5;
+    const bool turned =
+        std::fabs(c.width() - r.height()) <= 0.5 && std::fabs(c.height() - r.width()) <= 0.5;
+    EXPECT_TRUE(upright || turned)
+        << c.width() << " x " << c.height() << " vs " << r.width() << " x " << r.height();
+    if (upright) {
+        EXPECT_LE(std::hypot(cx - rx, cy - ry), 1.0) << cx << ", " << cy;
+    } else {  // a quarter turn either way about the hoop centre
+        EXPECT_LE(std::min(std::hypot(cx - ry, cy + rx), std::hypot(cx + ry, cy - rx)), 1.0);
+    }
+    const double sewn = sewn_length(*converted), expected = sewn_length(*real);
+    EXPECT_NEAR(sewn, expected, 0.02 * expected);
+}
+
+// Every real SEW converts like its DST twin and names the colours of its JEF twin.
+TEST(SewCorpus, ConvertsToTheDesignsDstWithItsJefColours) {
+    if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
+    const std::vector<std::string> designs = corpus_designs();
+    ASSERT_FALSE(designs.empty());
+    for (const std::string& design : designs) {
+        SCOPED_TRACE(design);
+        const std::string path = corpus_path("sew", design), jef_path = corpus_path("jef", design);
+        Bytes b = read_bytes(path), j = read_bytes(jef_path);
+        ScopedPattern p, jef;
+        ASSERT_EQ(read_sew_bytes(*p, b.data(), b.size(), path.c_str()), 1);
+        EXPECT_FALSE(has_warning(*p)) << log_text(*p);
+        ASSERT_EQ(read_jef_bytes(*jef, j.data(), j.size(), jef_path.c_str()), 1);
+        ASSERT_EQ(p->color_count, jef->color_count);
+        for (int k = 0; k < p->color_count; ++k) EXPECT_EQ(p->colors[k].rgb, jef->colors[k].rgb);
+        // Per block, the header gives the block's records, its colour change included.
+        int block = 0;
+        unsigned units = 0;
+        for (int i = 0; i < p->stitch_count; ++i) {
+            int type = p->stitchlist[i].type;
+            units += type == STITCH ? 1 : type == END ? 1 : 2;
+            if (type == COLOR || type == END) {
+                EXPECT_EQ(units, b[50 + 2 * block] | b[51 + 2 * block] << 8) << block;
+                ++block;
+                units = 0;
+            }
+        }
+        expect_converts_like(*p, corpus_path("dst", design));  // may add jumps to `p`
+    }
+}
+
+}  // namespace
