@@ -8,9 +8,11 @@
 #include "formats/dst.h"
 #include "formats/exp.h"
 #include "formats/hus.h"
+#include "formats/jef.h"
 #include "formats/ksm.h"
 #include "formats/pcs.h"
 #include "formats/pes.h"
+#include "formats/sew.h"
 #include "pattern/pattern.h"
 
 namespace {
@@ -83,6 +85,23 @@ std::vector<FileFormat> make_table() {
      {nullptr, false, {}, nullptr, nullptr},
      {"HUS", 7, 2,
       {"application/x-embroidery-hus", "HUS embroidery design", nullptr, 0, 0, nullptr}}},
+    {"jef", "JEF",
+     {"Loading JEF file:", read_error("Error opening JEF file for read:"),
+      nullptr, read_jef_bytes, nullptr},
+     {"Saving JEF file:", true,
+      {"Error opening JEF file for write:", "Error: design does not fit a JEF file:",
+       "Error writing JEF file:"},
+      encode_jef, nullptr},
+     {"Janome (*.jef)", 8, 8,
+      {"application/x-embroidery-jef", "Janome embroidery design (JEF)", nullptr, 0, 0,
+       nullptr}}},
+    {"sew", "SEW",
+     {"Loading SEW file:", read_error("Error opening SEW file for read:"),
+      nullptr, read_sew_bytes, nullptr},
+     {nullptr, false, {}, nullptr, nullptr},
+     {"Janome (*.sew)", 9, 9,
+      {"application/x-embroidery-sew", "Janome embroidery design (SEW)", nullptr, 0, 0,
+       nullptr}}},
     };
 }
 // clang-format on

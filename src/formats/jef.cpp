@@ -43,9 +43,10 @@
 #include <string>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 static constexpr size_t COLOR_COUNT_AT = 24;
 static constexpr size_t HEADER_SIZE = 116;
@@ -140,10 +141,6 @@ static long janome_index_for(const ColorEntry& c) {
         }
     }
     return best->index;
-}
-
-static void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
 }
 
 int read_janome_stream(Pattern& p, ByteReader& in, int64_t x, int64_t y, const std::string& name) {

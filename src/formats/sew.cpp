@@ -19,20 +19,17 @@
 #include <string>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
+#include "formats/format_file.h"
 #include "formats/jef.h"
-#include "formats/status_line.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 static constexpr unsigned MAX_COLORS = 12;
 static constexpr size_t INDICES_AT = 2;
 static constexpr size_t STITCHES_AT = 7544;
 static constexpr int64_t START_X = -175;  // tenths of a millimetre from the hoop centre
 static constexpr int64_t START_Y = 99;
-
-static void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
 
 int read_sew_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     const std::string name = path ? path : "";

@@ -280,7 +280,7 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
     write_design(good, WORKED_SQUARE, "square");
     std::ofstream(dir_ / "empty.csv").close();
     std::ofstream(dir_ / "empty.exp").close();
-    std::ofstream(dir_ / "design.jef") << "not ours";
+    std::ofstream(dir_ / "design.art") << "not ours";
     // A HUS header: 8720 stitches, one colour; its stitch data is not decoded.
     std::string hus(44, '\0');
     hus[4] = 0x10;
@@ -295,7 +295,7 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
         {{"info", dir_ / "missing.dst"}, dir_ / "missing.dst"},
         {{"convert", dir_ / "missing.csv", dir_ / "x.dst"}, dir_ / "missing.csv"},
         {{"info", dir_.path()}, dir_.path()},  // a folder
-        {{"stats", dir_ / "design.jef"}, dir_ / "design.jef"},
+        {{"stats", dir_ / "design.art"}, dir_ / "design.art"},
         {{"convert", dir_ / "empty.csv", dir_ / "x.dst"}, dir_ / "empty.csv"},
         {{"stats", dir_ / "empty.csv"}, dir_ / "empty.csv"},
         {{"analyze", dir_ / "empty.csv"}, dir_ / "empty.csv"},

@@ -82,7 +82,7 @@ TEST(DispatchTable, ExtensionChoosesTheFormat) {
     const std::pair<const char*, const char*> cases[] = {
         {"/a/b.DST", "dst"}, {"b.Csv", "csv"},   {"designdst", "dst"}, {"x.pes", "pes"},
         {"x.PCS", "pcs"},    {"x.exp", "exp"},   {"x.ksm", "ksm"},     {"x.hUs", "hus"},
-        {"x.dst2", nullptr}, {"x.jef", nullptr}, {"st", nullptr},      {"", nullptr},
+        {"x.dst2", nullptr}, {"x.art", nullptr}, {"st", nullptr},      {"", nullptr},
     };
     for (const auto& c : cases) {
         const FileFormat* format = format_for_path(c.first);
@@ -129,7 +129,7 @@ TEST_F(Dispatch, FailedOpenNamesFileAndReason) {
 }
 
 TEST_F(Dispatch, UnknownExtensionOnOpen) {
-    for (const char* ext : {"st2", "jef"}) {
+    for (const char* ext : {"st2", "art"}) {
         sink.messages.clear();
         hooks.boxes.clear();
         std::string path =

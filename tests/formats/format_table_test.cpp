@@ -46,7 +46,7 @@ TEST(FormatTable, EveryRowIsComplete) {
 
 TEST(FormatTable, LookupIgnoresCase) {
     EXPECT_EQ(find_format("DsT"), &file_format("dst"));
-    EXPECT_EQ(find_format("jef"), nullptr);
+    EXPECT_EQ(find_format("art"), nullptr);
     EXPECT_EQ(find_format(""), nullptr);
     EXPECT_EQ(find_format("dst "), nullptr);
 }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/dispatch.h"
 #include "formats/jef.h"
+#include "report/format_error.h"
+#include "support/corpus_checks.h"
 #include "support/test_support.h"
 
 namespace {
@@ -97,70 +98,12 @@ TEST(SewReader, ReportsDamagedFiles) {
     }
 }
 
-// ---- real files
+// ---- real files (converting them to DST is held against the real DST in
+// corpus_fidelity_test.cpp)
 
-std::vector<std::string> corpus_designs() {
-    std::vector<std::string> names;
-    if (DIR* d = opendir((corpus_dir() + "/dst").c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".dst") == 0)
-                names.push_back(n.substr(0, n.size() - 4));
-        }
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string corpus_path(const std::string& format, const std::string& design) {
-    return corpus_dir() + "/" + format + "/" + design + "." + format;
-}
-
-// Thread length sewn: stitches from a stitch, so the stitch that ends each jump (whose
-// length is travel, however the format marks it) does not count.
-double sewn_length(const Pattern& p) {
-    double sum = 0;
-    for (int i = 1; i < p.stitch_count; ++i) {
-        const StitchEntry &a = p.stitchlist[i - 1], &b = p.stitchlist[i];
-        if (a.type == STITCH && b.type == STITCH) sum += std::hypot(b.x - a.x, b.y - a.y);
-    }
-    return sum;
-}
-
-// Converting `design` to DST (written and read back) must give what the design's real DST
-// has: an END record last, the same colour changes, the same size (or turned a quarter for
-// the hoop), the same centre and the same sewn length.
-void expect_converts_like(Pattern& design, const std::string& dst_path) {
-    ScratchDir dir;
-    const std::string out = dir.path("converted.dst");
-    ASSERT_EQ(design.write_dst(out.c_str()), 1);
-    ScopedPattern converted, real;
-    ASSERT_EQ(converted->read_dst(out.c_str()), 1);
-    ASSERT_EQ(real->read_dst(dst_path.c_str()), 1);
-    ASSERT_GT(converted->stitch_count, 0);
-    EXPECT_EQ(converted->stitchlist[converted->stitch_count - 1].type, END);
-    EXPECT_EQ(count_type(*converted, COLOR), count_type(*real, COLOR));
-    const BoundingBox c = converted->pattern_extents(), r = real->pattern_extents();
-    const double cx = (c.left + c.right) / 2, cy = (c.top + c.bottom) / 2;
-    const double rx = (r.left + r.right) / 2, ry = (r.top + r.bottom) / 2;
-    const bool upright =
-        std::fabs(c.width() - r.width()) <= 0.5 && std::fabs(c.height() - r.height()) <= 0.5;
-    const bool turned =
-        std::fabs(c.width() - r.height()) <= 0.5 && std::fabs(c.height() - r.width()) <= 0.5;
-    EXPECT_TRUE(upright || turned)
-        << c.width() << " x " << c.height() << " vs " << r.width() << " x " << r.height();
-    if (upright) {
-        EXPECT_LE(std::hypot(cx - rx, cy - ry), 1.0) << cx << ", " << cy;
-    } else {  // a quarter turn either way about the hoop centre
-        EXPECT_LE(std::min(std::hypot(cx - ry, cy + rx), std::hypot(cx + ry, cy - rx)), 1.0);
-    }
-    const double sewn = sewn_length(*converted), expected = sewn_length(*real);
-    EXPECT_NEAR(sewn, expected, 0.02 * expected);
-}
-
-// Every real SEW converts like its DST twin and names the colours of its JEF twin.
-TEST(SewCorpus, ConvertsToTheDesignsDstWithItsJefColours) {
+// Every real SEW reads without a warning, names the colours of its JEF twin and holds the
+// block lengths its header gives.
+TEST(SewCorpus, ReadsWithItsJefTwinsColours) {
     if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
     const std::vector<std::string> designs = corpus_designs();
     ASSERT_FALSE(designs.empty());
@@ -186,7 +129,6 @@ TEST(SewCorpus, ConvertsToTheDesignsDstWithItsJefColours) {
                 units = 0;
             }
         }
-        expect_converts_like(*p, corpus_path("dst", design));  // may add jumps to `p`
     }
 }
 

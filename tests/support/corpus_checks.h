@@ -42,15 +42,31 @@ inline std::string corpus_path(const std::string& format, const std::string& des
     return corpus_dir() + "/" + format + "/" + design + "." + format;
 }
 
+// The names of the corpus designs (every design has a DST), sorted.
+inline std::vector<std::string> corpus_designs() {
+    std::vector<std::string> names;
+    for (const std::string& path : corpus_files("dst")) names.push_back(design_of(path));
+    return names;
+}
+
+// Thread sewn, in mm: each stitch that follows a stitch. The stitch that ends a jump or a
+// colour change only carries the needle to where sewing starts.
+inline double sewn_length(const Pattern& p) {
+    double sum = 0;
+    for (int i = 1; i < p.stitch_count; ++i) {
+        const StitchEntry &a = p.stitchlist[i - 1], &b = p.stitchlist[i];
+        if (a.type == STITCH && b.type == STITCH) sum += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return sum;
+}
+
 // What a DST file holds, measured as the fidelity check compares it.
 struct DstFigures {
     bool ends_with_end = false;  // the last record is END
     int records = 0;
     int colour_changes = 0;                                    // COLOR records
     double width = 0, height = 0, centre_x = 0, centre_y = 0;  // of every entry, in mm
-    // Thread sewn, in mm: each stitch that follows a stitch. The stitch that ends a jump or
-    // a colour change only carries the needle to where sewing starts.
-    double sewn_length = 0;
+    double sewn_length = 0;                                    // as sewn_length() measures it
 };
 
 inline DstFigures measure_dst(const std::string& path) {
@@ -68,10 +84,7 @@ inline DstFigures measure_dst(const std::string& path) {
     f.height = box.height();
     f.centre_x = (box.left + box.right) / 2;
     f.centre_y = (box.top + box.bottom) / 2;
-    for (int i = 1; i < p->stitch_count; ++i) {
-        const StitchEntry &a = p->stitchlist[i - 1], &b = p->stitchlist[i];
-        if (a.type == STITCH && b.type == STITCH) f.sewn_length += std::hypot(b.x - a.x, b.y - a.y);
-    }
+    f.sewn_length = sewn_length(*p);
     return f;
 }
 
