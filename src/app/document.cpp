@@ -7,7 +7,6 @@
 #include "platform/message_box.h"
 #include "res/commands.h"
 #include "res/resources.h"
-#include "view/view.h"
 
 namespace {
 

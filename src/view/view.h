@@ -17,16 +17,6 @@ class CEmbroideryDoc;
 class QPainter;
 class QPrinter;
 
-// What a document's UpdateAllViews tells its views.
-enum ViewHint {
-    HINT_REPAINT = 0,          // redraw everything (also any value not listed)
-    HINT_SCALED = 1,           // pHint: double* factor; after HINT_SAVE_CENTRE
-    HINT_SELECTION_BOX = 2,    // pHint: BoundingBox* in mm; repaint that area only
-    HINT_STITCH_MARKER = 3,    // pHint: stitch index cast to a pointer; repaint its marker
-    HINT_SAVE_CENTRE = 4,      // remember the design point under the window centre
-    HINT_PATTERN_CHANGED = 6,  // stitches added, removed, moved or retyped
-};
-
 // Mouse and keyboard editing (view_input.cpp): the events the state machine takes, the
 // mouse-key flags and key codes that come with them, and the drag states.
 enum ViewInput {
