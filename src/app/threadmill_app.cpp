@@ -103,7 +103,7 @@ void CThreadmillApp::forget_document(CEmbroideryDoc* document) {
 }
 
 void CThreadmillApp::open_window(CEmbroideryDoc* document) {
-    main_frame_->add_child_frame(new CChildFrame(document));
+    main_frame_->add_child_frame(new CChildFrame(document, &idle_queue_));
 }
 
 CEmbroideryDoc* CThreadmillApp::OnFileNew() {

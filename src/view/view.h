@@ -56,7 +56,10 @@ class CEmbroideryView : public ScrollView, public DocumentView, public CommandTa
     Q_OBJECT
 
 public:
-    explicit CEmbroideryView(CEmbroideryDoc* document, QWidget* parent = nullptr);
+    // `idle_queue` finishes the design image in idle time; without one (tests, the command
+    // line) the image is finished by later paints.
+    explicit CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue = nullptr,
+                             QWidget* parent = nullptr);
     ~CEmbroideryView() override;
 
     CEmbroideryDoc* GetDocument() const { return document_; }

@@ -188,6 +188,17 @@ private slots:
         QCOMPARE(frame().pane_text(1), QStringLiteral("Size: 240.0 x 60.0 mm"));
     }
 
+    void everyWindowGetsTheIdleQueueFromItsFrame() {
+        open_design("idle.csv", 20);
+        run(ID_WINDOW_NEW);
+        run(ID_WINDOW_SPLIT);
+        IdleDrawingQueue* queue = &app_->idle_queue();
+        for (CEmbroideryDoc* doc : app_->documents())
+            for (DocumentView* v : doc->views())
+                QCOMPARE(dynamic_cast<CEmbroideryView*>(v)->renderer.idle_queue, queue);
+        QCOMPARE(app_->documents().front()->views().size(), size_t(3));
+    }
+
     void overlayHintsKeepTheDesignImage() {
         CEmbroideryDoc* doc = open_design("hints.csv");
         CEmbroideryView* v = view();
