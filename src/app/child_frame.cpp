@@ -5,8 +5,8 @@
 #include <QSplitter>
 #include <algorithm>
 
-#include "app/document.h"
 #include "app/threadmill_app.h"
+#include "document/document.h"
 #include "res/commands.h"
 #include "view/view.h"
 

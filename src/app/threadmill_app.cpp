@@ -8,8 +8,8 @@
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
-#include "app/document.h"
 #include "app/main_frame.h"
+#include "document/document.h"
 #include "formats/status_line.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"

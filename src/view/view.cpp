@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "formats/status_line.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"

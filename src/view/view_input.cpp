@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "formats/status_line.h"
 #include "res/commands.h"
 #include "view/view.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "formats/status_line.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
