@@ -170,6 +170,21 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The events of handle_view_input, one function each (view_input.cpp).
+    struct InputPoint;
+    InputPoint input_point(int x, int y);
+    void cancel_drag();
+    void key_down(int key);
+    void left_down(InputPoint& at);
+    void mouse_move(InputPoint& at, int flags);
+    void left_up(InputPoint& at, int flags);
+    void left_double_click(InputPoint& at, int flags);
+    void right_down(int x, int y);
+    void start_move_drag(int state, const IntRect& r, const InputPoint& at);
+    void finish_rubber_band(InputPoint& at, bool add);
+    void finish_move_drag(InputPoint& at);
+    void clear_old_selection(InputPoint& at, bool add);
+
     void zoom_tail(const DesignPoint* centre);
     void invalidate(const IntRect& rect);
     void draw_drag_feedback(QPainter& painter);
