@@ -335,6 +335,7 @@ int Pattern::read_csv(const char* path) {
         set_variable("Design_Name", file_name_part(path));
         set_variable("File_Name", path);
         std::fprintf(stderr, "Error opening %s for read\n", path);
+        // "Error open for read: " (sic), not "opening": the log line as it has always read.
         messages.add_line("Error open for read: ", path);
         set_format_error(reason);
         return 0;

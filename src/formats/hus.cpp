@@ -117,6 +117,7 @@ int Pattern::read_hus(const char* path) {
     std::vector<unsigned char> bytes;
     std::string reason;
     if (!load_file_bytes(path, bytes, reason)) {
+        // "hus" in lower case, unlike "PES" and "DST" in the other readers' texts: kept as is.
         app_status_line().set_message_str("Error opening hus file for read:", path);
         messages.add_line("Error opening hus file for read:", path);
         set_format_error(reason);

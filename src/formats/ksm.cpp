@@ -135,6 +135,7 @@ bool encode_ksm(const Pattern& p, std::vector<unsigned char>& bytes, std::string
 int Pattern::write_ksm(const char* path) {
     return write_encoded_design(
         *this, path,
+        // "ksm" in lower case here, "KSM" in the reader's texts: kept as is.
         {"Error opening ksm file for write:", "Error: design does not fit a KSM file:",
          "Error writing ksm file:"},
         [this](std::vector<unsigned char>& bytes, std::string& reason) {

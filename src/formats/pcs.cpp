@@ -98,6 +98,7 @@ int Pattern::read_pcs(const char* path) {
     std::vector<unsigned char> bytes;
     std::string reason;
     if (!load_file_bytes(path, bytes, reason)) {
+        // "pcs" in lower case, unlike "PES" and "DST" in the other readers' texts: kept as is.
         app_status_line().set_message_str("Error opening pcs file for read:", path);
         messages.add_line("Error opening pcs file for read:", path);
         set_format_error(reason);
@@ -180,6 +181,7 @@ bool encode_pcs(const Pattern& p, std::vector<unsigned char>& bytes, std::string
 int Pattern::write_pcs(const char* path) {
     return write_encoded_design(
         *this, path,
+        // "pcs" in lower case, unlike "PES" and "DST" in the other readers' texts: kept as is.
         {"Error opening pcs file for write:", "Error: design does not fit a PCS file:",
          "Error writing pcs file:"},
         [this](std::vector<unsigned char>& bytes, std::string& reason) {

@@ -52,6 +52,7 @@ void delete_nearest(CEmbroideryDoc& doc, DesignPoint mm) {
     Pattern& p = doc.pattern;
     const int n = p.find_nearest_stitch(mm.x, mm.y, doc.pick_mode);
     if (n == -1) return;
+    // The pane reads "Delete stitch  5": the text ends in a blank, one more goes before n.
     app_status_line().set_message_int("Delete stitch ", n);
     p.delete_stitch(n);
     p.current_stitch = std::max(n - 1, 0);
@@ -266,6 +267,7 @@ void CEmbroideryView::mouse_move(InputPoint& at, int flags) {
     if (drag_state == DRAG_DELETE) {
         const int n = p.find_nearest_stitch(at.mm.x, at.mm.y, doc.pick_mode);
         if (n != -1) {
+            // The pane reads "Delete stitch  5": the text ends in a blank, one more goes before n.
             app_status_line().set_message_int("Delete stitch ", n);
             p.delete_stitch(n);
             app_status_line().show_pattern(p);
