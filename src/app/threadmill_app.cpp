@@ -20,8 +20,6 @@
 
 namespace {
 
-CThreadmillApp* the_app = nullptr;
-
 QSettings settings() {
     return QSettings(QStringLiteral("Threadmill"), QStringLiteral("threadmill"));
 }
@@ -49,7 +47,6 @@ DocTemplate::DocTemplate(int resource_id, const char* template_string) : resourc
 }
 
 CThreadmillApp::CThreadmillApp() : m_statusLine(app_status_line()) {
-    the_app = this;
     templates_.push_back(std::make_unique<DocTemplate>(129, kDstTemplate));
     templates_.push_back(std::make_unique<DocTemplate>(131, kCsvTemplate));
     idle_queue_.set_wake([] { request_idle_processing(); });
@@ -63,10 +60,7 @@ CThreadmillApp::~CThreadmillApp() {
     main_frame_.reset();
     for (CEmbroideryDoc* document : documents_) delete document;
     documents_.clear();
-    the_app = nullptr;
 }
-
-CThreadmillApp* CThreadmillApp::instance() { return the_app; }
 
 bool CThreadmillApp::InitInstance(const QStringList& files) {
     main_frame_ = std::make_unique<CMainFrame>(this);
