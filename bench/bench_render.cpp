@@ -37,9 +37,9 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
 #include "app/main_frame.h"
 #include "app/threadmill_app.h"
+#include "document/document.h"
 #include "pattern/pattern.h"
 #include "view/idle_drawing.h"
 #include "view/render.h"

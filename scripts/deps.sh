@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the desktop program need,
-# when any is missing. Sourced by run.sh and test.sh.
+# when any is missing. Sourced by run.sh, test.sh, fuzz.sh and .ci/run.
 set -euo pipefail
 
-THREADMILL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-  libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation fonts-dejavu-core xvfb xauth)
+THREADMILL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev
+  libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation
+  fonts-dejavu-core xvfb xauth)
 
 threadmill_install_packages() {
   local missing=()

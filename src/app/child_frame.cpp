@@ -5,13 +5,16 @@
 #include <QSplitter>
 #include <algorithm>
 
-#include "app/document.h"
 #include "app/threadmill_app.h"
+#include "document/document.h"
 #include "res/commands.h"
 #include "view/view.h"
 
-CChildFrame::CChildFrame(CEmbroideryDoc* document, QWidget* parent)
-    : QMdiSubWindow(parent), document_(document), splitter_(new QSplitter(Qt::Horizontal, this)) {
+CChildFrame::CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue, QWidget* parent)
+    : QMdiSubWindow(parent),
+      document_(document),
+      idle_queue_(idle_queue),
+      splitter_(new QSplitter(Qt::Horizontal, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     const DocTemplate* t = document->doc_template();
     setWindowIcon(QIcon(t && t->resource == 131 ? QStringLiteral(":/icons/doc_csv.svg")
@@ -26,7 +29,7 @@ CChildFrame::CChildFrame(CEmbroideryDoc* document, QWidget* parent)
 }
 
 CEmbroideryView* CChildFrame::add_view() {
-    auto* view = new CEmbroideryView(document_, splitter_);
+    auto* view = new CEmbroideryView(document_, idle_queue_, splitter_);
     view->setMinimumSize(10, 10);
     splitter_->addWidget(view);
     views_.push_back(view);

@@ -9,13 +9,15 @@
 
 class CEmbroideryDoc;
 class CEmbroideryView;
+class IdleDrawingQueue;
 class QSplitter;
 
 class CChildFrame : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 
 public:
-    explicit CChildFrame(CEmbroideryDoc* document, QWidget* parent = nullptr);
+    // `idle_queue` (the application's) goes to every view the frame makes.
+    CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue, QWidget* parent = nullptr);
 
     CEmbroideryDoc* document() const { return document_; }
     const std::vector<CEmbroideryView*>& views() const { return views_; }
@@ -49,6 +51,7 @@ private:
     bool is_last_window() const;
 
     CEmbroideryDoc* document_;
+    IdleDrawingQueue* idle_queue_;
     QSplitter* splitter_;
     std::vector<CEmbroideryView*> views_;
     QPointer<CEmbroideryView> active_view_;

@@ -22,8 +22,8 @@
 #include <array>
 
 #include "app/child_frame.h"
-#include "app/document.h"
 #include "app/threadmill_app.h"
+#include "document/document.h"
 #include "platform/status_bar_sink.h"
 #include "res/resources.h"
 #include "view/view.h"

@@ -9,8 +9,8 @@
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
 #include "app/design_file_filter.h"
-#include "app/document.h"
 #include "app/main_frame.h"
+#include "document/document.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"
 #include "platform/printer.h"
@@ -20,8 +20,6 @@
 #include "view/view.h"
 
 namespace {
-
-CThreadmillApp* the_app = nullptr;
 
 QSettings settings() {
     return QSettings(QStringLiteral("Threadmill"), QStringLiteral("threadmill"));
@@ -50,7 +48,6 @@ DocTemplate::DocTemplate(int resource_id, const char* template_string) : resourc
 }
 
 CThreadmillApp::CThreadmillApp() : m_statusLine(app_status_line()) {
-    the_app = this;
     templates_.push_back(std::make_unique<DocTemplate>(129, kDstTemplate));
     templates_.push_back(std::make_unique<DocTemplate>(131, kCsvTemplate));
     idle_queue_.set_wake([] { request_idle_processing(); });
@@ -64,10 +61,7 @@ CThreadmillApp::~CThreadmillApp() {
     main_frame_.reset();
     for (CEmbroideryDoc* document : documents_) delete document;
     documents_.clear();
-    the_app = nullptr;
 }
-
-CThreadmillApp* CThreadmillApp::instance() { return the_app; }
 
 bool CThreadmillApp::InitInstance(const QStringList& files) {
     main_frame_ = std::make_unique<CMainFrame>(this);
@@ -104,7 +98,7 @@ void CThreadmillApp::forget_document(CEmbroideryDoc* document) {
 }
 
 void CThreadmillApp::open_window(CEmbroideryDoc* document) {
-    main_frame_->add_child_frame(new CChildFrame(document));
+    main_frame_->add_child_frame(new CChildFrame(document, &idle_queue_));
 }
 
 CEmbroideryDoc* CThreadmillApp::OnFileNew() {

@@ -34,9 +34,6 @@ public:
     CThreadmillApp();
     ~CThreadmillApp() override;
 
-    // The one living application object, or nullptr.
-    static CThreadmillApp* instance();
-
     // Creates the main frame, then opens the files named in `files` (the arguments after
     // the program name) or asks for a new document, which the first time is refused.
     bool InitInstance(const QStringList& files);

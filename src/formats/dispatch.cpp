@@ -38,6 +38,7 @@ int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     if (!format || !format->readable()) {
         status.set_message_str("Error: Unknown file type", path_extension(path).c_str());
         set_format_error("Unknown file type");
+        // "Unknwon" (sic) is the box's established text, unlike the pane's "Unknown": keep both.
         hooks.message_box("Error: Unknwon file type");
     } else {
         status.set_message_str(format->read.loading_text, path);

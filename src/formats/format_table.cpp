@@ -39,6 +39,7 @@ std::vector<FileFormat> make_table() {
     // Ordinary spreadsheets keep text/csv: a design is told apart by its first line, and
     // the lower glob weight leaves plain .csv files to text/csv.
     {"csv", "CSV",
+     // "Error open for read: " (sic), not "opening": the log line as it has always read.
      {"Loading CSV file:", {nullptr, "Error open for read: ", "Error opening %s for read\n"},
       csv_start_design, read_csv_bytes, nullptr},
      {"Saving CSV file:", true, {}, nullptr, &Pattern::write_csv},

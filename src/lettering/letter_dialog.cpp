@@ -66,6 +66,7 @@ constexpr TemplateItem kTemplate[] = {
     {EDIT, IDC_SATIN_LENGTH, "", 183, 93, 40, 14, DISABLED},
     {RTEXT, -1, "Height (mm):", 120, 190, 40, 8, NONE},
     {RTEXT, -1, "Running Stitch Length (mm):", 87, 52, 90, 8, NONE},
+    // "Proprtional" (sic) is the check box's established label: keep it.
     {AUTO_CHECK, IDC_PROPORTIONAL, "Proprtional", 211, 181, 49, 10, NONE},
     {RTEXT, -1, "Satin Length (mm):", 117, 95, 60, 8, DISABLED},
     {LTEXT, -1, "Size:", 177, 162, 16, 8, NONE},

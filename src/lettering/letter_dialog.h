@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "lettering/lettering_walk.h"
+#include "lettering/walk/lettering_walk.h"
 #include "platform/log_font.h"
 
 class QPainter;

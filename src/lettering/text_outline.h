@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-#include "lettering/lettering_walk.h"
+#include "lettering/walk/lettering_walk.h"
 
 // The flattened outline of `text` in `font`, the text cell's top-left corner at (x, y)
 // (baseline at y + ascent). Points 0-3 are the cell's background rectangle (a move-to

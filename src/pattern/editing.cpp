@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -144,6 +145,88 @@ int Pattern::count_selected() const {
     for (int i = 0; i < stitch_count; ++i)
         if (stitchlist[i].selected) ++n;
     return n;
+}
+
+// ---- the view's mouse and key edits
+
+void Pattern::step_current_stitch(int step) {
+    current_stitch += step;
+    if (current_stitch < 0) current_stitch = stitch_count - 1;
+    if (current_stitch >= stitch_count) current_stitch = 0;
+}
+
+bool Pattern::delete_current_stitch() {
+    if (current_stitch < 0 || stitch_count <= 0) return false;
+    if (current_stitch < stitch_count)
+        delete_stitch(current_stitch);
+    else
+        --stitch_count;  // past the end: the last entry goes, nothing else moves
+    return true;
+}
+
+bool Pattern::insert_midpoint(int index) {
+    if (index < 1 || index >= stitch_count) return false;
+    const StitchEntry& a = stitchlist[index - 1];
+    const StitchEntry& b = stitchlist[index];
+    add_stitch_abs((a.x + b.x) * 0.5, (a.y + b.y) * 0.5, STITCH, 0);
+    move_last_stitch_to(index);
+    return true;
+}
+
+void Pattern::insert_stitch_after_current(double x, double y) {
+    current_stitch = insert_stitch(std::max(current_stitch + 1, 0), x, y, STITCH, 0);
+}
+
+void Pattern::move_stitch(int index, double dx, double dy) {
+    if (index < 0 || index >= stitch_count) return;
+    stitchlist[index].x += dx;
+    stitchlist[index].y += dy;
+}
+
+void Pattern::move_selection(double dx, double dy, int pick_mode) {
+    // The count grows as jumps go in, and add_stitch_abs may move the list.
+    for (int i = 0; i < stitch_count; ++i) {
+        if (!stitchlist[i].selected) continue;
+        if (pick_mode == LINES_MODE) {
+            if (stitchlist[i].type == STITCH && i > 0 && !stitchlist[i - 1].selected) {
+                const StitchEntry before = stitchlist[i - 1];
+                add_stitch_abs(before.x + dx, before.y + dy, JUMP, 0);
+                move_last_stitch_to(i);
+                i += 1;
+            }
+            if (i < stitch_count - 1 && stitchlist[i + 1].type == STITCH &&
+                !stitchlist[i + 1].selected) {
+                const StitchEntry here = stitchlist[i];
+                add_stitch_abs(here.x, here.y, JUMP, 0);
+                move_last_stitch_to(i + 1);
+            }
+        }
+        stitchlist[i].x += dx;
+        stitchlist[i].y += dy;
+    }
+}
+
+void Pattern::select_in_box(const BoundingBox& box, int pick_mode) {
+    DesignPoint prev;
+    for (int i = 0; i < stitch_count; ++i) {
+        const StitchEntry& e = stitchlist[i];
+        if (pick_mode == POINTS_MODE) {
+            if (box.contains(e.x, e.y)) set_selected(i, 1);
+        } else if (pick_mode == LINES_MODE) {
+            if (box.contains(e.x, e.y) && box.contains(prev.x, prev.y)) set_selected(i, 1);
+            prev = DesignPoint{e.x, e.y};
+        }
+    }
+}
+
+void Pattern::select_run(int index) {
+    if (index < 0 || index >= stitch_count) return;
+    for (int k = index; k >= 0; --k) {
+        set_selected(k, 1);
+        if (stitchlist[k].type != STITCH) break;
+    }
+    for (int k = index + 1; k < stitch_count && stitchlist[k].type == STITCH; ++k)
+        set_selected(k, 1);
 }
 
 // ---- integer extents and mirroring (used by the PES reader)

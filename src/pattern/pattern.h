@@ -126,6 +126,31 @@ struct Pattern {
     void update_integer_extents();
     void flip_vertical();
 
+    // The edits of the view's mouse and keys (editing.cpp).
+    // current_stitch moves by `step` (-1 or 1), from either end round to the other.
+    void step_current_stitch(int step);
+    // Removes the current entry, or the last one when current_stitch is past the end (after
+    // the last entry went). False, changing nothing, when there is no entry or current_stitch
+    // is negative.
+    bool delete_current_stitch();
+    // Inserts the midpoint of entries index - 1 and index as a STITCH at index. False,
+    // changing nothing, unless 1 <= index < stitch_count.
+    bool insert_midpoint(int index);
+    // Inserts a STITCH at (x, y) after the current entry (or appends it) and makes it current.
+    void insert_stitch_after_current(double x, double y);
+    // Moves entry `index` by (dx, dy); nothing for an index outside the pattern.
+    void move_stitch(int index, double dx, double dy);
+    // Moves the selected entries by (dx, dy). In LINES_MODE jumps join the moved blocks to
+    // the rest: a block that a STITCH opens is reached by a JUMP to where its unselected
+    // predecessor would lie after the move, and a block followed by an unselected STITCH
+    // ends with a JUMP back to its old last position, so the stitching around keeps its shape.
+    void move_selection(double dx, double dy, int pick_mode);
+    // Selects the entries inside `box`; in LINES_MODE only those whose line from the entry
+    // before (from the origin for the first) lies inside too. Nothing is deselected.
+    void select_in_box(const BoundingBox& box, int pick_mode);
+    // Selects the run of STITCH entries around `index` with the entry that opens it.
+    void select_run(int index);
+
     // Reports (statistics.cpp).
     void report_statistics();
 

@@ -7,11 +7,21 @@
 #include <QString>
 #include <vector>
 
+// What UpdateAllViews tells the views: the only channel from a document to its views.
+enum ViewHint {
+    HINT_REPAINT = 0,          // redraw everything (also any value not listed)
+    HINT_SCALED = 1,           // pHint: double* factor; after HINT_SAVE_CENTRE
+    HINT_SELECTION_BOX = 2,    // pHint: BoundingBox* in mm; repaint that area only
+    HINT_STITCH_MARKER = 3,    // pHint: stitch index cast to a pointer; repaint its marker
+    HINT_SAVE_CENTRE = 4,      // remember the design point under the window centre
+    HINT_PATTERN_CHANGED = 6,  // stitches added, removed, moved or retyped
+};
+
 class DocumentView {
 public:
     virtual ~DocumentView() = default;
-    // `sender` is the view that caused the change, or nullptr; `hint` says what changed and
-    // `pHint` carries the hint's object, if any.
+    // `sender` is the view that caused the change, or nullptr; `hint` (a ViewHint) says what
+    // changed and `pHint` carries the hint's object, if any.
     virtual void OnUpdate(DocumentView* sender, int hint, void* pHint) = 0;
 };
 

@@ -1,6 +1,6 @@
 // Add Lettering: the Lettering dialog, then its text converted once more and appended to
 // the design, selected, with its thread colour.
-#include "app/document.h"
+#include "document/document.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
 #include "report/status_line.h"

@@ -9,17 +9,17 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/document.h"
-#include "app/threadmill_app.h"
+#include "document/document.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
 
-CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, QWidget* parent)
+CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
+                                 QWidget* parent)
     : ScrollView(parent), renderer(geometry, document->pattern), document_(document) {
-    if (CThreadmillApp* app = CThreadmillApp::instance()) renderer.idle_queue = &app->idle_queue();
+    renderer.idle_queue = idle_queue;
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);

@@ -17,16 +17,6 @@ class CEmbroideryDoc;
 class QPainter;
 class QPrinter;
 
-// What a document's UpdateAllViews tells its views.
-enum ViewHint {
-    HINT_REPAINT = 0,          // redraw everything (also any value not listed)
-    HINT_SCALED = 1,           // pHint: double* factor; after HINT_SAVE_CENTRE
-    HINT_SELECTION_BOX = 2,    // pHint: BoundingBox* in mm; repaint that area only
-    HINT_STITCH_MARKER = 3,    // pHint: stitch index cast to a pointer; repaint its marker
-    HINT_SAVE_CENTRE = 4,      // remember the design point under the window centre
-    HINT_PATTERN_CHANGED = 6,  // stitches added, removed, moved or retyped
-};
-
 // Mouse and keyboard editing (view_input.cpp): the events the state machine takes, the
 // mouse-key flags and key codes that come with them, and the drag states.
 enum ViewInput {
@@ -66,7 +56,10 @@ class CEmbroideryView : public ScrollView, public DocumentView, public CommandTa
     Q_OBJECT
 
 public:
-    explicit CEmbroideryView(CEmbroideryDoc* document, QWidget* parent = nullptr);
+    // `idle_queue` finishes the design image in idle time; without one (tests, the command
+    // line) the image is finished by later paints.
+    explicit CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue = nullptr,
+                             QWidget* parent = nullptr);
     ~CEmbroideryView() override;
 
     CEmbroideryDoc* GetDocument() const { return document_; }
@@ -177,6 +170,21 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The events of handle_view_input, one function each (view_input.cpp).
+    struct InputPoint;
+    InputPoint input_point(int x, int y);
+    void cancel_drag();
+    void key_down(int key);
+    void left_down(InputPoint& at);
+    void mouse_move(InputPoint& at, int flags);
+    void left_up(InputPoint& at, int flags);
+    void left_double_click(InputPoint& at, int flags);
+    void right_down(int x, int y);
+    void start_move_drag(int state, const IntRect& r, const InputPoint& at);
+    void finish_rubber_band(InputPoint& at, bool add);
+    void finish_move_drag(InputPoint& at);
+    void clear_old_selection(InputPoint& at, bool add);
+
     void zoom_tail(const DesignPoint* centre);
     void invalidate(const IntRect& rect);
     void draw_drag_feedback(QPainter& painter);

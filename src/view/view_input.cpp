@@ -1,6 +1,7 @@
 // Mouse and keyboard editing: one state machine that every mouse and key handler of the view
-// feeds, the drag feedback (rubber band and dragged image, drawn over the design by the paint
-// handler), and the right-button menu with its commands. Every change of the pattern ends
+// feeds, one function per event, the drag feedback (rubber band and dragged image, drawn over
+// the design by the paint handler), and the right-button menu with its commands. The edits
+// themselves are Pattern operations (pattern/editing.cpp); every change of the pattern ends
 // with UpdateAllViews, so all windows of the document follow.
 #include <QAction>
 #include <QContextMenuEvent>
@@ -14,16 +15,50 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "view/view.h"
 
 namespace {
 
-void* stitch_hint(int index) { return reinterpret_cast<void*>(static_cast<intptr_t>(index)); }
+// Hint 3 for the entry's marker; nothing for an index outside the stitch list.
+void marker_hint(CEmbroideryDoc& doc, int index) {
+    if (index >= 0 && index < doc.pattern.stitch_count)
+        doc.UpdateAllViews(nullptr, HINT_STITCH_MARKER,
+                           reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+}
 
-bool valid_index(const Pattern& p, int index) { return index >= 0 && index < p.stitch_count; }
+// Hint 2 with the box of the selection as it is now.
+void selection_hint(CEmbroideryDoc& doc) {
+    BoundingBox box = doc.pattern.selected_extents(doc.pick_mode);
+    doc.UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+}
+
+void pattern_changed(CEmbroideryDoc& doc) { doc.UpdateAllViews(nullptr, HINT_PATTERN_CHANGED); }
+
+// The tail of a click or double click that picked entry n (-1: none): it becomes current.
+void picked(CEmbroideryDoc& doc, int n, bool add) {
+    if (add) selection_hint(doc);
+    if (n < 0) return;
+    doc.pattern.current_stitch = n;
+    marker_hint(doc, n);
+    selection_hint(doc);
+}
+
+// Delete mode's press and Delete Point: the entry nearest to `mm` goes, the one before it
+// becomes current.
+void delete_nearest(CEmbroideryDoc& doc, DesignPoint mm) {
+    Pattern& p = doc.pattern;
+    const int n = p.find_nearest_stitch(mm.x, mm.y, doc.pick_mode);
+    if (n == -1) return;
+    // The pane reads "Delete stitch  5": the text ends in a blank, one more goes before n.
+    app_status_line().set_message_int("Delete stitch ", n);
+    p.delete_stitch(n);
+    p.current_stitch = std::max(n - 1, 0);
+    app_status_line().show_pattern(p);
+    pattern_changed(doc);
+}
 
 // The rectangle spanned by two client points, left <= right and top <= bottom.
 IntRect spanned_rect(QPoint a, int x, int y) {
@@ -80,289 +115,253 @@ void CEmbroideryView::release_capture() {
     if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
 }
 
-void CEmbroideryView::handle_view_input(int event, int flags, int x, int y, int key) {
-    CEmbroideryDoc* doc = GetDocument();
-    Pattern& p = doc->pattern;
-    const int pick = doc->pick_mode;
-    const int mode = doc->edit_mode;
-    auto update = [doc](int hint, void* object = nullptr) {
-        doc->UpdateAllViews(nullptr, hint, object);
-    };
-
-    // Preamble. The selection box costs a pass over the entries, so it is taken only by the
-    // events that read it, and always before they change anything.
-    const DesignPoint mm = client_to_design(x, y);
-    bool have_sel_box = false;
-    BoundingBox sel_box_value;
-    auto sel_box = [&]() -> const BoundingBox& {
-        if (!have_sel_box) sel_box_value = p.selected_extents(pick);
-        have_sel_box = true;
-        return sel_box_value;
-    };
-    auto in_selection = [&] { return sel_box().contains(mm.x, mm.y); };
+// Where a mouse event happened, as every event reads it: the client pixel, the design point,
+// whether it is on the current stitch's marker (points mode only), and the selection box.
+// The box costs a pass over the entries, so it is taken only by the events that read it, and
+// always before they change anything.
+struct CEmbroideryView::InputPoint {
+    int x = 0, y = 0;
+    DesignPoint mm;
     IntPoint current_px;
     bool on_current = false;
-    if (valid_index(p, p.current_stitch) && pick == POINTS_MODE) {
-        const StitchEntry& c = p.stitchlist[p.current_stitch];
-        current_px = design_to_client(c.x, c.y);
-        on_current = x >= current_px.x - 10 && x < current_px.x + 10 && y >= current_px.y - 10 &&
-                     y < current_px.y + 10;
-    }
-    // The drag image is a copy of the window area `r` as it is on screen now, its right and
-    // bottom edges included so the copy shows the whole selection frame or marker. Only the
-    // visible part is copied: a zoomed-in selection can be far larger than the window.
-    auto start_move_drag = [&](int state, const IntRect& r) {
-        drag_state = state;
-        viewport()->setCursor(Qt::SizeAllCursor);
-        drag_image = QImage();
-        const QRect area = QRect(r.left, r.top, r.width() + 1, r.height() + 1) & viewport()->rect();
-        if (area.width() > 0 && area.height() > 0) drag_image = viewport()->grab(area).toImage();
-        drag_feedback.image_rect = area;
-        drag_moved = false;
-        drag_start = QPoint(x, y);
-        set_capture();
-    };
-    auto selection_changed = [&] {
-        BoundingBox box = p.selected_extents(pick);
-        update(HINT_SELECTION_BOX, &box);
-    };
-    auto clear_old_selection = [&](bool add) {
-        if (!add && p.count_selected() > 0) {
-            BoundingBox box = sel_box();
-            update(HINT_SELECTION_BOX, &box);
-            p.clear_selection();
-        }
-    };
+    const Pattern* pattern = nullptr;
+    int pick = LINES_MODE;
+    bool have_sel_box = false;
+    BoundingBox sel_box_value;
 
+    const BoundingBox& sel_box() {
+        if (!have_sel_box) sel_box_value = pattern->selected_extents(pick);
+        have_sel_box = true;
+        return sel_box_value;
+    }
+    bool in_selection() { return sel_box().contains(mm.x, mm.y); }
+};
+
+CEmbroideryView::InputPoint CEmbroideryView::input_point(int x, int y) {
+    const CEmbroideryDoc& doc = *GetDocument();
+    const Pattern& p = doc.pattern;
+    InputPoint at;
+    at.x = x;
+    at.y = y;
+    at.mm = client_to_design(x, y);
+    at.pattern = &p;
+    at.pick = doc.pick_mode;
+    if (p.current_stitch >= 0 && p.current_stitch < p.stitch_count && at.pick == POINTS_MODE) {
+        const StitchEntry& c = p.stitchlist[p.current_stitch];
+        at.current_px = design_to_client(c.x, c.y);
+        at.on_current = x >= at.current_px.x - 10 && x < at.current_px.x + 10 &&
+                        y >= at.current_px.y - 10 && y < at.current_px.y + 10;
+    }
+    return at;
+}
+
+void CEmbroideryView::handle_view_input(int event, int flags, int x, int y, int key) {
+    InputPoint at = input_point(x, y);
     switch (event) {
         case CANCEL:
-            if (drag_state == DRAG_NONE) break;
-            if (drag_state == DRAG_RUBBER_BAND) draw_drag_rectangle(IntRect{}, false);
-            if (drag_state == DRAG_POINT || drag_state == DRAG_SELECTION) {
-                move_drag_image(0, 0, false);
-                drag_image = QImage();
-            }
-            release_capture();
-            drag_state = DRAG_NONE;
+            cancel_drag();
             break;
-
         case KEY_DOWN:
-            if ((key == VK_LEFT || key == VK_RIGHT) && drag_state == DRAG_NONE) {
-                if (valid_index(p, p.current_stitch))
-                    update(HINT_STITCH_MARKER, stitch_hint(p.current_stitch));
-                p.current_stitch += key == VK_LEFT ? -1 : 1;
-                if (p.current_stitch < 0) p.current_stitch = p.stitch_count - 1;
-                if (p.current_stitch >= p.stitch_count) p.current_stitch = 0;
-                if (valid_index(p, p.current_stitch))
-                    update(HINT_STITCH_MARKER, stitch_hint(p.current_stitch));
-            }
-            if (key == VK_BACK || key == VK_DELETE) {
-                if (mode == SELECT_MODE || mode == MOVE_MODE) {
-                    if (p.count_selected() > 0) {
-                        p.delete_selected_stitches();
-                        update(HINT_PATTERN_CHANGED);
-                    }
-                }
-                if (mode == DELETE_MODE || mode == INSERT_MODE) {
-                    if (p.current_stitch >= 0 && p.stitch_count > 0) {
-                        // Past the end (the last entry went before) the last entry goes.
-                        if (p.current_stitch < p.stitch_count)
-                            p.delete_stitch(p.current_stitch);
-                        else
-                            p.stitch_count -= 1;
-                        if (key == VK_BACK) p.current_stitch -= 1;
-                        update(HINT_PATTERN_CHANGED);
-                    }
-                }
-            }
-            if (key == VK_INSERT && (mode == INSERT_MODE || mode == DELETE_MODE)) {
-                if (p.current_stitch == 0) p.current_stitch = 1;
-                const int c = p.current_stitch;
-                if (c >= 1 && c < p.stitch_count) {
-                    const StitchEntry& a = p.stitchlist[c - 1];
-                    const StitchEntry& b = p.stitchlist[c];
-                    p.add_stitch_abs((a.x + b.x) * 0.5, (a.y + b.y) * 0.5, STITCH, 0);
-                    p.move_last_stitch_to(c);
-                    update(HINT_PATTERN_CHANGED);
-                }
-            }
+            key_down(key);
             break;
-
         case LEFT_DOWN:
-            if (mode == INSERT_MODE) {
-                p.current_stitch =
-                    p.insert_stitch(std::max(p.current_stitch + 1, 0), mm.x, mm.y, STITCH, 0);
-                update(HINT_PATTERN_CHANGED);
-                drag_state = DRAG_NONE;
-            } else if (mode == DELETE_MODE) {
-                const int n = p.find_nearest_stitch(mm.x, mm.y, pick);
-                if (n != -1) {
-                    app_status_line().set_message_int("Delete stitch ", n);
-                    p.delete_stitch(n);
-                    p.current_stitch = std::max(n - 1, 0);
-                    app_status_line().show_pattern(p);
-                    update(HINT_PATTERN_CHANGED);
-                }
-                set_capture();
-                drag_state = DRAG_DELETE;
-            } else if (mode == SELECT_MODE) {
-                drag_state = DRAG_RUBBER_BAND;
-                drag_moved = false;
-                drag_start = QPoint(x, y);
-                set_capture();
-            } else if (mode == MOVE_MODE) {
-                if (on_current) {
-                    start_move_drag(DRAG_POINT, IntRect{current_px.x - 10, current_px.y - 10,
-                                                        current_px.x + 10, current_px.y + 10});
-                } else if (in_selection()) {
-                    start_move_drag(DRAG_SELECTION, box_to_client(sel_box()));
-                }
-            }
+            left_down(at);
             break;
-
-        case MOUSE_MOVE: {
-            bool size_all = false;
-            if (drag_state == DRAG_DELETE) {
-                const int n = p.find_nearest_stitch(mm.x, mm.y, pick);
-                if (n != -1) {
-                    app_status_line().set_message_int("Delete stitch ", n);
-                    p.delete_stitch(n);
-                    app_status_line().show_pattern(p);
-                    // HINT_REPAINT does not mark the design modified; the deletion does.
-                    doc->SetModifiedFlag(true);
-                    update(HINT_REPAINT);
-                }
-            } else if (drag_state == DRAG_RUBBER_BAND) {
-                drag_moved = true;
-                draw_drag_rectangle(spanned_rect(drag_start, x, y), true);
-            } else if (drag_state == DRAG_POINT || drag_state == DRAG_SELECTION) {
-                drag_moved = true;
-                size_all = true;
-                move_drag_image(x - drag_start.x(), y - drag_start.y(), true);
-            } else if (drag_state == DRAG_NONE && mode == MOVE_MODE &&
-                       !(flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
-                size_all = on_current || in_selection();
-            }
-            if (size_all)
-                viewport()->setCursor(Qt::SizeAllCursor);
-            else
-                viewport()->unsetCursor();
+        case MOUSE_MOVE:
+            mouse_move(at, flags);
             break;
-        }
-
         case LEFT_UP:
-            if (drag_state == DRAG_DELETE) {
-                release_capture();
-            } else if (drag_state == DRAG_RUBBER_BAND) {
-                release_capture();
-                const bool add = (flags & MK_CONTROL) != 0;
-                clear_old_selection(add);
-                if (drag_moved) {
-                    draw_drag_rectangle(IntRect{}, false);
-                    const BoundingBox box = client_rect_to_box(spanned_rect(drag_start, x, y));
-                    DesignPoint prev;
-                    for (int i = 0; i < p.stitch_count; ++i) {
-                        const StitchEntry& e = p.stitchlist[i];
-                        if (pick == POINTS_MODE) {
-                            if (box.contains(e.x, e.y)) p.set_selected(i, 1);
-                        } else if (pick == LINES_MODE) {
-                            if (box.contains(e.x, e.y) && box.contains(prev.x, prev.y))
-                                p.set_selected(i, 1);
-                            prev = DesignPoint{e.x, e.y};
-                        }
-                    }
-                    selection_changed();
-                } else {
-                    if (valid_index(p, p.current_stitch))
-                        update(HINT_STITCH_MARKER, stitch_hint(p.current_stitch));
-                    const int n = p.find_nearest_stitch(mm.x, mm.y, pick);
-                    p.set_selected(n, 1);
-                    if (add) selection_changed();
-                    if (n >= 0) {
-                        p.current_stitch = n;
-                        update(HINT_STITCH_MARKER, stitch_hint(n));
-                        selection_changed();
-                    }
-                }
-            } else if (drag_state == DRAG_POINT || drag_state == DRAG_SELECTION) {
-                release_capture();
-                if (drag_moved) {
-                    move_drag_image(x - drag_start.x(), y - drag_start.y(), false);
-                    drag_image = QImage();
-                    const DesignPoint to = client_to_design(x, y);
-                    const DesignPoint from = client_to_design(drag_start.x(), drag_start.y());
-                    const double dx = to.x - from.x, dy = to.y - from.y;
-                    if (drag_state == DRAG_POINT) {
-                        if (valid_index(p, p.current_stitch)) {
-                            p.stitchlist[p.current_stitch].x += dx;
-                            p.stitchlist[p.current_stitch].y += dy;
-                        }
-                    } else {
-                        // The count grows as jumps go in; add_stitch_abs may move the list.
-                        for (int i = 0; i < p.stitch_count; ++i) {
-                            if (!p.stitchlist[i].selected) continue;
-                            if (pick == LINES_MODE) {
-                                // Jumps into and out of the moved block keep the segments
-                                // on either side of it in their shape.
-                                if (p.stitchlist[i].type == STITCH && i > 0 &&
-                                    !p.stitchlist[i - 1].selected) {
-                                    const StitchEntry before = p.stitchlist[i - 1];
-                                    p.add_stitch_abs(before.x + dx, before.y + dy, JUMP, 0);
-                                    p.move_last_stitch_to(i);
-                                    i += 1;
-                                }
-                                if (i < p.stitch_count - 1 && p.stitchlist[i + 1].type == STITCH &&
-                                    !p.stitchlist[i + 1].selected) {
-                                    const StitchEntry here = p.stitchlist[i];
-                                    p.add_stitch_abs(here.x, here.y, JUMP, 0);
-                                    p.move_last_stitch_to(i + 1);
-                                }
-                            }
-                            p.stitchlist[i].x += dx;
-                            p.stitchlist[i].y += dy;
-                        }
-                    }
-                    update(HINT_PATTERN_CHANGED);
-                }
-            }
-            drag_state = DRAG_NONE;
+            left_up(at, flags);
             break;
-
-        case LEFT_DOUBLE_CLICK: {
-            if (mode != SELECT_MODE) break;
-            release_capture();
-            const bool add = (flags & MK_CONTROL) != 0;
-            clear_old_selection(add);
-            if (valid_index(p, p.current_stitch))
-                update(HINT_STITCH_MARKER, stitch_hint(p.current_stitch));
-            const int n = p.find_nearest_stitch(mm.x, mm.y, pick);
-            if (n >= 0) {
-                // The run of normal stitches around n, with the entry that opens it.
-                for (int k = n; k >= 0; --k) {
-                    p.set_selected(k, 1);
-                    if (p.stitchlist[k].type != STITCH) break;
-                }
-                for (int k = n + 1; k < p.stitch_count && p.stitchlist[k].type == STITCH; ++k)
-                    p.set_selected(k, 1);
-            }
-            if (add) selection_changed();
-            if (n >= 0) {
-                p.current_stitch = n;
-                update(HINT_STITCH_MARKER, stitch_hint(n));
-                selection_changed();
-            }
-            drag_state = DRAG_NONE;
+        case LEFT_DOUBLE_CLICK:
+            left_double_click(at, flags);
             break;
-        }
-
         case RIGHT_DOWN:
-            context_point = QPoint(x, y);
-            show_context_menu(x, y);
+            right_down(x, y);
             break;
-
         default:  // RIGHT_UP and anything else: nothing
             break;
     }
+}
+
+void CEmbroideryView::cancel_drag() {
+    if (drag_state == DRAG_NONE) return;
+    if (drag_state == DRAG_RUBBER_BAND) draw_drag_rectangle(IntRect{}, false);
+    if (drag_state == DRAG_POINT || drag_state == DRAG_SELECTION) {
+        move_drag_image(0, 0, false);
+        drag_image = QImage();
+    }
+    release_capture();
+    drag_state = DRAG_NONE;
+}
+
+void CEmbroideryView::key_down(int key) {
+    CEmbroideryDoc& doc = *GetDocument();
+    Pattern& p = doc.pattern;
+    const int mode = doc.edit_mode;
+    if ((key == VK_LEFT || key == VK_RIGHT) && drag_state == DRAG_NONE) {
+        marker_hint(doc, p.current_stitch);
+        p.step_current_stitch(key == VK_LEFT ? -1 : 1);
+        marker_hint(doc, p.current_stitch);
+    }
+    if (key == VK_BACK || key == VK_DELETE) {
+        if ((mode == SELECT_MODE || mode == MOVE_MODE) && p.count_selected() > 0) {
+            p.delete_selected_stitches();
+            pattern_changed(doc);
+        }
+        if ((mode == DELETE_MODE || mode == INSERT_MODE) && p.delete_current_stitch()) {
+            if (key == VK_BACK) p.current_stitch -= 1;
+            pattern_changed(doc);
+        }
+    }
+    if (key == VK_INSERT && (mode == INSERT_MODE || mode == DELETE_MODE)) {
+        if (p.current_stitch == 0) p.current_stitch = 1;
+        if (p.insert_midpoint(p.current_stitch)) pattern_changed(doc);
+    }
+}
+
+void CEmbroideryView::left_down(InputPoint& at) {
+    CEmbroideryDoc& doc = *GetDocument();
+    const int mode = doc.edit_mode;
+    if (mode == INSERT_MODE) {
+        doc.pattern.insert_stitch_after_current(at.mm.x, at.mm.y);
+        pattern_changed(doc);
+        drag_state = DRAG_NONE;
+    } else if (mode == DELETE_MODE) {
+        delete_nearest(doc, at.mm);
+        set_capture();
+        drag_state = DRAG_DELETE;
+    } else if (mode == SELECT_MODE) {
+        drag_state = DRAG_RUBBER_BAND;
+        drag_moved = false;
+        drag_start = QPoint(at.x, at.y);
+        set_capture();
+    } else if (mode == MOVE_MODE) {
+        const IntPoint c = at.current_px;
+        if (at.on_current)
+            start_move_drag(DRAG_POINT, IntRect{c.x - 10, c.y - 10, c.x + 10, c.y + 10}, at);
+        else if (at.in_selection())
+            start_move_drag(DRAG_SELECTION, box_to_client(at.sel_box()), at);
+    }
+}
+
+// The drag image is a copy of the window area `r` as it is on screen now, its right and
+// bottom edges included so the copy shows the whole selection frame or marker. Only the
+// visible part is copied: a zoomed-in selection can be far larger than the window.
+void CEmbroideryView::start_move_drag(int state, const IntRect& r, const InputPoint& at) {
+    drag_state = state;
+    viewport()->setCursor(Qt::SizeAllCursor);
+    drag_image = QImage();
+    const QRect area = QRect(r.left, r.top, r.width() + 1, r.height() + 1) & viewport()->rect();
+    if (area.width() > 0 && area.height() > 0) drag_image = viewport()->grab(area).toImage();
+    drag_feedback.image_rect = area;
+    drag_moved = false;
+    drag_start = QPoint(at.x, at.y);
+    set_capture();
+}
+
+void CEmbroideryView::mouse_move(InputPoint& at, int flags) {
+    CEmbroideryDoc& doc = *GetDocument();
+    Pattern& p = doc.pattern;
+    bool size_all = false;
+    if (drag_state == DRAG_DELETE) {
+        const int n = p.find_nearest_stitch(at.mm.x, at.mm.y, doc.pick_mode);
+        if (n != -1) {
+            // The pane reads "Delete stitch  5": the text ends in a blank, one more goes before n.
+            app_status_line().set_message_int("Delete stitch ", n);
+            p.delete_stitch(n);
+            app_status_line().show_pattern(p);
+            // HINT_REPAINT does not mark the design modified; the deletion does.
+            doc.SetModifiedFlag(true);
+            doc.UpdateAllViews(nullptr, HINT_REPAINT);
+        }
+    } else if (drag_state == DRAG_RUBBER_BAND) {
+        drag_moved = true;
+        draw_drag_rectangle(spanned_rect(drag_start, at.x, at.y), true);
+    } else if (drag_state == DRAG_POINT || drag_state == DRAG_SELECTION) {
+        drag_moved = true;
+        size_all = true;
+        move_drag_image(at.x - drag_start.x(), at.y - drag_start.y(), true);
+    } else if (drag_state == DRAG_NONE && doc.edit_mode == MOVE_MODE &&
+               !(flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+        size_all = at.on_current || at.in_selection();
+    }
+    if (size_all)
+        viewport()->setCursor(Qt::SizeAllCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+void CEmbroideryView::left_up(InputPoint& at, int flags) {
+    if (drag_state == DRAG_DELETE) {
+        release_capture();
+    } else if (drag_state == DRAG_RUBBER_BAND) {
+        release_capture();
+        finish_rubber_band(at, (flags & MK_CONTROL) != 0);
+    } else if (drag_state == DRAG_POINT || drag_state == DRAG_SELECTION) {
+        release_capture();
+        if (drag_moved) finish_move_drag(at);
+    }
+    drag_state = DRAG_NONE;
+}
+
+// A rubber band selects what it spans; a click without a move selects the nearest entry.
+void CEmbroideryView::finish_rubber_band(InputPoint& at, bool add) {
+    CEmbroideryDoc& doc = *GetDocument();
+    Pattern& p = doc.pattern;
+    clear_old_selection(at, add);
+    if (drag_moved) {
+        draw_drag_rectangle(IntRect{}, false);
+        p.select_in_box(client_rect_to_box(spanned_rect(drag_start, at.x, at.y)), doc.pick_mode);
+        selection_hint(doc);
+        return;
+    }
+    marker_hint(doc, p.current_stitch);
+    const int n = p.find_nearest_stitch(at.mm.x, at.mm.y, doc.pick_mode);
+    p.set_selected(n, 1);
+    picked(doc, n, add);
+}
+
+void CEmbroideryView::finish_move_drag(InputPoint& at) {
+    CEmbroideryDoc& doc = *GetDocument();
+    Pattern& p = doc.pattern;
+    move_drag_image(at.x - drag_start.x(), at.y - drag_start.y(), false);
+    drag_image = QImage();
+    const DesignPoint to = client_to_design(at.x, at.y);
+    const DesignPoint from = client_to_design(drag_start.x(), drag_start.y());
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    if (drag_state == DRAG_POINT)
+        p.move_stitch(p.current_stitch, dx, dy);
+    else
+        p.move_selection(dx, dy, doc.pick_mode);
+    pattern_changed(doc);
+}
+
+void CEmbroideryView::clear_old_selection(InputPoint& at, bool add) {
+    CEmbroideryDoc& doc = *GetDocument();
+    if (add || doc.pattern.count_selected() == 0) return;
+    BoundingBox box = at.sel_box();
+    doc.UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    doc.pattern.clear_selection();
+}
+
+void CEmbroideryView::left_double_click(InputPoint& at, int flags) {
+    CEmbroideryDoc& doc = *GetDocument();
+    Pattern& p = doc.pattern;
+    if (doc.edit_mode != SELECT_MODE) return;
+    release_capture();
+    const bool add = (flags & MK_CONTROL) != 0;
+    clear_old_selection(at, add);
+    marker_hint(doc, p.current_stitch);
+    const int n = p.find_nearest_stitch(at.mm.x, at.mm.y, doc.pick_mode);
+    p.select_run(n);
+    picked(doc, n, add);
+    drag_state = DRAG_NONE;
+}
+
+void CEmbroideryView::right_down(int x, int y) {
+    context_point = QPoint(x, y);
+    show_context_menu(x, y);
 }
 
 void CEmbroideryView::show_context_menu(int x, int y) {
@@ -385,15 +384,7 @@ void CEmbroideryView::show_context_menu(int x, int y) {
 }
 
 void CEmbroideryView::OnDeletePoint() {
-    Pattern& p = GetDocument()->pattern;
-    const DesignPoint mm = client_to_design(context_point.x(), context_point.y());
-    const int n = p.find_nearest_stitch(mm.x, mm.y, GetDocument()->pick_mode);
-    if (n == -1) return;
-    app_status_line().set_message_int("Delete stitch ", n);
-    p.delete_stitch(n);
-    p.current_stitch = std::max(n - 1, 0);
-    app_status_line().show_pattern(p);
-    GetDocument()->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+    delete_nearest(*GetDocument(), client_to_design(context_point.x(), context_point.y()));
 }
 
 static void convert_nearest(CEmbroideryView& view, QPoint at, int type) {

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "app/child_frame.h"
-#include "app/document.h"
 #include "app/main_frame.h"
 #include "app/threadmill_app.h"
+#include "document/document.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "res/commands.h"

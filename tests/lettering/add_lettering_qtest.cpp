@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
 #include "report/status_line.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pattern/pattern.h"
 
 namespace {
@@ -178,4 +180,197 @@ TEST(BoundingBoxTest, ContainsAndSegmentRejection) {
     EXPECT_FALSE(b.may_intersect_segment(0, 11, 10, 12));
     EXPECT_TRUE(b.may_intersect_segment(-5, 5, 15, 5));
     EXPECT_TRUE(b.may_intersect_segment(-1, 12, 12, -1));
+}
+
+// ---- the edits the view's mouse and keys make
+
+namespace {
+
+std::vector<int> selected_indices(const Pattern& p) {
+    std::vector<int> s;
+    for (int i = 0; i < p.stitch_count; ++i)
+        if (p.stitchlist[i].selected) s.push_back(i);
+    return s;
+}
+
+// Entries with the given types at (i, 0).
+void fill_types(Pattern& p, const std::vector<int>& types) {
+    int i = 0;
+    for (int type : types) p.add_stitch_abs(i++, 0, type, 0);
+}
+
+}  // namespace
+
+TEST(ViewEdits, StepCurrentStitchWrapsAtBothEnds) {
+    const struct {
+        int current, step, expected;
+    } cases[] = {{0, -1, 4}, {4, 1, 0}, {2, 1, 3}, {2, -1, 1}};
+    for (const auto& c : cases) {
+        ScopedPattern p;
+        fill_line(*p, 5);
+        p->current_stitch = c.current;
+        p->step_current_stitch(c.step);
+        EXPECT_EQ(p->current_stitch, c.expected) << c.current << " " << c.step;
+    }
+}
+
+TEST(ViewEdits, DeleteCurrentStitchTakesTheLastWhenPastTheEnd) {
+    const struct {
+        int count, current;
+        bool deleted;
+        int count_after, current_after;
+        double gone_x;  // -1: nothing gone
+    } cases[] = {
+        {5, 2, true, 4, 2, 2},  // the current goes; current designates the next
+        {5, 5, true, 4, 5, 4},  // past the end: the last goes, current stays
+        {5, -1, false, 5, -1, -1},
+        {0, 0, false, 0, 0, -1},
+    };
+    for (const auto& c : cases) {
+        ScopedPattern p;
+        fill_line(*p, c.count);
+        p->current_stitch = c.current;
+        EXPECT_EQ(p->delete_current_stitch(), c.deleted) << c.current;
+        ASSERT_EQ(p->stitch_count, c.count_after);
+        EXPECT_EQ(p->current_stitch, c.current_after);
+        for (int i = 0; i < p->stitch_count; ++i) EXPECT_NE(p->stitchlist[i].x, c.gone_x);
+    }
+}
+
+TEST(ViewEdits, InsertMidpointHalvesTheLineIntoTheEntry) {
+    ScopedPattern p;
+    p->add_stitch_abs(0, 0, STITCH, 0);
+    p->add_stitch_abs(4, 8, JUMP, 0);
+    for (double x : {2.0, 1.0}) {
+        ASSERT_TRUE(p->insert_midpoint(1));
+        EXPECT_EQ(p->stitchlist[1].x, x);
+        EXPECT_EQ(p->stitchlist[1].y, 2 * x);
+        EXPECT_EQ(p->stitchlist[1].type, STITCH);
+    }
+    EXPECT_EQ(p->stitch_count, 4);
+    EXPECT_EQ(p->stitchlist[3].type, JUMP);
+    EXPECT_FALSE(p->insert_midpoint(0));  // no line into the first entry
+    EXPECT_FALSE(p->insert_midpoint(4));
+    EXPECT_EQ(p->stitch_count, 4);
+}
+
+TEST(ViewEdits, InsertStitchAfterCurrentMakesItCurrent) {
+    const struct {
+        int count, current, inserted;
+    } cases[] = {{0, 0, 0}, {5, 2, 3}, {5, 4, 5}, {5, -1, 0}};
+    for (const auto& c : cases) {
+        ScopedPattern p;
+        fill_line(*p, c.count);
+        p->current_stitch = c.current;
+        p->insert_stitch_after_current(7.5, -2);
+        ASSERT_EQ(p->stitch_count, c.count + 1);
+        EXPECT_EQ(p->current_stitch, c.inserted) << c.count << " " << c.current;
+        EXPECT_EQ(p->stitchlist[c.inserted].x, 7.5);
+        EXPECT_EQ(p->stitchlist[c.inserted].y, -2);
+        EXPECT_EQ(p->stitchlist[c.inserted].type, STITCH);
+    }
+}
+
+TEST(ViewEdits, MoveStitchIgnoresIndicesOutsideThePattern) {
+    ScopedPattern p;
+    fill_line(*p, 3);
+    p->move_stitch(1, 0.5, 2);
+    p->move_stitch(3, 9, 9);
+    p->move_stitch(-1, 9, 9);
+    EXPECT_EQ(p->stitchlist[1].x, 1.5);
+    EXPECT_EQ(p->stitchlist[1].y, 2);
+    EXPECT_EQ(p->stitchlist[0].x, 0);
+    EXPECT_EQ(p->stitchlist[2].x, 2);
+}
+
+TEST(ViewEdits, MoveSelectionInLinesModeJoinsTheBlockWithJumps) {
+    ScopedPattern p;
+    fill_line(*p, 8);
+    p->set_selected(3, 1);
+    p->set_selected(4, 1);
+    p->move_selection(1, 2, LINES_MODE);
+    // 0 1 2, a jump to where 2 lies after the move, 3 and 4 moved, a jump back to 4's old
+    // position, 5 6 7.
+    const struct {
+        double x, y;
+        int type;
+        bool selected;
+    } expected[] = {{0, 0, STITCH, false}, {1, 0, STITCH, false}, {2, 0, STITCH, false},
+                    {3, 2, JUMP, false},   {4, 2, STITCH, true},  {5, 2, STITCH, true},
+                    {4, 0, JUMP, false},   {5, 0, STITCH, false}, {6, 0, STITCH, false},
+                    {7, 0, STITCH, false}};
+    ASSERT_EQ(p->stitch_count, 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(p->stitchlist[i].x, expected[i].x) << i;
+        EXPECT_EQ(p->stitchlist[i].y, expected[i].y) << i;
+        EXPECT_EQ(p->stitchlist[i].type, expected[i].type) << i;
+        EXPECT_EQ(p->stitchlist[i].selected != 0, expected[i].selected) << i;
+    }
+}
+
+TEST(ViewEdits, MoveSelectionAddsJumpsOnlyBetweenStitches) {
+    const struct {
+        const char* name;
+        std::vector<int> types;
+        std::vector<int> selected;
+        int pick, added;
+    } cases[] = {
+        {"points mode never adds", {STITCH, STITCH, STITCH, STITCH}, {1, 2}, POINTS_MODE, 0},
+        {"a block opened by a jump, followed by a jump",
+         {STITCH, JUMP, STITCH, JUMP, STITCH},
+         {1, 2},
+         LINES_MODE,
+         0},
+        {"everything selected", {STITCH, STITCH, STITCH}, {0, 1, 2}, LINES_MODE, 0},
+        {"two blocks", {STITCH, STITCH, STITCH, STITCH, STITCH, STITCH}, {1, 4}, LINES_MODE, 4},
+    };
+    for (const auto& c : cases) {
+        ScopedPattern p;
+        fill_types(*p, c.types);
+        for (int i : c.selected) p->set_selected(i, 1);
+        const int before = p->stitch_count;
+        p->move_selection(10, 0, c.pick);
+        EXPECT_EQ(p->stitch_count, before + c.added) << c.name;
+        int moved = 0;
+        for (int i = 0; i < p->stitch_count; ++i)
+            if (p->stitchlist[i].selected) moved += p->stitchlist[i].x >= 10;
+        EXPECT_EQ(moved, static_cast<int>(c.selected.size())) << c.name;
+    }
+}
+
+TEST(ViewEdits, SelectInBoxInLinesModeNeedsTheLineInside) {
+    const struct {
+        BoundingBox box;
+        int pick;
+        std::vector<int> expected;
+    } cases[] = {
+        {{0.5, 1, 3.5, -1}, POINTS_MODE, {1, 2, 3}},
+        {{0.5, 1, 3.5, -1}, LINES_MODE, {2, 3}},  // entry 1's line starts at 0, outside
+        {{-1, 1, 1, -1}, LINES_MODE, {0, 1}},     // entry 0's line starts at the origin
+        {{-1, 1, 1, -1}, 0, {}},                  // no pick mode, nothing
+    };
+    for (const auto& c : cases) {
+        ScopedPattern p;
+        for (double x : {0, 1, 2, 3, 10}) p->add_stitch_abs(x, 0, STITCH, 0);
+        p->select_in_box(c.box, c.pick);
+        EXPECT_EQ(selected_indices(*p), c.expected) << c.box.left << " " << c.pick;
+    }
+    ScopedPattern kept;  // the box only adds to the selection
+    fill_line(*kept, 5);
+    kept->set_selected(4, 1);
+    kept->select_in_box(BoundingBox{-0.5, 1, 0.5, -1}, POINTS_MODE);
+    EXPECT_EQ(selected_indices(*kept), (std::vector<int>{0, 4}));
+}
+
+TEST(ViewEdits, SelectRunTakesTheStitchesWithTheirOpeningEntry) {
+    const struct {
+        int index;
+        std::vector<int> expected;
+    } cases[] = {{3, {1, 2, 3, 4}}, {1, {1, 2, 3, 4}}, {0, {0}}, {7, {5, 6, 7}}, {-1, {}}, {8, {}}};
+    for (const auto& c : cases) {
+        ScopedPattern p;
+        fill_types(*p, {STITCH, JUMP, STITCH, STITCH, STITCH, COLOR, STITCH, STITCH});
+        p->select_run(c.index);
+        EXPECT_EQ(selected_indices(*p), c.expected) << c.index;
+    }
 }

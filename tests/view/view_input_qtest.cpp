@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
+#include "document/document.h"
 #include "report/status_line.h"
 #include "view/view.h"
 

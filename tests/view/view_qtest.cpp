@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "app/child_frame.h"
-#include "app/document.h"
 #include "app/main_frame.h"
 #include "app/threadmill_app.h"
+#include "document/document.h"
 #include "platform/message_box.h"
 #include "res/commands.h"
 #include "view/view.h"
@@ -186,6 +186,17 @@ private slots:
         QCOMPARE(frame().pane_text(1), QStringLiteral("Size: 30.0 x 0.0 mm"));
         frame().activate_document(doc);
         QCOMPARE(frame().pane_text(1), QStringLiteral("Size: 240.0 x 60.0 mm"));
+    }
+
+    void everyWindowGetsTheIdleQueueFromItsFrame() {
+        open_design("idle.csv", 20);
+        run(ID_WINDOW_NEW);
+        run(ID_WINDOW_SPLIT);
+        IdleDrawingQueue* queue = &app_->idle_queue();
+        for (CEmbroideryDoc* doc : app_->documents())
+            for (DocumentView* v : doc->views())
+                QCOMPARE(dynamic_cast<CEmbroideryView*>(v)->renderer.idle_queue, queue);
+        QCOMPARE(app_->documents().front()->views().size(), size_t(3));
     }
 
     void overlayHintsKeepTheDesignImage() {

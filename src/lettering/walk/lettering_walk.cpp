@@ -1,7 +1,7 @@
 // Running stitches around a flattened text outline. The walk keeps one process-wide
 // position and carry, so the spacing of stitches continues across segments, figures and
 // whole conversions.
-#include "lettering/lettering_walk.h"
+#include "lettering/walk/lettering_walk.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/document.h"
+#include "document/document.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,6 @@
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
-#include "view/view.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The running-stitch walk around text outlines, on outlines built in the test.
-#include "lettering/lettering_walk.h"
+#include "lettering/walk/lettering_walk.h"
 
 #include <gtest/gtest.h>
 
