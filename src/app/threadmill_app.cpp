@@ -8,8 +8,8 @@
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
-#include "app/design_file_filter.h"
 #include "app/main_frame.h"
+#include "document/design_file_filter.h"
 #include "document/document.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"

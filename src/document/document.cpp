@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/design_file_filter.h"
+#include "document/design_file_filter.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "report/status_line.h"

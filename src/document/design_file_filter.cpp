@@ -1,4 +1,4 @@
-#include "app/design_file_filter.h"
+#include "document/design_file_filter.h"
 
 #include <QStringList>
 
