@@ -4,21 +4,25 @@
 //   0x000  header, 256 bytes, zero but for
 //            0x17  u32  number of stitch records, plus one
 //            0x27  u16  number of colours: one per colour block, in sewing order
-//            0x2D  u16  width of the design, tenths of a mm (all records' positions and the origin)
-//            0x2F  u16  height
+//            0x2D  u16  width of the design in tenths of a mm, over every record's position
+//                       and the origin
+//            0x2F  u16  height, the same way
 //            0xFC  u32  T: offset of the thread table, just past the last stitch record
 //   0x100  stitch records up to T, each moving from the position the previous one reached
 //          (the first from the origin) by signed bytes dx, dy in tenths of a mm, y upwards:
 //            dx dy        (dx != 7F) stitch
-//            7F 01 dx dy  jump (other programs split long jumps into moves of 8 mm or less)
+//            7F 01 dx dy  jump (other programs split long jumps into moves of about 8 mm)
 //            7F 03 00 00  trim
 //            7F 08 00 00  colour change
 //            7F 18 00 00  end, the last record
 //          Our designs have no trim: it reads as a JUMP that does not move, and the writer
 //          writes such a JUMP as a trim. Any other 7F record is read as UNKNOWN with its move.
-//   T      thread table: 7F 7F 03 14 00 00, then one 4-byte slot per colour (00, red, green,
-//          blue), 20 slots when fewer colours, unused ones zero; then two slots 00 FF FF FF
-//          and the bytes 00 01. Colours are stored as RGB: no thread chart is involved.
+//          Colour changes and ends never move in those files, so the writer puts a move
+//          before them into jumps.
+//   T      thread table: 7F 7F 03 14 00 00, then 20 slots of 4 bytes (00, red, green, blue),
+//          slot k the colour of block k, unused ones zero; then two slots 00 FF FF FF and the
+//          bytes 00 01. No file we have holds more than 20 colours; for more, the writer
+//          writes a slot per colour. Colours are RGB values: no thread chart is involved.
 #include "formats/xxx.h"
 
 #include <algorithm>
@@ -170,39 +174,59 @@ int read_xxx_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 
 namespace {
 
-// Builds the record bytes; positions in tenths of a millimetre.
+// Writes records after the header into `bytes`, which grows as needed; moves in tenths of
+// a millimetre. finish() cuts the bytes to what was written.
 class RecordWriter {
 public:
-    explicit RecordWriter(std::vector<unsigned char>& bytes) : bytes_(bytes) {}
+    explicit RecordWriter(std::vector<unsigned char>& bytes) : bytes_(bytes) { reload(); }
 
-    void stitch(int dx, int dy) { put(static_cast<uint8_t>(dx), static_cast<uint8_t>(dy)); }
-    void escape(uint8_t code, int dx, int dy) {
+    void stitch(int64_t dx, int64_t dy) {
+        room(2);
+        put(dx, dy);
+        ++records;
+    }
+    void escape(uint8_t code, int64_t dx, int64_t dy) {
+        room(4);
         put(ESCAPE, code);
-        put(static_cast<uint8_t>(dx), static_cast<uint8_t>(dy));
+        put(dx, dy);
+        ++records;
     }
     // Jumps along a move of (dx, dy) in `parts` equal steps, of which the last `keep` are
-    // left for the caller. Returns the remaining move.
+    // left to the caller: (dx, dy) becomes what remains.
     void jumps(int64_t& dx, int64_t& dy, int64_t parts, int64_t keep) {
         int64_t done_x = 0, done_y = 0;
         for (int64_t j = 1; j <= parts - keep; ++j) {
             // Truncating j/parts of the move keeps every step within ceil(move / parts).
             int64_t to_x = dx * j / parts, to_y = dy * j / parts;
-            escape(JUMP_CODE, static_cast<int>(to_x - done_x), static_cast<int>(to_y - done_y));
+            escape(JUMP_CODE, to_x - done_x, to_y - done_y);
             done_x = to_x;
             done_y = to_y;
-            ++records;
         }
         dx -= done_x;
         dy -= done_y;
     }
+    void finish() { bytes_.resize(at_); }
     int64_t records = 0;
 
 private:
-    void put(uint8_t a, uint8_t b) {
-        bytes_.push_back(a);
-        bytes_.push_back(b);
+    void room(size_t n) {
+        if (capacity_ - at_ >= n) return;
+        bytes_.resize(std::max(2 * capacity_, at_ + n));
+        reload();
+    }
+    void reload() {
+        data_ = bytes_.data();
+        capacity_ = bytes_.size();
+    }
+    void put(int64_t a, int64_t b) {
+        data_[at_] = static_cast<unsigned char>(a);
+        data_[at_ + 1] = static_cast<unsigned char>(b);
+        at_ += 2;
     }
     std::vector<unsigned char>& bytes_;
+    unsigned char* data_ = nullptr;
+    size_t capacity_ = 0;
+    size_t at_ = HEADER_SIZE;
 };
 
 // Whether one record holds the move: signed bytes, with dx at most `max_x`.
@@ -230,9 +254,10 @@ void put_u32(std::vector<unsigned char>& b, size_t at, uint32_t v) {
 
 bool encode_xxx(const Pattern& p, std::vector<unsigned char>& bytes, std::string& reason) {
     const int count = p.stitch_count;
-    // The header's width and height are 16-bit: no design wider than 6553.5 mm fits, and
-    // within that every move splits into a bounded number of records.
-    int64_t min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+    bytes.clear();
+    bytes.resize(HEADER_SIZE + 4 * (static_cast<size_t>(count) + 1));  // room when nothing splits
+    RecordWriter out(bytes);
+    int64_t min_x = 0, max_x = 0, min_y = 0, max_y = 0, px = 0, py = 0;
     int blocks = 1;
     for (int i = 0; i < count; ++i) {
         const StitchEntry& e = p.stitchlist[i];
@@ -240,30 +265,17 @@ bool encode_xxx(const Pattern& p, std::vector<unsigned char>& bytes, std::string
             reason = "a stitch lies too far from the origin for an XXX file";
             return false;
         }
-        int64_t x = round_to_int(e.x * 10), y = round_to_int(e.y * 10);
+        const int64_t x = round_to_int(e.x * 10), y = round_to_int(e.y * 10);
         min_x = std::min(min_x, x);
         max_x = std::max(max_x, x);
         min_y = std::min(min_y, y);
         max_y = std::max(max_y, y);
-        blocks += e.type == COLOR;
-    }
-    if (max_x - min_x > 0xFFFF || max_y - min_y > 0xFFFF) {
-        reason = "the design is larger than an XXX file can hold (6553.5 mm either way)";
-        return false;
-    }
-    if (blocks > 0xFFFF) {
-        reason = "the design has " + std::to_string(blocks) +
-                 " colour blocks; an XXX file holds at most 65535";
-        return false;
-    }
-
-    bytes.assign(HEADER_SIZE, 0);
-    bytes.reserve(HEADER_SIZE + static_cast<size_t>(count) * 2 + 256);
-    RecordWriter out(bytes);
-    int64_t px = 0, py = 0;
-    for (int i = 0; i < count; ++i) {
-        const StitchEntry& e = p.stitchlist[i];
-        int64_t x = round_to_int(e.x * 10), y = round_to_int(e.y * 10);
+        // The header's width and height are 16-bit; checked before the move is written, so
+        // every move splits into a bounded number of records.
+        if (max_x - min_x > 0xFFFF || max_y - min_y > 0xFFFF) {
+            reason = "the design is larger than an XXX file can hold (6553.5 mm either way)";
+            return false;
+        }
         int64_t dx = x - px, dy = y - py;
         px = x;
         py = y;
@@ -274,25 +286,26 @@ bool encode_xxx(const Pattern& p, std::vector<unsigned char>& bytes, std::string
                     break;
                 }
                 if (!fits(dx, dy, MAX_JUMP)) out.jumps(dx, dy, parts_for(dx, dy, MAX_JUMP), 1);
-                out.escape(JUMP_CODE, static_cast<int>(dx), static_cast<int>(dy));
+                out.escape(JUMP_CODE, dx, dy);
                 break;
             case COLOR:
             case END:
-                // Their records never move in files from other programs: the move goes first,
-                // as jumps.
                 if (dx != 0 || dy != 0) out.jumps(dx, dy, parts_for(dx, dy, MAX_JUMP), 0);
                 out.escape(e.type == COLOR ? COLOR_CODE : END_CODE, 0, 0);
+                blocks += e.type == COLOR;
                 break;
             default:
                 if (!fits(dx, dy, MAX_STITCH)) out.jumps(dx, dy, parts_for(dx, dy, MAX_STITCH), 1);
-                out.stitch(static_cast<int>(dx), static_cast<int>(dy));
+                out.stitch(dx, dy);
         }
-        ++out.records;
     }
-    if (count == 0 || p.stitchlist[count - 1].type != END) {
-        out.escape(END_CODE, 0, 0);
-        ++out.records;
+    if (blocks > 0xFFFF) {
+        reason = "the design has " + std::to_string(blocks) +
+                 " colour blocks; an XXX file holds at most 65535";
+        return false;
     }
+    if (count == 0 || p.stitchlist[count - 1].type != END) out.escape(END_CODE, 0, 0);
+    out.finish();
 
     const size_t table = bytes.size();
     const size_t slots = std::max<size_t>(TABLE_SLOTS, static_cast<size_t>(blocks));
