@@ -143,29 +143,22 @@ int read_xxx_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 
     int blocks = 1;
     for (int i = 0; i < p.stitch_count; ++i) blocks += p.stitchlist[i].type == COLOR;
+    // Colours named beyond the end of the file are dropped: only the blocks need colours.
     if (table_found) {
         ByteReader slots(data, size);
         slots.seek(size_t{table} + sizeof TABLE_START);
-        int read = 0;
-        for (int k = 0; k < named; ++k) {
-            unsigned char s[4];
-            if (slots.bytes(s, 4)) {
-                p.add_color(s[1] | (s[2] << 8) | (s[3] << 16), "", "");
-                ++read;
-            } else {
-                p.add_color(random_color_rgb(), "Random", "");
-            }
-        }
-        if (read < named) {
+        unsigned char s[4];
+        while (p.color_count < named && slots.bytes(s, 4))
+            p.add_color(s[1] | (s[2] << 8) | (s[3] << 16), "", "");
+        if (p.color_count < named) {
             add_warning(p, name + " names " + std::to_string(named) +
-                               " colours but its table ends after " + std::to_string(read) +
-                               "; made-up colours were used for the rest");
+                               " colours but its table ends after " +
+                               std::to_string(p.color_count) + " of them");
         }
-        if (named < blocks) {
-            add_warning(p, name + " has " + std::to_string(blocks) + " colour blocks but names " +
-                               std::to_string(named) +
-                               " colours; made-up colours were used "
-                               "for the rest");
+        if (p.color_count < blocks) {
+            add_warning(p, name + " has " + std::to_string(blocks) +
+                               " colour blocks but colours for " + std::to_string(p.color_count) +
+                               "; made-up colours were used for the rest");
         }
     }
     while (p.color_count < blocks) p.add_color(random_color_rgb(), "Random", "");

@@ -102,6 +102,9 @@ TEST(XxxReader, ReportsDamagedFiles) {
     Bytes few_colours = xxx_file(two_blocks, {1});
     Bytes cut_table = xxx_file(two_blocks, {1, 2, 3});
     cut_table.resize(256 + two_blocks.size() + 6 + 4 + 2);  // one slot and half of the next
+    Bytes many_named = xxx_file(two_blocks);
+    many_named.resize(256 + two_blocks.size() + 6);
+    many_named[0x27] = many_named[0x28] = 0xFF;
     struct Case {
         const char* name;
         const Bytes& bytes;
@@ -146,14 +149,19 @@ TEST(XxxReader, ReportsDamagedFiles) {
          {{STITCH, 1, 2}, {COLOR, 1, 2}, {STITCH, 1.1, 2.1}, {END, 1.1, 2.1}},
          {1},
          2,
-         "t.xxx has 2 colour blocks but names 1 colours; made-up colours were used for the rest"},
+         "t.xxx has 2 colour blocks but colours for 1; made-up colours were used for the rest"},
         {"table cut short",
          cut_table,
          {{STITCH, 1, 2}, {COLOR, 1, 2}, {STITCH, 1.1, 2.1}, {END, 1.1, 2.1}},
          {1},
-         3,
-         "t.xxx names 3 colours but its table ends after 1; made-up colours were used for the "
-         "rest"},
+         2,
+         "t.xxx names 3 colours but its table ends after 1 of them"},
+        {"many colours named, none held",
+         many_named,
+         {{STITCH, 1, 2}, {COLOR, 1, 2}, {STITCH, 1.1, 2.1}, {END, 1.1, 2.1}},
+         {},
+         2,
+         "t.xxx names 65535 colours but its table ends after 0 of them"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
