@@ -1,6 +1,5 @@
 #include "formats/edr.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,30 +208,11 @@ TEST(EdrApply, StartsItsLineOnALineOfItsOwn) {
 
 // ---- The corpus: each design's EDR against its DST (colour blocks) and its XXX (RGB).
 
-std::vector<std::string> corpus_designs() {
-    std::vector<std::string> designs;
-    std::string dir = corpus_dir() + "/edr";
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string name = e->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".edr") == 0)
-                designs.push_back(name.substr(0, name.size() - 4));
-        }
-        closedir(d);
-    }
-    std::sort(designs.begin(), designs.end());
-    return designs;
-}
-
-std::string corpus_file(const std::string& format, const std::string& design) {
-    return corpus_dir() + "/" + format + "/" + design + "." + format;
-}
-
 class EdrCorpus : public testing::Test {
 protected:
     void SetUp() override {
         if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
-        designs = corpus_designs();
+        designs = corpus_designs("edr");
         ASSERT_FALSE(designs.empty());
     }
     std::vector<std::string> designs;

@@ -1,6 +1,5 @@
 #include "formats/xxx.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -303,25 +302,6 @@ TEST(XxxWriter, RefusesDesignsTheHeaderCannotHold) {
 
 // ---- The corpus: designs made by others, in XXX and DST among other formats.
 
-std::vector<std::string> corpus_designs() {
-    std::vector<std::string> designs;
-    std::string dir = corpus_dir() + "/xxx";
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string name = e->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xxx") == 0)
-                designs.push_back(name.substr(0, name.size() - 4));
-        }
-        closedir(d);
-    }
-    std::sort(designs.begin(), designs.end());
-    return designs;
-}
-
-std::string corpus_file(const std::string& format, const std::string& design) {
-    return corpus_dir() + "/" + format + "/" + design + "." + format;
-}
-
 void read_corpus_xxx(Pattern& p, const std::string& design) {
     std::string path = corpus_file("xxx", design);
     Bytes b = read_bytes(path);
@@ -361,7 +341,7 @@ class XxxCorpus : public testing::Test {
 protected:
     void SetUp() override {
         if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
-        designs = corpus_designs();
+        designs = corpus_designs("xxx");
         ASSERT_FALSE(designs.empty());
     }
     std::vector<std::string> designs;
