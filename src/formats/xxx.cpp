@@ -16,7 +16,8 @@
 //            7F 08 00 00  colour change
 //            7F 18 00 00  end, the last record
 //          Our designs have no trim: it reads as a JUMP that does not move, and the writer
-//          writes such a JUMP as a trim. Any other 7F record is read as UNKNOWN with its move.
+//          writes such a JUMP as a trim. Any other 7F record is read as UNKNOWN with its move
+//          (written back as a stitch).
 //          Colour changes and ends never move in those files, so the writer puts a move
 //          before them into jumps.
 //   T      thread table: 7F 7F 03 14 00 00, then 20 slots of 4 bytes (00, red, green, blue),
@@ -92,7 +93,7 @@ int read_xxx_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     ByteReader in(data, table_found ? table : size);
     in.seek(HEADER_SIZE);
     int64_t x = 0, y = 0;
-    int unknown = 0;
+    int unknown = 0, blocks = 1;
     bool partial = false;
     while (!in.at_end()) {
         uint8_t b[4];
@@ -127,6 +128,7 @@ int read_xxx_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         x += signed_byte(b[0]);
         y += signed_byte(b[1]);
         p.add_stitch_abs(x / 10.0, y / 10.0, type, 0);
+        blocks += type == COLOR;
         if (type == END && !table_found) break;
     }
     if (partial) {
@@ -141,8 +143,6 @@ int read_xxx_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
                            " records of an unknown kind; they were kept as UNKNOWN entries");
     }
 
-    int blocks = 1;
-    for (int i = 0; i < p.stitch_count; ++i) blocks += p.stitchlist[i].type == COLOR;
     // Colours named beyond the end of the file are dropped: only the blocks need colours.
     if (table_found) {
         ByteReader slots(data, size);
