@@ -13,10 +13,10 @@
 #include "formats/edr.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "formats/byte_reader.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
 
 static constexpr size_t ENTRY_SIZE = 4;
@@ -39,12 +39,8 @@ bool read_edr_bytes(const unsigned char* data, size_t size, std::vector<int32_t>
     return true;
 }
 
-// A design read from a format without colours of its own: every colour made up.
-static bool has_made_up_colors(const Pattern& p, const std::string& path) {
-    if (path.size() < 3) return false;
-    std::string ext = path.substr(path.size() - 3);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext != "dst" && ext != "exp" && ext != "ksm") return false;
+// Every colour made up: the reader had none of the design's own.
+static bool has_made_up_colors(const Pattern& p) {
     for (int i = 0; i < p.color_count; ++i) {
         const char* d = p.colors[i].description;
         if (!d || std::strcmp(d, "Random") != 0) return false;
@@ -52,15 +48,8 @@ static bool has_made_up_colors(const Pattern& p, const std::string& path) {
     return true;
 }
 
-// The log may end inside a line (the KSM reader leaves "Begin reading stitches:").
-static void add_log_line(Pattern& p, const std::string& line) {
-    const char* log = p.messages.data;
-    if (log && *log && log[std::strlen(log) - 1] != '\n') p.messages.add("\n");
-    p.messages.add((line + "\n").c_str());
-}
-
 bool apply_edr_colors(Pattern& p, const char* path) {
-    if (!path || !has_made_up_colors(p, path)) return false;
+    if (!path || !has_made_up_colors(p)) return false;
     // The same folder and base name: the extension is what follows the last dot of the
     // file name part.
     std::string base = path;
@@ -83,7 +72,7 @@ bool apply_edr_colors(Pattern& p, const char* path) {
 
     std::vector<int32_t> rgb;
     if (!read_edr_bytes(bytes.data(), bytes.size(), rgb, reason)) {
-        add_log_line(p, "Warning: " + edr + " was not used for the thread colours: " + reason);
+        add_warning(p, edr + " was not used for the thread colours: " + reason);
         return false;
     }
     int blocks = 1;
@@ -101,9 +90,9 @@ bool apply_edr_colors(Pattern& p, const char* path) {
     }
     add_log_line(p, "Thread colours from " + edr);
     if (entries < blocks) {
-        add_log_line(p, "Warning: " + edr + " holds " + std::to_string(entries) + " colours for " +
-                            std::to_string(blocks) +
-                            " colour blocks; the other blocks keep the colours they had");
+        add_warning(p, edr + " holds " + std::to_string(entries) + " colours for " +
+                           std::to_string(blocks) +
+                           " colour blocks; the other blocks keep the colours they had");
     }
     return true;
 }

@@ -14,8 +14,8 @@ struct Pattern;
 bool read_edr_bytes(const unsigned char* data, size_t size, std::vector<int32_t>& rgb,
                     std::string& reason);
 
-// For a design just read from `path` whose colours are all made up (a DST, EXP or KSM file
-// without colours of its own): when an EDR file of the same name lies beside it (extension
+// For a design just read from `path` whose colours are all made up (its format carries none,
+// as DST, EXP and KSM files do not): when an EDR file of the same name lies beside it (extension
 // .edr or .EDR), its entries become the colours of the colour blocks, in order, and a line in
 // `messages` names the file. Returns true when the colours were taken.
 bool apply_edr_colors(Pattern& pattern, const char* path);

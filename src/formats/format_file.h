@@ -15,6 +15,9 @@ int read_format_file(Pattern& pattern, const char* path, const FileFormat& forma
 // its file writer. 1 when the file was written, 0 otherwise (the reason is the format error).
 int write_format_file(Pattern& pattern, const char* path, const FileFormat& format);
 
+// Adds `line` to the design's messages as a line of its own (the log may end with a text
+// that has no line break yet, such as "Begin reading stitches:").
+void add_log_line(Pattern& pattern, const std::string& line);
 // Adds "Warning: <text>" to the design's messages as a line of its own (the log may end
 // with a text that has no line break yet, such as "Begin reading stitches:").
 void add_warning(Pattern& pattern, const std::string& text);

@@ -13,6 +13,7 @@
 #include "formats/pcs.h"
 #include "formats/pes.h"
 #include "formats/sew.h"
+#include "formats/xxx.h"
 #include "pattern/pattern.h"
 
 namespace {
@@ -21,7 +22,8 @@ namespace {
 constexpr OpenErrorTexts read_error(const char* text) { return {text, text, nullptr}; }
 
 // Each row: extension, name,
-//   reading: loading text, open error texts, start, bytes reader, file reader;
+//   reading: loading text, open error texts, start, bytes reader, file reader, colours from an
+//            EDR file beside the design;
 //   writing: saving text, offered by Save, encoder error texts, encoder, file writer;
 //   listing: dialog entry, list rank, dialog rank,
 //            MIME type, comment, magic text, magic priority, glob weight, parent type.
@@ -32,7 +34,7 @@ std::vector<FileFormat> make_table() {
     return {
     {"dst", "DST",
      {"Loading DST file:", read_error("Error opening DST file for read:"),
-      dst_start_design, read_dst_bytes, nullptr},
+      dst_start_design, read_dst_bytes, nullptr, true},
      {"Saving DST file:", true, {}, nullptr, &Pattern::write_dst},
      {"Tajima (*.dst)", 1, 6,
       {"application/x-embroidery-dst", "Tajima embroidery design", "LA:", 50, 0, nullptr}}},
@@ -41,21 +43,21 @@ std::vector<FileFormat> make_table() {
     {"csv", "CSV",
      // "Error open for read: " (sic), not "opening": the log line as it has always read.
      {"Loading CSV file:", {nullptr, "Error open for read: ", "Error opening %s for read\n"},
-      csv_start_design, read_csv_bytes, nullptr},
+      csv_start_design, read_csv_bytes, nullptr, false},
      {"Saving CSV file:", true, {}, nullptr, &Pattern::write_csv},
      {"Excel (*.csv)", 2, 7,
       {"application/x-embroidery-csv", "Threadmill embroidery design (CSV)",
        "\"#CSV Embroidery File\"", 80, 40, "text/csv"}}},
     {"pes", "PES",
      {"Loading PES file:", read_error("Error opening PES file for read:"),
-      nullptr, read_pes_bytes, nullptr},
+      nullptr, read_pes_bytes, nullptr, false},
      {nullptr, false, {}, nullptr, nullptr},
      {"Baby Lock (*.pes)", 4, 3,
       {"application/x-embroidery-pes", "Baby Lock embroidery design (PES)", "#PES", 50, 0,
        nullptr}}},
     {"pcs", "PCS",
      {"Loading PCS file:", read_error("Error opening pcs file for read:"),
-      nullptr, read_pcs_bytes, nullptr},
+      nullptr, read_pcs_bytes, nullptr, false},
      {"Saving PCS file:", false,
       {"Error opening pcs file for write:", "Error: design does not fit a PCS file:",
        "Error writing pcs file:"},
@@ -64,7 +66,7 @@ std::vector<FileFormat> make_table() {
       {"application/x-embroidery-pcs", "PCS embroidery design", nullptr, 0, 0, nullptr}}},
     {"exp", "EXP",
      {"Loading EXP file:", read_error("Error opening EXP file for read:"),
-      nullptr, read_exp_bytes, nullptr},
+      nullptr, read_exp_bytes, nullptr, true},
      {"Saving EXP file:", false,
       {"Error opening EXP file for write:", "Error: design too large for an EXP file:",
        "Error writing EXP file:"},
@@ -73,7 +75,7 @@ std::vector<FileFormat> make_table() {
       {"application/x-embroidery-exp", "EXP embroidery design", nullptr, 0, 0, nullptr}}},
     {"ksm", "KSM",
      {"Loading KSM file:", read_error("Error opening KSM file for read:"),
-      nullptr, read_ksm_bytes, nullptr},
+      nullptr, read_ksm_bytes, nullptr, true},
      {"Saving KSM file:", false,
       {"Error opening ksm file for write:", "Error: design does not fit a KSM file:",
        "Error writing ksm file:"},
@@ -82,13 +84,13 @@ std::vector<FileFormat> make_table() {
       {"application/x-embroidery-ksm", "KSM embroidery design", nullptr, 0, 0, nullptr}}},
     {"hus", "HUS",
      {"Loading HUS file:", read_error("Error opening hus file for read:"),
-      nullptr, read_hus_bytes, nullptr},
+      nullptr, read_hus_bytes, nullptr, false},
      {nullptr, false, {}, nullptr, nullptr},
      {"HUS", 7, 2,
       {"application/x-embroidery-hus", "HUS embroidery design", nullptr, 0, 0, nullptr}}},
     {"jef", "JEF",
      {"Loading JEF file:", read_error("Error opening JEF file for read:"),
-      nullptr, read_jef_bytes, nullptr},
+      nullptr, read_jef_bytes, nullptr, false},
      {"Saving JEF file:", true,
       {"Error opening JEF file for write:", "Error: design does not fit a JEF file:",
        "Error writing JEF file:"},
@@ -98,10 +100,20 @@ std::vector<FileFormat> make_table() {
        nullptr}}},
     {"sew", "SEW",
      {"Loading SEW file:", read_error("Error opening SEW file for read:"),
-      nullptr, read_sew_bytes, nullptr},
+      nullptr, read_sew_bytes, nullptr, false},
      {nullptr, false, {}, nullptr, nullptr},
      {"Janome (*.sew)", 9, 9,
       {"application/x-embroidery-sew", "Janome embroidery design (SEW)", nullptr, 0, 0,
+       nullptr}}},
+    {"xxx", "XXX",
+     {"Loading XXX file:", read_error("Error opening XXX file for read:"),
+      nullptr, read_xxx_bytes, nullptr, false},
+     {"Saving XXX file:", true,
+      {"Error opening XXX file for write:", "Error: design does not fit an XXX file:",
+       "Error writing XXX file:"},
+      encode_xxx, nullptr},
+     {"Singer (*.xxx)", 10, 10,
+      {"application/x-embroidery-xxx", "Singer embroidery design (XXX)", nullptr, 0, 0,
        nullptr}}},
     };
 }

@@ -52,6 +52,9 @@ struct FormatReading {
     ReaderStart start;          // taken before the file is opened (DST, CSV), or nullptr
     BytesReader bytes;          // decodes the file read whole into memory
     FileReader file;            // reads the file itself; used when there is no bytes reader
+    // The format carries no thread colours, so an EDR colour file beside the design gives
+    // them (formats/edr.h).
+    bool colors_from_edr;
 };
 
 struct FormatWriting {

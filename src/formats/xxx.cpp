@@ -33,9 +33,10 @@
 #include <string>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 static constexpr size_t HEADER_SIZE = 0x100;
 static constexpr size_t RECORD_COUNT_AT = 0x17;
@@ -58,10 +59,6 @@ static const unsigned char TABLE_END[] = {0x00, 0xFF, 0xFF, 0xFF, 0x00,
 // The largest move one record holds: a stitch's dx cannot be 7F, the escape byte.
 static constexpr int MAX_JUMP = 127;
 static constexpr int MAX_STITCH = 126;
-
-static void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
 
 static int signed_byte(uint8_t b) { return static_cast<int8_t>(b); }
 

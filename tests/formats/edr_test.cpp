@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "formats/dst.h"
+#include "formats/format_table.h"
 #include "formats/xxx.h"
+#include "support/corpus_checks.h"
 #include "support/test_support.h"
 
 namespace {
@@ -63,8 +67,10 @@ protected:
         p->add_stitch_abs(3, 1, END, 0);
         ASSERT_EQ(p->write_dst(dst.c_str()), 1);
     }
+    // Decodes the DST alone, without the reading sequence that would take the EDR itself.
     void open(Pattern& p) {
-        ASSERT_EQ(p.read_dst(dst.c_str()), 1);
+        const Bytes bytes = read_bytes(dst);
+        ASSERT_EQ(read_dst_bytes(p, bytes.data(), bytes.size(), dst.c_str()), 1);
         ASSERT_EQ(p.color_count, 3);
         made_up.clear();
         for (int i = 0; i < 3; ++i) made_up.push_back(p.colors[i].rgb);
@@ -160,38 +166,41 @@ TEST_F(EdrBesideDst, LeavesTheColoursAloneWithoutAUsableEdr) {
     }
 }
 
-// Only designs whose colours are all made up take an EDR's: a PES or a DST with colours in
-// its header keeps its own, and so does a PCS (its colours are the file's, though described
-// "Random"). A KSM design has no colours at all and gets one per block.
+// Only designs whose colours are all made up take an EDR's: a design with a named thread
+// keeps its own. A KSM design has no colours at all and gets one per block.
 TEST(EdrApply, OnlyDesignsWithoutColoursOfTheirOwnTakeThem) {
     struct Case {
         const char* name;
-        const char* design;
         const char* description;  // of the design's one colour; nullptr: no colour
         bool taken;
     } cases[] = {
-        {"PES with named threads", "d.pes", "Dark Brown", false},
-        {"DST with a colour in its header", "d.dst", "Red", false},
-        {"PCS", "d.pcs", "Random", false},
-        {"EXP", "d.EXP", "Random", true},
-        {"KSM without colours", "d.ksm", nullptr, true},
-        {"DST named without a dot", "ddst", "Random", true},
+        {"a named thread", "Dark Brown", false},
+        {"a made-up colour", "Random", true},
+        {"no colour at all", nullptr, true},
     };
     ScratchDir dir;
     write_bytes(dir.path("d.edr"), {0x11, 0x22, 0x33, 0, 0xFF, 0xFF, 0xFF, 0});
-    write_bytes(dir.path("ddst.edr"), {0x11, 0x22, 0x33, 0, 0xFF, 0xFF, 0xFF, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedPattern p;
         p->add_stitch_abs(1, 1, STITCH, 0);
         p->add_stitch_abs(1, 1, END, 0);
         if (c.description) p->add_color(0x123456, c.description, "");
-        std::string path = dir.path(c.design);
+        std::string path = dir.path("d.dst");
         EXPECT_EQ(apply_edr_colors(*p, path.c_str()), c.taken);
         ASSERT_EQ(p->color_count, 1);
         EXPECT_EQ(p->colors[0].rgb, c.taken ? 0x332211 : 0x123456);
         EXPECT_EQ(log_text(*p).find("Thread colours from") != std::string::npos, c.taken);
     }
+}
+
+// The formats that carry no thread colours look for an EDR when their files are read; the
+// others (PCS among them, whose own colours are described "Random") never do.
+TEST(EdrApply, FormatsWithoutColoursOfTheirOwnLookForOne) {
+    std::set<std::string> borrowing;
+    for (const FileFormat& f : file_formats())
+        if (f.read.colors_from_edr) borrowing.insert(f.extension);
+    EXPECT_EQ(borrowing, (std::set<std::string>{"dst", "exp", "ksm"}));
 }
 
 TEST(EdrApply, StartsItsLineOnALineOfItsOwn) {
@@ -223,18 +232,20 @@ protected:
 TEST_F(EdrCorpus, DstDesignsTakeTheirEdrColours) {
     for (const std::string& design : designs) {
         SCOPED_TRACE(design);
-        Bytes edr_bytes = read_bytes(corpus_file("edr", design));
+        Bytes edr_bytes = read_bytes(corpus_path("edr", design));
         std::vector<int32_t> rgb;
         std::string reason;
         ASSERT_TRUE(read_edr_bytes(edr_bytes.data(), edr_bytes.size(), rgb, reason)) << reason;
 
         ScratchDir dir;
         std::string dst = dir.path(design + ".dst");
-        write_bytes(dst, read_bytes(corpus_file("dst", design)));
+        write_bytes(dst, read_bytes(corpus_path("dst", design)));
         write_bytes(dir.path(design + ".edr"), edr_bytes);
         ScopedPattern p;
-        ASSERT_EQ(p->read_dst(dst.c_str()), 1);
-        ASSERT_TRUE(apply_edr_colors(*p, dst.c_str()));
+        ASSERT_EQ(p->read_dst(dst.c_str()), 1);  // the reading sequence takes the EDR
+        EXPECT_NE(log_text(*p).find("Thread colours from " + dir.path(design + ".edr")),
+                  std::string::npos)
+            << log_text(*p);
         const int blocks = count_type(*p, COLOR) + 1;
         EXPECT_EQ(static_cast<int>(rgb.size()), blocks + 1);
         EXPECT_EQ(rgb.back(), 0xFFFFFF);
@@ -242,7 +253,7 @@ TEST_F(EdrCorpus, DstDesignsTakeTheirEdrColours) {
         for (int k = 0; k < blocks; ++k) EXPECT_EQ(p->colors[k].rgb, rgb[k]) << k;
         EXPECT_FALSE(has_warning(*p)) << log_text(*p);
 
-        std::string xxx_path = corpus_file("xxx", design);
+        std::string xxx_path = corpus_path("xxx", design);
         Bytes xxx_bytes = read_bytes(xxx_path);
         ScopedPattern xxx;
         ASSERT_EQ(read_xxx_bytes(*xxx, xxx_bytes.data(), xxx_bytes.size(), xxx_path.c_str()), 1);

@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "formats/dispatch.h"
+#include "report/format_error.h"
+#include "support/corpus_checks.h"
 #include "support/test_support.h"
 
 namespace {
-
-struct Entry {
-    int type;
-    double x, y;
-};
 
 // An XXX file as other programs lay it out: the header, the records, the thread table with
 // `colours` (red in the low byte) in its 20 slots, and the table's end.
@@ -36,16 +32,6 @@ Bytes xxx_file(const Bytes& records, const std::vector<int>& colours = {}) {
 
 int read(Pattern& p, const Bytes& b) { return read_xxx_bytes(p, b.data(), b.size(), "t.xxx"); }
 
-void expect_entries(const Pattern& p, const std::vector<Entry>& want) {
-    ASSERT_EQ(p.stitch_count, static_cast<int>(want.size()));
-    for (size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(p.stitchlist[i].type, want[i].type);
-        EXPECT_NEAR(p.stitchlist[i].x, want[i].x, 1e-9);
-        EXPECT_NEAR(p.stitchlist[i].y, want[i].y, 1e-9);
-    }
-}
-
 Bytes encode(const Pattern& p) {
     Bytes b;
     std::string reason;
@@ -53,8 +39,8 @@ Bytes encode(const Pattern& p) {
     return b;
 }
 
-void add_entries(Pattern& p, const std::vector<Entry>& entries) {
-    for (const Entry& e : entries) p.add_stitch_abs(e.x, e.y, e.type, 0);
+void add_entries(Pattern& p, const std::vector<ExpectedEntry>& entries) {
+    for (const ExpectedEntry& e : entries) p.add_stitch_abs(e.x, e.y, e.type, 0);
 }
 
 uint32_t u32_at(const Bytes& b, size_t at) {
@@ -107,7 +93,7 @@ TEST(XxxReader, ReportsDamagedFiles) {
     struct Case {
         const char* name;
         const Bytes& bytes;
-        std::vector<Entry> entries;
+        std::vector<ExpectedEntry> entries;
         std::vector<int> file_colours;  // then made-up ones up to `colours`
         int colours;
         const char* warning;
@@ -226,8 +212,8 @@ TEST(XxxWriter, WritesTheLayoutOfFilesFromOtherPrograms) {
 TEST(XxxWriter, SplitsMovesTooLongForOneRecord) {
     struct Case {
         const char* name;
-        std::vector<Entry> entries;
-        std::vector<Entry> read_back;
+        std::vector<ExpectedEntry> entries;
+        std::vector<ExpectedEntry> read_back;
     } cases[] = {
         {"stitch of 12.7 mm: 7F would escape",
          {{STITCH, 12.7, 0}},
@@ -261,7 +247,7 @@ TEST(XxxWriter, SplitsMovesTooLongForOneRecord) {
 TEST(XxxWriter, RefusesDesignsTheHeaderCannotHold) {
     struct Case {
         const char* name;
-        std::vector<Entry> entries;
+        std::vector<ExpectedEntry> entries;
         int colour_changes;
         const char* reason;
     } cases[] = {
@@ -300,41 +286,14 @@ TEST(XxxWriter, RefusesDesignsTheHeaderCannotHold) {
     EXPECT_TRUE(encode_xxx(*fits, b, reason)) << reason;
 }
 
-// ---- The corpus: designs made by others, in XXX and DST among other formats.
+// ---- The corpus: designs made by others, in XXX and DST among other formats (converting
+// them to DST is held against the real DST in corpus_fidelity_test.cpp).
 
 void read_corpus_xxx(Pattern& p, const std::string& design) {
-    std::string path = corpus_file("xxx", design);
+    std::string path = corpus_path("xxx", design);
     Bytes b = read_bytes(path);
     ASSERT_EQ(read_xxx_bytes(p, b.data(), b.size(), path.c_str()), 1);
     EXPECT_FALSE(has_warning(p)) << log_text(p);
-}
-
-// Thread sewn: the stitches' lengths, less the stitch that ends each jump (formats differ in
-// whether the last move of a jump is a jump or a stitch).
-double sewn_length(const Pattern& p) {
-    double total = 0;
-    for (int i = 1; i < p.stitch_count; ++i) {
-        const StitchEntry &e = p.stitchlist[i], &prev = p.stitchlist[i - 1];
-        if (e.type == STITCH && prev.type != JUMP) total += std::hypot(e.x - prev.x, e.y - prev.y);
-    }
-    return total;
-}
-
-// A converted design against the real file of the same design.
-void expect_same_design(const Pattern& got, const Pattern& want) {
-    ASSERT_GT(got.stitch_count, 0);
-    EXPECT_EQ(got.stitchlist[got.stitch_count - 1].type, END);
-    EXPECT_EQ(count_type(got, COLOR), count_type(want, COLOR));
-    BoundingBox g = got.pattern_extents(), w = want.pattern_extents();
-    bool upright =
-        std::fabs(g.width() - w.width()) <= 0.5 && std::fabs(g.height() - w.height()) <= 0.5;
-    bool turned =
-        std::fabs(g.width() - w.height()) <= 0.5 && std::fabs(g.height() - w.width()) <= 0.5;
-    EXPECT_TRUE(upright || turned)
-        << g.width() << " x " << g.height() << " vs " << w.width() << " x " << w.height();
-    EXPECT_NEAR((g.left + g.right) / 2, (w.left + w.right) / 2, 1.0);
-    EXPECT_NEAR((g.top + g.bottom) / 2, (w.top + w.bottom) / 2, 1.0);
-    EXPECT_NEAR(sewn_length(got), sewn_length(want), 0.02 * sewn_length(want));
 }
 
 class XxxCorpus : public testing::Test {
@@ -348,26 +307,13 @@ protected:
     ScratchDir dir;
 };
 
-TEST_F(XxxCorpus, ConvertsToWhatTheDesignsDstHas) {
-    for (const std::string& design : designs) {
-        SCOPED_TRACE(design);
-        ScopedPattern xxx, dst, real;
-        read_corpus_xxx(*xxx, design);
-        std::string out = dir.path("converted.dst");
-        ASSERT_EQ(xxx->write_dst(out.c_str()), 1);
-        ASSERT_EQ(dst->read_dst(out.c_str()), 1);
-        ASSERT_EQ(real->read_dst(corpus_file("dst", design).c_str()), 1);
-        expect_same_design(*dst, *real);
-    }
-}
-
 // Read and encoded again, a real file gives its own bytes: records, header and table.
 TEST_F(XxxCorpus, RealFilesEncodeBackToTheirBytes) {
     for (const std::string& design : designs) {
         SCOPED_TRACE(design);
         ScopedPattern p;
         read_corpus_xxx(*p, design);
-        EXPECT_EQ(encode(*p), read_bytes(corpus_file("xxx", design)));
+        EXPECT_EQ(encode(*p), read_bytes(corpus_path("xxx", design)));
     }
 }
 
@@ -375,7 +321,7 @@ TEST_F(XxxCorpus, DstThroughXxxKeepsEveryRecord) {
     for (const std::string& design : designs) {
         SCOPED_TRACE(design);
         ScopedPattern real, xxx, back;
-        ASSERT_EQ(real->read_dst(corpus_file("dst", design).c_str()), 1);
+        ASSERT_EQ(real->read_dst(corpus_path("dst", design).c_str()), 1);
         Bytes b = encode(*real);
         ASSERT_EQ(read_xxx_bytes(*xxx, b.data(), b.size(), "converted.xxx"), 1);
         EXPECT_EQ(log_text(*xxx), "");

@@ -42,10 +42,11 @@ inline std::string corpus_path(const std::string& format, const std::string& des
     return corpus_dir() + "/" + format + "/" + design + "." + format;
 }
 
-// The names of the corpus designs (every design has a DST), sorted.
-inline std::vector<std::string> corpus_designs() {
+// The names of the corpus designs that have a file in the folder of `format` (every design
+// has a DST), sorted.
+inline std::vector<std::string> corpus_designs(const std::string& format = "dst") {
     std::vector<std::string> names;
-    for (const std::string& path : corpus_files("dst")) names.push_back(design_of(path));
+    for (const std::string& path : corpus_files(format)) names.push_back(design_of(path));
     return names;
 }
 

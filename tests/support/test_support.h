@@ -95,29 +95,6 @@ inline std::string corpus_dir() {
     return dir;
 }
 
-// The names (without extension) of the corpus designs that have a file in the folder of
-// `format` ("xxx", "edr"...), sorted.
-inline std::vector<std::string> corpus_designs(const std::string& format) {
-    std::vector<std::string> designs;
-    const std::string dir = corpus_dir() + "/" + format, ext = "." + format;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string name = e->d_name;
-            if (name.size() > ext.size() &&
-                name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
-                designs.push_back(name.substr(0, name.size() - ext.size()));
-        }
-        closedir(d);
-    }
-    std::sort(designs.begin(), designs.end());
-    return designs;
-}
-
-// A design's file in the corpus folder of `format`.
-inline std::string corpus_file(const std::string& format, const std::string& design) {
-    return corpus_dir() + "/" + format + "/" + design + "." + format;
-}
-
 inline int count_type(const Pattern& p, int type) {
     int n = 0;
     for (int i = 0; i < p.stitch_count; ++i) n += p.stitchlist[i].type == type;
