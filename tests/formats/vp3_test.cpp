@@ -11,6 +11,7 @@
 
 #include "formats/byte_reader.h"
 #include "formats/dispatch.h"
+#include "formats/vip.h"
 #include "support/test_support.h"
 
 namespace {
@@ -339,9 +340,17 @@ std::string corpus_file(const std::string& format, const std::string& design) {
     return corpus_dir() + "/" + format + "/" + design + "." + format;
 }
 
-int read_vp3_file(Pattern& p, const std::string& path) {
+// The two formats of the same machines; both are read, only VP3 is written.
+struct Format {
+    const char* extension;
+    int (*read)(Pattern&, const unsigned char*, size_t, const char*);
+};
+const Format viking_formats[] = {{"vp3", read_vp3_bytes}, {"vip", read_vip_bytes}};
+
+int read_corpus_file(Pattern& p, const Format& format, const std::string& design) {
+    const std::string path = corpus_file(format.extension, design);
     Bytes b = read_bytes(path);
-    return read_vp3_bytes(p, b.data(), b.size(), path.c_str());
+    return format.read(p, b.data(), b.size(), path.c_str());
 }
 
 // What a design sews, for comparing one design's files: the STITCH entries' extents and the
@@ -395,7 +404,7 @@ void expect_same_design(const Pattern& converted, const Pattern& real) {
     EXPECT_NEAR(c.length, r.length, 0.02 * r.length);
 }
 
-class Vp3Corpus : public testing::Test {
+class VikingCorpus : public testing::Test {
 protected:
     void SetUp() override {
         if (designs().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
@@ -403,40 +412,46 @@ protected:
     ScratchDir dir;
 };
 
-TEST_F(Vp3Corpus, ConvertedToDstItIsTheDesignsDst) {
-    for (const std::string& design : designs()) {
-        SCOPED_TRACE(design);
-        ScopedPattern vp3, converted, real;
-        ASSERT_EQ(read_vp3_file(*vp3, corpus_file("vp3", design)), 1);
-        EXPECT_FALSE(has_warning(*vp3)) << log_text(*vp3);
-        const std::string out = dir.path(design + ".dst");
-        ASSERT_EQ(vp3->write_dst(out.c_str()), 1);
-        ASSERT_EQ(converted->read_dst(out.c_str()), 1);
-        ASSERT_EQ(real->read_dst(corpus_file("dst", design).c_str()), 1);
-        expect_same_design(*converted, *real);
-    }
-}
-
-TEST_F(Vp3Corpus, ColoursAreTheEdrColours) {
-    for (const std::string& design : designs()) {
-        SCOPED_TRACE(design);
-        ScopedPattern p;
-        ASSERT_EQ(read_vp3_file(*p, corpus_file("vp3", design)), 1);
-        const Bytes edr = read_bytes(corpus_dir() + "/edr/" + design + ".edr");
-        ASSERT_EQ(p->color_count, count_type(*p, COLOR) + 1);
-        ASSERT_GE(edr.size(), 4u * p->color_count);
-        for (int k = 0; k < p->color_count; ++k) {
-            const int rgb = p->colors[k].rgb;
-            const int dr = (rgb & 0xFF) - edr[4 * k], dg = ((rgb >> 8) & 0xFF) - edr[4 * k + 1],
-                      db = ((rgb >> 16) & 0xFF) - edr[4 * k + 2];
-            EXPECT_LE(std::sqrt(dr * dr + dg * dg + db * db), 8.0) << "colour " << k;
-            EXPECT_STRNE(p->colors[k].description, "");
-            EXPECT_STRNE(p->colors[k].catalog_number, "");
+TEST_F(VikingCorpus, ConvertedToDstItIsTheDesignsDst) {
+    for (const Format& format : viking_formats) {
+        for (const std::string& design : designs()) {
+            SCOPED_TRACE(design + "." + format.extension);
+            ScopedPattern file, converted, real;
+            ASSERT_EQ(read_corpus_file(*file, format, design), 1);
+            EXPECT_FALSE(has_warning(*file)) << log_text(*file);
+            const std::string out = dir.path(design + ".dst");
+            ASSERT_EQ(file->write_dst(out.c_str()), 1);
+            ASSERT_EQ(converted->read_dst(out.c_str()), 1);
+            ASSERT_EQ(real->read_dst(corpus_file("dst", design).c_str()), 1);
+            expect_same_design(*converted, *real);
         }
     }
 }
 
-TEST_F(Vp3Corpus, DstThroughVp3KeepsEveryRecord) {
+TEST_F(VikingCorpus, ColoursAreTheEdrColours) {
+    for (const Format& format : viking_formats) {
+        for (const std::string& design : designs()) {
+            SCOPED_TRACE(design + "." + format.extension);
+            ScopedPattern p;
+            ASSERT_EQ(read_corpus_file(*p, format, design), 1);
+            const Bytes edr = read_bytes(corpus_dir() + "/edr/" + design + ".edr");
+            ASSERT_EQ(p->color_count, count_type(*p, COLOR) + 1);
+            ASSERT_GE(edr.size(), 4u * p->color_count);
+            for (int k = 0; k < p->color_count; ++k) {
+                const int rgb = p->colors[k].rgb;
+                const int dr = (rgb & 0xFF) - edr[4 * k], dg = ((rgb >> 8) & 0xFF) - edr[4 * k + 1],
+                          db = ((rgb >> 16) & 0xFF) - edr[4 * k + 2];
+                EXPECT_LE(std::sqrt(dr * dr + dg * dg + db * db), 8.0) << "colour " << k;
+                if (format.read == read_vp3_bytes) {  // VIP files hold no thread names
+                    EXPECT_STRNE(p->colors[k].description, "");
+                    EXPECT_STRNE(p->colors[k].catalog_number, "");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(VikingCorpus, DstThroughVp3KeepsEveryRecord) {
     for (const std::string& design : designs()) {
         SCOPED_TRACE(design);
         ScopedPattern real, vp3, back;
@@ -505,7 +520,7 @@ bool parse(const Bytes& b, Layout& out) {
 // Besides the stitches, the written file differs from the real one only in the program's
 // name (twice), the stitch count it keeps for itself, the thread brands (which a pattern
 // colour cannot hold) and the lengths that count these bytes.
-TEST_F(Vp3Corpus, ReadAndWrittenBackKeepsTheStitchBytes) {
+TEST_F(VikingCorpus, ReadAndWrittenBackKeepsTheStitchBytes) {
     for (const std::string& design : designs()) {
         SCOPED_TRACE(design);
         const Bytes original = read_bytes(corpus_file("vp3", design));
