@@ -97,25 +97,41 @@ public:
     BitReader(const unsigned char* data, size_t size) : data_(data), size_(size) {}
     // Up to 24 bits; false past the end of the data.
     bool bits(int n, uint32_t& v) {
-        while (count_ < n) {
-            if (pos_ >= size_) return false;
-            window_ = (window_ << 8) | data_[pos_++];
-            count_ += 8;
-        }
+        fill();
+        if (count_ < n) return false;
         count_ -= n;
         v = static_cast<uint32_t>(window_ >> count_) & ((1u << n) - 1);
         return true;
     }
+    // The next n bits (up to 24), with zeros past the end of the data; nothing consumed.
+    uint32_t peek(int n) {
+        fill();
+        const uint64_t w = count_ >= n ? window_ >> (count_ - n) : window_ << (n - count_);
+        return static_cast<uint32_t>(w) & ((1u << n) - 1);
+    }
+    bool consume(int n) {
+        if (count_ < n) return false;
+        count_ -= n;
+        return true;
+    }
 
 private:
+    void fill() {
+        if (count_ > 32) return;
+        while (count_ <= 56 && pos_ < size_) {
+            window_ = (window_ << 8) | data_[pos_++];
+            count_ += 8;
+        }
+    }
     const unsigned char* data_;
     size_t size_;
     size_t pos_ = 0;
-    uint32_t window_ = 0;
+    uint64_t window_ = 0;
     int count_ = 0;
 };
 
 // A canonical Huffman code: shorter codes first, and within a length the smaller symbol.
+// Codes of up to TABLE_BITS bits are looked up at once, longer ones bit by bit.
 class Code {
 public:
     // False when the lengths promise more codes than the bits allow.
@@ -130,9 +146,22 @@ public:
             if (left < 0) return false;
         }
         int next[MAX_CODE_BITS + 1] = {};
-        for (int len = 1; len < MAX_CODE_BITS; ++len) next[len + 1] = next[len] + count_[len];
-        for (int s = 0; s < symbols; ++s)
-            if (lengths[s]) symbols_[next[lengths[s]]++] = static_cast<int16_t>(s);
+        uint32_t code[MAX_CODE_BITS + 1] = {};
+        for (int len = 1; len < MAX_CODE_BITS; ++len) {
+            next[len + 1] = next[len] + count_[len];
+            code[len + 1] = (code[len] + static_cast<uint32_t>(count_[len])) << 1;
+        }
+        std::fill(table_, table_ + (1 << TABLE_BITS), Entry{0, 0});
+        for (int s = 0; s < symbols; ++s) {
+            const int len = lengths[s];
+            if (!len) continue;
+            symbols_[next[len]++] = static_cast<int16_t>(s);
+            const uint32_t c = code[len]++;
+            if (len > TABLE_BITS) continue;
+            const uint32_t from = c << (TABLE_BITS - len), to = (c + 1) << (TABLE_BITS - len);
+            for (uint32_t i = from; i < to; ++i)
+                table_[i] = {static_cast<int16_t>(s), static_cast<uint8_t>(len)};
+        }
         return true;
     }
     void set_constant(int symbol) { constant_ = symbol; }
@@ -141,6 +170,11 @@ public:
         if (constant_ >= 0) {
             symbol = constant_;
             return true;
+        }
+        const Entry e = table_[in.peek(TABLE_BITS)];
+        if (e.length) {
+            symbol = e.symbol;
+            return in.consume(e.length);
         }
         int code = 0, first = 0, index = 0;
         for (int len = 1; len <= MAX_CODE_BITS; ++len) {
@@ -159,6 +193,12 @@ public:
     }
 
 private:
+    static constexpr int TABLE_BITS = 10;
+    struct Entry {
+        int16_t symbol;
+        uint8_t length;  // 0: the code is longer than TABLE_BITS, or no symbol has it
+    };
+    Entry table_[1 << TABLE_BITS] = {};
     int count_[MAX_CODE_BITS + 1] = {};
     int16_t symbols_[LITERAL_SYMBOLS] = {};
     int constant_ = -1;
@@ -227,41 +267,49 @@ bool read_literal_code(BitReader& in, const Code& length_code, Code& code) {
 // Decompresses a stream until it holds `wanted` bytes; false when it ends or breaks first
 // (`out` keeps what came before).
 bool inflate(const unsigned char* data, size_t size, size_t wanted, std::vector<uint8_t>& out) {
-    out.clear();
-    out.reserve(wanted);
+    out.resize(wanted);
+    uint8_t* o = out.data();
+    size_t n = 0;
     BitReader in(data, size);
     Code lengths, literals, distances;
     uint32_t codes = 0;
-    while (out.size() < wanted) {
+    bool whole = true;
+    while (n < wanted) {
         if (codes == 0) {
             if (!in.bits(16, codes) || codes == 0 ||
                 !read_small_code(in, LENGTH_SYMBOLS, LENGTH_COUNT_BITS, 3, lengths) ||
                 !read_literal_code(in, lengths, literals) ||
                 !read_small_code(in, DISTANCE_SYMBOLS, DISTANCE_COUNT_BITS, -1, distances)) {
-                return false;
+                whole = false;
+                break;
             }
         }
         --codes;
         int symbol, j;
-        if (!literals.decode(in, symbol)) return false;
+        if (!literals.decode(in, symbol)) {
+            whole = false;
+            break;
+        }
         if (symbol < 256) {
-            out.push_back(static_cast<uint8_t>(symbol));
+            o[n++] = static_cast<uint8_t>(symbol);
             continue;
         }
-        if (!distances.decode(in, j)) return false;
-        uint32_t distance = 0;
-        if (j > 0) {
-            uint32_t extra = 0;
-            if (j > 1 && !in.bits(j - 1, extra)) return false;
-            distance = (1u << (j - 1)) + extra;
+        uint32_t distance = 0, extra = 0;
+        if (!distances.decode(in, j) || (j > 1 && !in.bits(j - 1, extra))) {
+            whole = false;
+            break;
         }
-        if (distance >= out.size()) return false;
-        const size_t from = out.size() - distance - 1;
+        if (j > 0) distance = (1u << (j - 1)) + extra;
+        if (distance >= n) {
+            whole = false;
+            break;
+        }
         const size_t length =
-            std::min<size_t>(static_cast<size_t>(symbol - 256 + MIN_MATCH), wanted - out.size());
-        for (size_t k = 0; k < length; ++k) out.push_back(out[from + k]);
+            std::min<size_t>(static_cast<size_t>(symbol - 256 + MIN_MATCH), wanted - n);
+        for (size_t k = 0; k < length; ++k, ++n) o[n] = o[n - distance - 1];
     }
-    return true;
+    out.resize(n);
+    return whole;
 }
 
 // UTF-16 code units as UTF-8, up to the first 0; units of a surrogate pair become '?'.

@@ -77,6 +77,7 @@ constexpr unsigned char BLOCKS_MARK[] = {'x', 'x', 'P', 'P', 0x01, 0x00};
 constexpr unsigned char BLOCK_TAG[] = {0x00, 0x05, 0x00};
 constexpr unsigned char STITCH_TAG[] = {0x00, 0x01, 0x00};
 constexpr unsigned char STITCHES_START[] = {0x0a, 0xf6, 0x00};
+constexpr unsigned char BLOCK_END[] = {0x00};
 constexpr size_t TAG_SIZE = 3;
 constexpr size_t THREAD_SIZE = 10;
 constexpr size_t THREAD_RGB_AT = 2;
@@ -248,13 +249,22 @@ struct Tenths {
     int64_t x, y;
 };
 
+// round_to_int of mm x 10, inline, for a value known to lie within the limit below.
+int64_t tenths(double mm) {
+    const double t = mm * 10 + 0.5;
+    const int64_t r = static_cast<int64_t>(t);
+    return r - (static_cast<double>(r) > t);
+}
+
 bool to_tenths(const StitchEntry& e, Tenths& t) {
     const double limit = static_cast<double>(MAX_TENTHS) / 10;
     if (!(std::fabs(e.x) <= limit) || !(std::fabs(e.y) <= limit)) return false;
-    t.x = round_to_int(e.x * 10);
-    t.y = round_to_int(e.y * 10);
+    t = {tenths(e.x), tenths(e.y)};
     return true;
 }
+
+// For positions already checked with to_tenths.
+Tenths tenths_of(const StitchEntry& e) { return {tenths(e.x), tenths(e.y)}; }
 
 int64_t larger_axis(int64_t dx, int64_t dy) {
     return std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
@@ -267,55 +277,68 @@ Tenths split_point(const Tenths& a, const Tenths& b) {
     return {b.x - (b.x - a.x) / n, b.y - (b.y - a.y) / n};
 }
 
-void put16(std::vector<unsigned char>& out, uint32_t v) {
-    out.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
-    out.push_back(static_cast<unsigned char>(v & 0xFF));
-}
+// The bytes being written: `n` of them so far, with room made ahead (the vector only grows,
+// doubling, and is cut to `n` at the end).
+struct Out {
+    std::vector<unsigned char>& bytes;
+    size_t n = 0;
+    unsigned char* room(size_t k) {
+        if (bytes.size() < n + k) bytes.resize(std::max(2 * bytes.size(), n + k));
+        return bytes.data() + n;
+    }
+};
 
-void put32(std::vector<unsigned char>& out, int64_t v) {
-    const uint32_t u = static_cast<uint32_t>(v);
-    const unsigned char b[4] = {static_cast<unsigned char>(u >> 24),
-                                static_cast<unsigned char>(u >> 16),
-                                static_cast<unsigned char>(u >> 8), static_cast<unsigned char>(u)};
-    out.insert(out.end(), b, b + 4);
-}
-
-void patch32(std::vector<unsigned char>& out, size_t at, int64_t v) {
-    const uint32_t u = static_cast<uint32_t>(v);
-    out[at] = static_cast<unsigned char>(u >> 24);
-    out[at + 1] = static_cast<unsigned char>(u >> 16);
-    out[at + 2] = static_cast<unsigned char>(u >> 8);
-    out[at + 3] = static_cast<unsigned char>(u);
+void put_bytes(Out& out, const unsigned char* b, size_t k) {
+    std::memcpy(out.room(k), b, k);
+    out.n += k;
 }
 
 template <size_t N>
-void put(std::vector<unsigned char>& out, const unsigned char (&b)[N]) {
-    out.insert(out.end(), b, b + N);
+void put(Out& out, const unsigned char (&b)[N]) {
+    put_bytes(out, b, N);
+}
+
+void put16(Out& out, uint32_t v) {
+    const unsigned char b[2] = {static_cast<unsigned char>((v >> 8) & 0xFF),
+                                static_cast<unsigned char>(v & 0xFF)};
+    put(out, b);
+}
+
+void patch32(Out& out, size_t at, int64_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    out.bytes[at] = static_cast<unsigned char>(u >> 24);
+    out.bytes[at + 1] = static_cast<unsigned char>(u >> 16);
+    out.bytes[at + 2] = static_cast<unsigned char>(u >> 8);
+    out.bytes[at + 3] = static_cast<unsigned char>(u);
+}
+
+void put32(Out& out, int64_t v) {
+    out.room(4);
+    patch32(out, out.n, v);
+    out.n += 4;
 }
 
 // A text field, cut to the 65535 bytes its length can count.
-void put_text(std::vector<unsigned char>& out, const char* s) {
+void put_text(Out& out, const char* s) {
     const size_t n = std::min<size_t>(s ? std::strlen(s) : 0, 65535);
     put16(out, static_cast<uint32_t>(n));
-    out.insert(out.end(), s, s + n);
+    put_bytes(out, reinterpret_cast<const unsigned char*>(s), n);
 }
 
-void put_producer(std::vector<unsigned char>& out) {
+void put_producer(Out& out) {
     put16(out, 2 * (sizeof PRODUCER - 1));
     for (const char* c = PRODUCER; *c; ++c) put16(out, static_cast<unsigned char>(*c));
 }
 
 // Opens a section; returns where its length goes.
-size_t open_section(std::vector<unsigned char>& out, const unsigned char (&tag)[TAG_SIZE]) {
+size_t open_section(Out& out, const unsigned char (&tag)[TAG_SIZE]) {
     put(out, tag);
-    const size_t at = out.size();
+    const size_t at = out.n;
     put32(out, 0);
     return at;
 }
 
-void close_section(std::vector<unsigned char>& out, size_t at) {
-    patch32(out, at, static_cast<int64_t>(out.size() - at - 4));
-}
+void close_section(Out& out, size_t at) { patch32(out, at, static_cast<int64_t>(out.n - at - 4)); }
 
 // The middle of the extents, rounded towards zero, or the centre of the file the design was
 // read from while that lies on a tenth next to it.
@@ -330,20 +353,6 @@ Tenths centre_of(const Pattern& p, Tenths lo, Tenths hi) {
     return centre;
 }
 
-// Walks the entries as the encoder writes them: `visit(i, from, to)` for each written entry,
-// `from` being the position the previous written entry left (the centre at the start, a
-// COLOR entry's own position, since it opens a block there). END entries are skipped.
-template <typename Visit>
-void walk(const Pattern& p, const std::vector<Tenths>& at, Tenths centre, Visit visit) {
-    Tenths from = centre;
-    for (int i = 0; i < p.stitch_count; ++i) {
-        const int type = p.stitchlist[i].type;
-        if (type == END) continue;
-        if (type != COLOR) visit(i, from, at[i]);
-        from = at[i];
-    }
-}
-
 }  // namespace
 
 bool encode_vp3(Pattern& p, std::vector<unsigned char>& bytes, std::string& reason) {
@@ -352,34 +361,49 @@ bool encode_vp3(Pattern& p, std::vector<unsigned char>& bytes, std::string& reas
         reason = "the design is empty";
         return false;
     }
-    std::vector<Tenths> at(static_cast<size_t>(count));
-    Tenths lo{0, 0}, hi{0, 0};
-    int blocks = 1;
+    // One pass for the extents and the moves. A move starts where the previous written
+    // entry left off, or at a COLOR entry (which opens its block there); the first one
+    // starts at the centre, known only once the extents are.
+    Tenths lo{0, 0}, hi{0, 0}, from{0, 0}, first{0, 0};
+    int blocks = 1, first_moved = -1;
+    bool started = false;
+    int64_t longest = 0;
+    std::vector<std::pair<int, Tenths>> splits;  // long stitches and the jump before each
     for (int i = 0; i < count; ++i) {
-        if (!to_tenths(p.stitchlist[i], at[i])) {
+        const StitchEntry& e = p.stitchlist[i];
+        Tenths to;
+        if (!to_tenths(e, to)) {
             reason = "the design reaches beyond 1000 m, more than a VP3 file can hold";
             return false;
         }
-        if (i == 0) lo = hi = at[i];
-        lo = {std::min(lo.x, at[i].x), std::min(lo.y, at[i].y)};
-        hi = {std::max(hi.x, at[i].x), std::max(hi.y, at[i].y)};
-        if (p.stitchlist[i].type == COLOR && ++blocks > MAX_BLOCKS) {
-            reason = "the design has more than 65535 colour blocks, more than a VP3 file holds";
-            return false;
+        if (i == 0) lo = hi = to;
+        lo = {std::min(lo.x, to.x), std::min(lo.y, to.y)};
+        hi = {std::max(hi.x, to.x), std::max(hi.y, to.y)};
+        if (e.type == END) continue;
+        if (e.type == COLOR) {
+            if (++blocks > MAX_BLOCKS) {
+                reason = "the design has more than 65535 colour blocks, more than a VP3 file holds";
+                return false;
+            }
+        } else if (!started) {
+            first_moved = i;
+            first = to;
+        } else {
+            const int64_t d = larger_axis(to.x - from.x, to.y - from.y);
+            longest = std::max(longest, d);
+            if (d > MAX_STEP && e.type != JUMP) splits.emplace_back(i, split_point(from, to));
         }
+        from = to;
+        started = true;
     }
     const Tenths centre = centre_of(p, lo, hi);
-
-    // Every move must fit a jump; long stitches get a jump before them.
-    std::vector<std::pair<int, Tenths>> splits;
-    int64_t longest = 0;
-    walk(p, at, centre, [&](int i, Tenths from, Tenths to) {
-        const int64_t d = larger_axis(to.x - from.x, to.y - from.y);
+    if (first_moved >= 0) {
+        const int64_t d = larger_axis(first.x - centre.x, first.y - centre.y);
         longest = std::max(longest, d);
-        if (d > MAX_STEP && p.stitchlist[i].type != JUMP) {
-            splits.emplace_back(i, split_point(from, to));
+        if (d > MAX_STEP && p.stitchlist[first_moved].type != JUMP) {
+            splits.insert(splits.begin(), {first_moved, split_point(centre, first)});
         }
-    });
+    }
     if (longest > MAX_JUMP) {
         reason = "the design moves " + std::to_string(longest / 10) +
                  " mm at once; a VP3 file holds moves of up to 3276.7 mm";
@@ -388,20 +412,17 @@ bool encode_vp3(Pattern& p, std::vector<unsigned char>& bytes, std::string& reas
     if (!splits.empty()) {
         // Room at the end, then every entry moves back past the jumps inserted before it.
         for (size_t k = 0; k < splits.size(); ++k) p.add_stitch_abs(0, 0, JUMP, 0);
-        at.resize(static_cast<size_t>(p.stitch_count));
         int to = p.stitch_count - 1;
         size_t left = splits.size();
         for (int i = count - 1; left > 0; --i) {
-            p.stitchlist[to] = p.stitchlist[i];
-            at[to--] = at[i];
+            p.stitchlist[to--] = p.stitchlist[i];
             if (splits[left - 1].first == i) {
                 const Tenths j = splits[--left].second;
                 StitchEntry jump{};
                 jump.type = JUMP;
                 jump.x = static_cast<double>(j.x) / 10;
                 jump.y = static_cast<double>(j.y) / 10;
-                p.stitchlist[to] = jump;
-                at[to--] = j;
+                p.stitchlist[to--] = jump;
             }
         }
         int before_current = 0;
@@ -409,65 +430,66 @@ bool encode_vp3(Pattern& p, std::vector<unsigned char>& bytes, std::string& reas
         p.current_stitch += before_current;
     }
 
-    bytes.clear();
-    bytes.reserve(static_cast<size_t>(p.stitch_count) * 2 + 256 + static_cast<size_t>(blocks) * 64);
-    put(bytes, MAGIC);
-    put_producer(bytes);
-    const size_t file_section = open_section(bytes, FILE_TAG);
-    put16(bytes, 0);
-    put32(bytes, hi.x * MICRONS_PER_TENTH);
-    put32(bytes, hi.y * MICRONS_PER_TENTH);
-    put32(bytes, lo.x * MICRONS_PER_TENTH);
-    put32(bytes, lo.y * MICRONS_PER_TENTH);
-    const size_t count_at = bytes.size();
-    put32(bytes, 0);
-    put16(bytes, static_cast<uint32_t>(blocks));
-    put(bytes, AFTER_COUNTS);
-    const size_t design_section = open_section(bytes, DESIGN_TAG);
-    put32(bytes, centre.x * MICRONS_PER_TENTH);
-    put32(bytes, centre.y * MICRONS_PER_TENTH);
-    put(bytes, BEFORE_EXTENTS);
-    put32(bytes, (lo.x - centre.x) * MICRONS_PER_TENTH);
-    put32(bytes, (hi.x - centre.x) * MICRONS_PER_TENTH);
-    put32(bytes, (lo.y - centre.y) * MICRONS_PER_TENTH);
-    put32(bytes, (hi.y - centre.y) * MICRONS_PER_TENTH);
-    put32(bytes, (hi.x - lo.x) * MICRONS_PER_TENTH);
-    put32(bytes, (hi.y - lo.y) * MICRONS_PER_TENTH);
-    put(bytes, AFTER_EXTENTS);
-    put(bytes, BLOCKS_MARK);
-    put_producer(bytes);
-    put16(bytes, static_cast<uint32_t>(blocks));
+    bytes.assign(static_cast<size_t>(p.stitch_count) * 2 + 256 + static_cast<size_t>(blocks) * 64,
+                 0);
+    Out out{bytes};
+    put(out, MAGIC);
+    put_producer(out);
+    const size_t file_section = open_section(out, FILE_TAG);
+    put16(out, 0);
+    put32(out, hi.x * MICRONS_PER_TENTH);
+    put32(out, hi.y * MICRONS_PER_TENTH);
+    put32(out, lo.x * MICRONS_PER_TENTH);
+    put32(out, lo.y * MICRONS_PER_TENTH);
+    const size_t count_at = out.n;
+    put32(out, 0);
+    put16(out, static_cast<uint32_t>(blocks));
+    put(out, AFTER_COUNTS);
+    const size_t design_section = open_section(out, DESIGN_TAG);
+    put32(out, centre.x * MICRONS_PER_TENTH);
+    put32(out, centre.y * MICRONS_PER_TENTH);
+    put(out, BEFORE_EXTENTS);
+    put32(out, (lo.x - centre.x) * MICRONS_PER_TENTH);
+    put32(out, (hi.x - centre.x) * MICRONS_PER_TENTH);
+    put32(out, (lo.y - centre.y) * MICRONS_PER_TENTH);
+    put32(out, (hi.y - centre.y) * MICRONS_PER_TENTH);
+    put32(out, (hi.x - lo.x) * MICRONS_PER_TENTH);
+    put32(out, (hi.y - lo.y) * MICRONS_PER_TENTH);
+    put(out, AFTER_EXTENTS);
+    put(out, BLOCKS_MARK);
+    put_producer(out);
+    put16(out, static_cast<uint32_t>(blocks));
 
     int block = 0;
     Tenths block_start = centre, last = centre;
     size_t block_section = 0, stitch_section = 0, moved_at = 0;
     auto open_block = [&](Tenths start) {
         block_start = last = start;
-        block_section = open_section(bytes, BLOCK_TAG);
-        put32(bytes, (start.x - centre.x) * MICRONS_PER_TENTH);
-        put32(bytes, (start.y - centre.y) * MICRONS_PER_TENTH);
+        block_section = open_section(out, BLOCK_TAG);
+        put32(out, (start.x - centre.x) * MICRONS_PER_TENTH);
+        put32(out, (start.y - centre.y) * MICRONS_PER_TENTH);
         const ColorEntry* c = block < p.color_count ? &p.colors[block] : nullptr;
         const uint32_t rgb = c ? static_cast<uint32_t>(c->rgb) : 0;
         const unsigned char head[] = {0x01, 0x00, static_cast<unsigned char>(rgb & 0xFF),
                                       static_cast<unsigned char>((rgb >> 8) & 0xFF),
                                       static_cast<unsigned char>((rgb >> 16) & 0xFF)};
-        put(bytes, head);
-        put(bytes, THREAD_AFTER_RGB);
-        put_text(bytes, c ? c->catalog_number : "");
-        put_text(bytes, c ? c->description : "");
-        put_text(bytes, "");
-        moved_at = bytes.size();
-        put32(bytes, 0);
-        put32(bytes, 0);
-        stitch_section = open_section(bytes, STITCH_TAG);
-        put(bytes, STITCHES_START);
+        put(out, head);
+        put(out, THREAD_AFTER_RGB);
+        put_text(out, c ? c->catalog_number : "");
+        put_text(out, c ? c->description : "");
+        put_text(out, "");
+        moved_at = out.n;
+        put32(out, 0);
+        put32(out, 0);
+        stitch_section = open_section(out, STITCH_TAG);
+        put(out, STITCHES_START);
     };
     auto close_block = [&]() {
-        close_section(bytes, stitch_section);
-        bytes.push_back(0x00);
-        patch32(bytes, moved_at, (last.x - block_start.x) * MICRONS_PER_TENTH);
-        patch32(bytes, moved_at + 4, (last.y - block_start.y) * MICRONS_PER_TENTH);
-        close_section(bytes, block_section);
+        close_section(out, stitch_section);
+        put(out, BLOCK_END);
+        patch32(out, moved_at, (last.x - block_start.x) * MICRONS_PER_TENTH);
+        patch32(out, moved_at + 4, (last.y - block_start.y) * MICRONS_PER_TENTH);
+        close_section(out, block_section);
     };
 
     open_block(centre);
@@ -475,8 +497,8 @@ bool encode_vp3(Pattern& p, std::vector<unsigned char>& bytes, std::string& reas
     const StitchEntry* list = p.stitchlist;
     for (int i = 0; i < p.stitch_count; ++i) {
         const int type = list[i].type;
-        const Tenths to = at[static_cast<size_t>(i)];
         if (type == END) continue;
+        const Tenths to = tenths_of(list[i]);
         if (type == COLOR) {
             close_block();
             ++block;
@@ -484,31 +506,43 @@ bool encode_vp3(Pattern& p, std::vector<unsigned char>& bytes, std::string& reas
             continue;
         }
         const int64_t dx = to.x - last.x, dy = last.y - to.y;  // y downwards in the codes
+        unsigned char* o = out.room(8);
         ++written;
-        if (type == JUMP) {
-            bytes.push_back(ESCAPE);
-            if (dx == 0 && dy == 0) {
-                bytes.push_back(TRIM);
-            } else {
-                bytes.push_back(JUMP_CODE);
-                put16(bytes, static_cast<uint32_t>(dx & 0xFFFF));
-                put16(bytes, static_cast<uint32_t>(dy & 0xFFFF));
-                const size_t n = static_cast<size_t>(i) + 1;
-                if (n < at.size() && list[n].type == STITCH && at[n].x == to.x && at[n].y == to.y) {
-                    bytes.push_back(ESCAPE);
-                    bytes.push_back(NEEDLE_IN);
+        if (type != JUMP) {
+            o[0] = static_cast<unsigned char>(dx & 0xFF);
+            o[1] = static_cast<unsigned char>(dy & 0xFF);
+            out.n += 2;
+        } else if (dx == 0 && dy == 0) {
+            o[0] = ESCAPE;
+            o[1] = TRIM;
+            out.n += 2;
+        } else {
+            const unsigned char code[] = {ESCAPE,
+                                          JUMP_CODE,
+                                          static_cast<unsigned char>((dx >> 8) & 0xFF),
+                                          static_cast<unsigned char>(dx & 0xFF),
+                                          static_cast<unsigned char>((dy >> 8) & 0xFF),
+                                          static_cast<unsigned char>(dy & 0xFF),
+                                          ESCAPE,
+                                          NEEDLE_IN};
+            // The needle goes in where the jump lands when a stitch there follows it.
+            size_t k = 6;
+            if (i + 1 < p.stitch_count && list[i + 1].type == STITCH) {
+                const Tenths next = tenths_of(list[i + 1]);
+                if (next.x == to.x && next.y == to.y) {
+                    k = 8;
                     ++i;
                 }
             }
-        } else {
-            bytes.push_back(static_cast<unsigned char>(dx & 0xFF));
-            bytes.push_back(static_cast<unsigned char>(dy & 0xFF));
+            std::memcpy(o, code, k);
+            out.n += k;
         }
         last = to;
     }
     close_block();
-    close_section(bytes, design_section);
-    close_section(bytes, file_section);
-    patch32(bytes, count_at, written);
+    close_section(out, design_section);
+    close_section(out, file_section);
+    patch32(out, count_at, written);
+    bytes.resize(out.n);
     return true;
 }
