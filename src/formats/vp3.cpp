@@ -10,7 +10,8 @@
 //   section 00 02 00       the rest of the file:
 //     00 00
 //     4 x s32              extents of every position: max x, max y, min x, min y
-//     u32                  stitch count as the writing program counts them (not read)
+//     u32                  stitch count as the writing program counts them (not read;
+//                          written as the number of stitch, jump and cut codes)
 //     u16                  colour blocks (not read; the count below is)
 //     0c 00 01
 //     section 00 03 00     the rest of the file:
@@ -39,7 +40,8 @@
 // twins of the same design have a stitch, and cut the thread before most jumps, where the
 // DST twin has two short jumps. The design has no trim entry, so a cut is read as a jump
 // that does not move, and such a jump is written as a cut. A jump followed by anything but
-// a stitch where it lands is written without 80 02, so every entry comes back as it was.
+// a stitch where it lands is written without 80 02, so every entry comes back as it was
+// (no file from another program has such a jump, so how machines take one is not known).
 // Each block after the first opens with a COLOR entry at its start, and block k is sewn
 // with pattern colour k. Reading adds an END entry at the last position; END entries are
 // not written. The brand has no place in a pattern colour: it is not kept.
