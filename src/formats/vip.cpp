@@ -118,6 +118,14 @@ public:
 private:
     void fill() {
         if (count_ > 32) return;
+        if (size_ - pos_ >= 4) {
+            const unsigned char* b = data_ + pos_;
+            window_ = (window_ << 32) | (uint64_t{b[0]} << 24) | (uint64_t{b[1]} << 16) |
+                      (uint64_t{b[2]} << 8) | b[3];
+            pos_ += 4;
+            count_ += 32;
+            return;
+        }
         while (count_ <= 56 && pos_ < size_) {
             window_ = (window_ << 8) | data_[pos_++];
             count_ += 8;
