@@ -368,7 +368,7 @@ int read_vip_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
                         " stitch records, more than it can hold");
     }
 
-    // Colours: at most as many as the bytes before the name hold.
+    // Colours: as many of those counted as the file holds.
     in.seek(COLORS_AT);
     std::vector<int32_t> rgb;  // -1: not known
     unsigned char before = 0;
