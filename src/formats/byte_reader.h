@@ -41,6 +41,33 @@ public:
         pos_ += 4;
         return true;
     }
+    // Most significant byte first, for the formats that store numbers that way.
+    bool u16be(uint16_t& v) {
+        if (remaining() < 2) return false;
+        v = static_cast<uint16_t>((data_[pos_] << 8) | data_[pos_ + 1]);
+        pos_ += 2;
+        return true;
+    }
+    bool u32be(uint32_t& v) {
+        if (remaining() < 4) return false;
+        v = (static_cast<uint32_t>(data_[pos_]) << 24) |
+            (static_cast<uint32_t>(data_[pos_ + 1]) << 16) |
+            (static_cast<uint32_t>(data_[pos_ + 2]) << 8) | static_cast<uint32_t>(data_[pos_ + 3]);
+        pos_ += 4;
+        return true;
+    }
+    bool s32be(int32_t& v) {
+        uint32_t u;
+        if (!u32be(u)) return false;
+        v = static_cast<int32_t>(u);
+        return true;
+    }
+    // Moves on by n bytes; false (and nothing consumed) when fewer remain.
+    bool skip(size_t n) {
+        if (remaining() < n) return false;
+        pos_ += n;
+        return true;
+    }
     // Copies n bytes; false (and nothing consumed) when fewer remain.
     bool bytes(unsigned char* out, size_t n) {
         if (remaining() < n) return false;
