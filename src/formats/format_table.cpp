@@ -13,6 +13,8 @@
 #include "formats/pcs.h"
 #include "formats/pes.h"
 #include "formats/sew.h"
+#include "formats/vip.h"
+#include "formats/vp3.h"
 #include "formats/xxx.h"
 #include "pattern/pattern.h"
 
@@ -115,6 +117,23 @@ std::vector<FileFormat> make_table() {
      {"Singer (*.xxx)", 10, 10,
       {"application/x-embroidery-xxx", "Singer embroidery design (XXX)", nullptr, 0, 0,
        nullptr}}},
+    {"vp3", "VP3",
+     {"Loading VP3 file:", read_error("Error opening VP3 file for read:"),
+      nullptr, read_vp3_bytes, nullptr, false},
+     {"Saving VP3 file:", true,
+      {"Error opening VP3 file for write:", "Error: design does not fit a VP3 file:",
+       "Error writing VP3 file:"},
+      encode_vp3, nullptr},
+     {"Husqvarna Viking / Pfaff (*.vp3)", 11, 11,
+      {"application/x-embroidery-vp3", "Husqvarna Viking embroidery design (VP3)", "%vsm%",
+       50, 0, nullptr}}},
+    {"vip", "VIP",
+     {"Loading VIP file:", read_error("Error opening VIP file for read:"),
+      nullptr, read_vip_bytes, nullptr, false},
+     {nullptr, false, {}, nullptr, nullptr},
+     {"Husqvarna Viking (*.vip)", 12, 12,
+      {"application/x-embroidery-vip", "Husqvarna Viking embroidery design (VIP)", nullptr,
+       0, 0, nullptr}}},
     };
 }
 // clang-format on

@@ -44,9 +44,10 @@
 #include <vector>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
 
@@ -80,10 +81,6 @@ constexpr int LENGTH_SYMBOLS = 19, LENGTH_COUNT_BITS = 5;
 constexpr int LITERAL_SYMBOLS = 511, LITERAL_COUNT_BITS = 9;
 constexpr int DISTANCE_SYMBOLS = 17, DISTANCE_COUNT_BITS = 5;
 constexpr int MIN_MATCH = 3;
-
-void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
 
 int fail(Pattern& p, const char* path, const std::string& reason) {
     app_status_line().set_message_str("Error: not a readable VIP file:", path);

@@ -61,9 +61,10 @@
 #include <utility>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
-#include "formats/status_line.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
+#include "report/status_line.h"
 
 namespace {
 
@@ -99,10 +100,6 @@ constexpr int MAX_BLOCKS = 65535;
 const char PRODUCER[] = "Threadmill";
 const char CENTRE_X[] = "VP3_Centre_X";
 const char CENTRE_Y[] = "VP3_Centre_Y";
-
-void add_warning(Pattern& p, const std::string& text) {
-    p.messages.add(("Warning: " + text + "\n").c_str());
-}
 
 int fail(Pattern& p, const char* path, const char* reason) {
     app_status_line().set_message_str("Error: not a readable VP3 file:", path);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/dispatch.h"
+#include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "formats/vp3.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +9,9 @@
 #include <vector>
 
 #include "formats/byte_reader.h"
-#include "formats/dispatch.h"
 #include "formats/vip.h"
+#include "report/format_error.h"
+#include "support/corpus_checks.h"
 #include "support/test_support.h"
 
 namespace {
@@ -79,21 +79,6 @@ Bytes vp3_file(int32_t centre_x, int32_t centre_y, const std::vector<Block>& blo
 }
 
 int read(Pattern& p, const Bytes& b) { return read_vp3_bytes(p, b.data(), b.size(), "t.vp3"); }
-
-struct Entry {
-    int type;
-    double x, y;
-};
-
-void expect_entries(const Pattern& p, const std::vector<Entry>& want) {
-    ASSERT_EQ(p.stitch_count, static_cast<int>(want.size()));
-    for (size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE("entry " + std::to_string(i));
-        EXPECT_EQ(p.stitchlist[i].type, want[i].type);
-        EXPECT_NEAR(p.stitchlist[i].x, want[i].x, 1e-9);
-        EXPECT_NEAR(p.stitchlist[i].y, want[i].y, 1e-9);
-    }
-}
 
 // ---- reading
 
@@ -200,15 +185,15 @@ Pattern& with_colours(Pattern& p) {
     return p;
 }
 
-std::vector<Entry> entries_of(const Pattern& p) {
-    std::vector<Entry> v;
+std::vector<ExpectedEntry> entries_of(const Pattern& p) {
+    std::vector<ExpectedEntry> v;
     for (int i = 0; i < p.stitch_count; ++i)
         v.push_back({p.stitchlist[i].type, p.stitchlist[i].x, p.stitchlist[i].y});
     return v;
 }
 
 TEST(Vp3Write, EveryEntryComesBackAsItWas) {
-    const std::vector<Entry> design = {
+    const std::vector<ExpectedEntry> design = {
         {JUMP, 0, 0},         {JUMP, 0, 0},          {JUMP, 7.0, 6.3},    {STITCH, 13.9, 12.5},
         {STITCH, 14.5, 11.6}, {JUMP, 14.5, 11.6},     // a cut
         {JUMP, 40.0, -30.0},  {STITCH, 40.0, -30.0},  // a jump and the needle where it lands
@@ -216,7 +201,7 @@ TEST(Vp3Write, EveryEntryComesBackAsItWas) {
         {JUMP, 70.0, 0.2},    {STITCH, 70.1, 0.0},   {END, 70.1, 0.0},
     };
     ScopedPattern p;
-    for (const Entry& e : design) p->add_stitch_abs(e.x, e.y, e.type, 0);
+    for (const ExpectedEntry& e : design) p->add_stitch_abs(e.x, e.y, e.type, 0);
     with_colours(*p);
     std::vector<unsigned char> bytes;
     std::string reason;
@@ -246,14 +231,14 @@ TEST(Vp3Write, ALongStitchGetsOneJumpInThePattern) {
     std::string reason;
     ASSERT_TRUE(encode_vp3(*p, bytes, reason)) << reason;
     // Each jump leaves the stitch after it a move of (to - from) / n, n pieces of 12.7 mm.
-    const std::vector<Entry> split = {
+    const std::vector<ExpectedEntry> split = {
         {JUMP, 7.5, 0}, {STITCH, 0, 0}, {JUMP, 20, 0}, {STITCH, 30, 0}};
     expect_entries(*p, split);
     EXPECT_EQ(p->stitchlist[3].selected, 1);
     EXPECT_EQ(p->current_stitch, 3);  // still the same stitch
     ScopedPattern back;
     ASSERT_EQ(read_vp3_bytes(*back, bytes.data(), bytes.size(), "back.vp3"), 1);
-    std::vector<Entry> read_back = split;
+    std::vector<ExpectedEntry> read_back = split;
     read_back.push_back({END, 30, 0});
     expect_entries(*back, read_back);
 }
@@ -294,7 +279,7 @@ TEST(Vp3Write, KeepsTheCentreOfTheFileItWasReadFrom) {
 TEST(Vp3Write, RefusesWhatTheFormatCannotHold) {
     struct Case {
         const char* what;
-        std::vector<Entry> design;
+        std::vector<ExpectedEntry> design;
         int colour_changes;
         const char* reason;
     };
@@ -308,7 +293,7 @@ TEST(Vp3Write, RefusesWhatTheFormatCannotHold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedPattern p;
-        for (const Entry& e : c.design) p->add_stitch_abs(e.x, e.y, e.type, 0);
+        for (const ExpectedEntry& e : c.design) p->add_stitch_abs(e.x, e.y, e.type, 0);
         for (int i = 0; i < c.colour_changes; ++i) p->add_stitch_abs(0, 0, COLOR, 0);
         const int count = p->stitch_count;
         std::vector<unsigned char> bytes;
@@ -319,26 +304,8 @@ TEST(Vp3Write, RefusesWhatTheFormatCannotHold) {
     }
 }
 
-// ---- the corpus: real files made by others
-
-std::vector<std::string> designs() {
-    std::vector<std::string> names;
-    if (corpus_dir().empty()) return names;
-    if (DIR* d = opendir((corpus_dir() + "/vp3").c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".vp3") == 0)
-                names.push_back(n.substr(0, n.size() - 4));
-        }
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string corpus_file(const std::string& format, const std::string& design) {
-    return corpus_dir() + "/" + format + "/" + design + "." + format;
-}
+// ---- the corpus: real files made by others (converting them to DST is held against the
+// real DST in corpus_fidelity_test.cpp)
 
 // The two formats of the same machines; both are read, only VP3 is written.
 struct Format {
@@ -347,93 +314,26 @@ struct Format {
 };
 const Format viking_formats[] = {{"vp3", read_vp3_bytes}, {"vip", read_vip_bytes}};
 
-int read_corpus_file(Pattern& p, const Format& format, const std::string& design) {
-    const std::string path = corpus_file(format.extension, design);
+int read_corpus_path(Pattern& p, const Format& format, const std::string& design) {
+    const std::string path = corpus_path(format.extension, design);
     Bytes b = read_bytes(path);
     return format.read(p, b.data(), b.size(), path.c_str());
-}
-
-// What a design sews, for comparing one design's files: the STITCH entries' extents and the
-// length of thread they lay (the stitch that ends a jump only finishes the move).
-struct Sewing {
-    double left = 0, right = 0, bottom = 0, top = 0, length = 0;
-    double width() const { return right - left; }
-    double height() const { return top - bottom; }
-};
-
-Sewing sewing_of(const Pattern& p) {
-    Sewing s;
-    bool first = true, after_jump = false;
-    double px = 0, py = 0;
-    for (int i = 0; i < p.stitch_count; ++i) {
-        const StitchEntry& e = p.stitchlist[i];
-        if (e.type == STITCH) {
-            if (first) {
-                s.left = s.right = e.x;
-                s.bottom = s.top = e.y;
-                first = false;
-            }
-            s.left = std::min(s.left, e.x);
-            s.right = std::max(s.right, e.x);
-            s.bottom = std::min(s.bottom, e.y);
-            s.top = std::max(s.top, e.y);
-            if (!after_jump) s.length += std::hypot(e.x - px, e.y - py);
-        }
-        after_jump = e.type == JUMP;
-        px = e.x;
-        py = e.y;
-    }
-    return s;
-}
-
-// `converted` (read back from a DST file we wrote) against the design's real DST.
-void expect_same_design(const Pattern& converted, const Pattern& real) {
-    ASSERT_GT(converted.stitch_count, 0);
-    EXPECT_EQ(converted.stitchlist[converted.stitch_count - 1].type, END);
-    EXPECT_EQ(count_type(converted, COLOR), count_type(real, COLOR));
-    const Sewing c = sewing_of(converted), r = sewing_of(real);
-    const bool upright =
-        std::fabs(c.width() - r.width()) <= 0.5 && std::fabs(c.height() - r.height()) <= 0.5;
-    const bool turned =
-        std::fabs(c.width() - r.height()) <= 0.5 && std::fabs(c.height() - r.width()) <= 0.5;
-    EXPECT_TRUE(upright || turned)
-        << c.width() << " x " << c.height() << " vs " << r.width() << " x " << r.height();
-    EXPECT_LE(std::hypot((c.left + c.right - r.left - r.right) / 2,
-                         (c.bottom + c.top - r.bottom - r.top) / 2),
-              1.0);
-    EXPECT_NEAR(c.length, r.length, 0.02 * r.length);
 }
 
 class VikingCorpus : public testing::Test {
 protected:
     void SetUp() override {
-        if (designs().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
+        if (corpus_designs("vp3").empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
     }
     ScratchDir dir;
 };
 
-TEST_F(VikingCorpus, ConvertedToDstItIsTheDesignsDst) {
-    for (const Format& format : viking_formats) {
-        for (const std::string& design : designs()) {
-            SCOPED_TRACE(design + "." + format.extension);
-            ScopedPattern file, converted, real;
-            ASSERT_EQ(read_corpus_file(*file, format, design), 1);
-            EXPECT_FALSE(has_warning(*file)) << log_text(*file);
-            const std::string out = dir.path(design + ".dst");
-            ASSERT_EQ(file->write_dst(out.c_str()), 1);
-            ASSERT_EQ(converted->read_dst(out.c_str()), 1);
-            ASSERT_EQ(real->read_dst(corpus_file("dst", design).c_str()), 1);
-            expect_same_design(*converted, *real);
-        }
-    }
-}
-
 TEST_F(VikingCorpus, ColoursAreTheEdrColours) {
     for (const Format& format : viking_formats) {
-        for (const std::string& design : designs()) {
+        for (const std::string& design : corpus_designs("vp3")) {
             SCOPED_TRACE(design + "." + format.extension);
             ScopedPattern p;
-            ASSERT_EQ(read_corpus_file(*p, format, design), 1);
+            ASSERT_EQ(read_corpus_path(*p, format, design), 1);
             const Bytes edr = read_bytes(corpus_dir() + "/edr/" + design + ".edr");
             ASSERT_EQ(p->color_count, count_type(*p, COLOR) + 1);
             ASSERT_GE(edr.size(), 4u * p->color_count);
@@ -452,10 +352,10 @@ TEST_F(VikingCorpus, ColoursAreTheEdrColours) {
 }
 
 TEST_F(VikingCorpus, DstThroughVp3KeepsEveryRecord) {
-    for (const std::string& design : designs()) {
+    for (const std::string& design : corpus_designs("vp3")) {
         SCOPED_TRACE(design);
         ScopedPattern real, vp3, back;
-        ASSERT_EQ(real->read_dst(corpus_file("dst", design).c_str()), 1);
+        ASSERT_EQ(real->read_dst(corpus_path("dst", design).c_str()), 1);
         std::vector<unsigned char> bytes;
         std::string reason;
         ASSERT_TRUE(encode_vp3(*real, bytes, reason)) << reason;
@@ -464,7 +364,7 @@ TEST_F(VikingCorpus, DstThroughVp3KeepsEveryRecord) {
         ASSERT_EQ(vp3->write_dst(out.c_str()), 1);
         ASSERT_EQ(back->read_dst(out.c_str()), 1);
         expect_entries(*back, entries_of(*real));
-        EXPECT_NEAR(sewing_of(*back).length, sewing_of(*real).length, 1e-6);
+        EXPECT_NEAR(sewn_length(*back), sewn_length(*real), 1e-6);
     }
 }
 
@@ -521,9 +421,9 @@ bool parse(const Bytes& b, Layout& out) {
 // name (twice), the stitch count it keeps for itself, the thread brands (which a pattern
 // colour cannot hold) and the lengths that count these bytes.
 TEST_F(VikingCorpus, ReadAndWrittenBackKeepsTheStitchBytes) {
-    for (const std::string& design : designs()) {
+    for (const std::string& design : corpus_designs("vp3")) {
         SCOPED_TRACE(design);
-        const Bytes original = read_bytes(corpus_file("vp3", design));
+        const Bytes original = read_bytes(corpus_path("vp3", design));
         ScopedPattern p;
         ASSERT_EQ(read_vp3_bytes(*p, original.data(), original.size(), "x.vp3"), 1);
         std::vector<unsigned char> written;
