@@ -1,29 +1,71 @@
-// PES reader.
+// PES reader and writer.
 //
-// Layout (little-endian; S is the stitch-section offset):
-//   0       8 bytes   not read (no signature test)
-//   8       4 bytes   S
-//   S + 48  1 byte    N: number of colour blocks minus one
-//   S + 49  N+1 bytes palette index of colour block 0..N
-//   S + 532 ...       stitch records up to the end record
-// Stitch records:
-//   FF 00            end of the stitch data
-//   FE B0 xx         colour change (xx ignored)
-//   anything else    a stitch: X field then Y field, each a displacement in tenths of a mm:
-//                      0x00-0x7F     one byte, 7-bit two's complement
-//                      0x80-0xFF lo  two bytes, 12-bit two's complement of (b & 0x0F) << 8 | lo
-//                    in a two-byte field, bit 4 (0x10) or bit 5 (0x20) of the first byte marks
-//                    a move that sews nothing: designs saved by other programs in PES and in
-//                    DST have their jumps exactly there, so such a stitch is read as a JUMP
-// Positions are absolute sums of the displacements, running on across colour changes. The
-// file's y axis points down, so the design is mirrored vertically once it is read.
+// A PES file (little-endian) starts with a header and a design section, which embroidery
+// programs edit, followed by the stitch section that machines sew and the reader decodes:
+//   0        8 bytes    "#PES" and the version, "0001" in the files we write
+//   8        4 bytes    S: offset of the stitch section
+//   12       S - 12     the design section (its "#PES0001" layout is below)
+//
+// Stitch section, offsets from S:
+//   0        20 bytes   "LA:", the design name cut or padded with blanks to 16, "\r"
+//   20       28 bytes   blanks, with FF 00 06 26 at 32 (version 0090 files: FF FF 00 06 26 at 31)
+//   48       1 byte     N: colour blocks minus one
+//   49       N + 1      palette index of each block, then blanks up to 512
+//   512      16 bytes   0 0, the offset of the previews from S + 512 in 3 bytes, 31 FF F0,
+//                       W and H (2 bytes each), 480 and 432 (2 bytes each)
+//   528      ...        stitch records, then the byte FF and the previews
+// Stitch records, y down:
+//   FF 00                end of the stitch data (the 00 is the first byte of the previews)
+//   FE B0 xx             colour change; xx is 2, 1, 2, 1 ... from the first change on
+//   anything else        a stitch: X field then Y field, each a move in tenths of a mm:
+//                          0x00-0x7F     one byte, 7-bit two's complement (-64 to 63)
+//                          0x80-0xFF lo  two bytes, 12-bit two's complement of
+//                                        (b & 0x0F) << 8 | lo
+//                        in a two-byte field, bit 4 (0x10) or bit 5 (0x20) of the first byte
+//                        marks a move that sews nothing: real files set it in both fields of
+//                        every jump, 0x10 on the first record of a colour block and 0x20 on
+//                        the others, and write a stitch's field long only when it must be.
+// W and H are twice the design's reach from its centre along x and along y, and the
+// records start at the top-left corner of that box: the first record is the jump from
+// there to the first stitch.
+// Previews: the whole design, then each colour block, each 48 x 38 pixels in 6 bytes per
+// row (the leftmost pixel in bit 0), the drawing inside a rounded frame.
+//
+// "#PES0001" design section: the same stitches as absolute points around the design's
+// centre, y down, cut into segments:
+//   12       2 bytes    hoop: 0 for a design within 100 x 100 mm, 1 for a larger one
+//   14       8 bytes    1, 1 (2 bytes each), FF FF 00 00
+//   22       9 bytes    7 (2 bytes), "CEmbOne"
+//   31       16 bytes   the design's box + 1000: left, top, right, bottom (2 bytes each), twice
+//   47       24 bytes   6 floats: 1 0 0 1 1000 1000, the placing in the hoop
+//   71       10 bytes   1, box left, bottom, width, height (2 bytes each)
+//   81       8 bytes    0
+//   89       2 bytes    number of segments
+//   91       13 bytes   FF FF 00 00, 7 (2 bytes), "CSewSeg"
+//   104      ...        segments, joined by 03 80: type (0 stitches, 1 jump), palette index,
+//                       point count (2 bytes each), then the points (x, y: 2 bytes each),
+//                       the first one where the needle stands; a colour's first segment
+//                       is two points where the thread changes
+//   ...                 the colours: count, then per block its first segment and palette
+//                       index (2 bytes each); then 4 zero bytes
+//
+// Our positions are millimetres with y up and the design's centre at the origin, as the
+// machine formats (DST, EXP) place the same designs: a stitch at (X, Y) from the stream's
+// corner is read at ((X - W / 2) / 10, (H / 2 - Y) / 10), and the writer picks W and H
+// from the design's reach, so a design read and written back lands where it was.
 #include "formats/pes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/byte_reader.h"
 #include "formats/dispatch.h"
+#include "formats/encoded_writer.h"
 #include "formats/status_line.h"
 #include "pattern/pattern.h"
 
@@ -100,11 +142,21 @@ const PesThread pes_palette[PES_PALETTE_SIZE] = {
 };
 
 static constexpr size_t SECTION_OFFSET_AT = 8;
-static constexpr size_t BLOCK_COUNT_AT = 48;  // from S
-static constexpr size_t STITCHES_AT = 532;    // from S
+static constexpr size_t HEADER_SIZE = 12;  // version and section offset
+// From S.
+static constexpr size_t LABEL_SIZE = 20;
+static constexpr size_t NAME_SIZE = 16;
+static constexpr size_t BLOCK_COUNT_AT = 48;
+static constexpr size_t SIZE_AT = 520;
+static constexpr size_t STITCHES_AT = 528;
 
 static constexpr uint8_t TWO_BYTE_FIELD = 0x80;
-static constexpr uint8_t MOVE_FLAGS = 0x30;  // jump (0x10) and trim (0x20) marks
+static constexpr uint8_t MOVE_FLAGS = 0x30;  // 0x10 | 0x20
+static constexpr uint8_t BLOCK_JUMP = 0x10;  // the first record of a colour block
+static constexpr uint8_t OTHER_JUMP = 0x20;  // every other jump
+static constexpr uint8_t END_MARK = 0xFF;
+
+// ---- reading
 
 static int seven_bit(uint8_t b) { return b < 0x40 ? b : b - 128; }
 
@@ -132,53 +184,60 @@ static void add_warning(Pattern& p, const std::string& text) {
     p.messages.add(("Warning: " + text + "\n").c_str());
 }
 
+static int refuse_file(Pattern& p, const char* path, const std::string& reason) {
+    app_status_line().set_message_str("Error: no stitch data in PES file:", path);
+    p.messages.add_line("Error: no stitch data in PES file:", path);
+    set_format_error(reason);
+    return 0;
+}
+
+// The largest whole number not above v / 2.
+static int64_t half_down(int64_t v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
+
 int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     const std::string name = path ? path : "";
     ByteReader in(data, size);
 
     uint32_t section = 0;
-    uint8_t last_block = 0;
-    unsigned char table[256] = {};
     in.seek(SECTION_OFFSET_AT);
     bool header = in.u32le(section);
+    // Truncated files carry an offset of 0: decoding from there would read the header.
+    if (header && section < HEADER_SIZE) {
+        return refuse_file(
+            p, path,
+            "its stitch section offset (" + std::to_string(section) + ") points inside its header");
+    }
+    uint8_t last_block = 0;
+    unsigned char table[256] = {};
+    uint16_t width = 0, height = 0;
     if (header) {
         in.seek(size_t{section} + BLOCK_COUNT_AT);
         header = in.u8(last_block) && in.bytes(table, size_t{last_block} + 1u);
+        in.seek(size_t{section} + SIZE_AT);
+        header = header && in.u16le(width) && in.u16le(height);
     }
-    const size_t table_size = size_t{last_block} + 1u;
     in.seek(size_t{section} + STITCHES_AT);
-    if (!header || in.at_end()) {
-        app_status_line().set_message_str("Error: no stitch data in PES file:", path);
-        p.messages.add_line("Error: no stitch data in PES file:", path);
-        set_format_error("the file ends before its stitch data");
-        return 0;
-    }
+    if (!header || in.at_end()) return refuse_file(p, path, "the file ends before its stitch data");
 
-    // Each block's stitches are appended as they are decoded and its colour when it closes:
-    // the same entries and colours, in the same order, as collecting the whole stream first.
-    int block = 0;
-    bool block_started = false;
-    int beyond_table = 0;
-    auto close_block = [&]() {
-        int index = 0;
-        if (static_cast<size_t>(block) < table_size) {
-            index = table[block];
-            if (index >= PES_PALETTE_SIZE) {
-                add_warning(p, name + " names thread colour " + std::to_string(index) +
-                                   ", which is not in the PES palette; \"Unknown\" was used");
-                index = 0;
-            }
-        } else {
-            ++beyond_table;
+    // Entries first take the file's units from the stream's corner (y down); they are
+    // placed around the design's centre once the whole stream is known.
+    const int first = p.stitch_count;
+    int64_t x = 0, y = 0;
+    int64_t min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+    auto add = [&](int type) {
+        if (p.stitch_count == first) {
+            min_x = max_x = x;
+            min_y = max_y = y;
         }
-        const PesThread& thread = pes_palette[index];
-        p.add_color(thread.rgb, thread.description, "");
-        p.add_stitch_rel(0, 0, COLOR, 0);
-        ++block;
-        block_started = false;
+        min_x = std::min(min_x, x);
+        max_x = std::max(max_x, x);
+        min_y = std::min(min_y, y);
+        max_y = std::max(max_y, y);
+        p.add_stitch_abs(static_cast<double>(x), static_cast<double>(y), type, 0);
     };
 
-    int64_t x = 0, y = 0;
+    int changes = 0;
+    bool from_corner = true;
     enum { ENDED, CUT_AT_RECORD, CUT_IN_RECORD } outcome = CUT_AT_RECORD;
     for (;;) {
         uint8_t b0, b1;
@@ -187,8 +246,7 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
             outcome = CUT_IN_RECORD;
             break;
         }
-        if (b0 == 0xFF && b1 == 0x00) {
-            close_block();
+        if (b0 == END_MARK && b1 == 0x00) {
             outcome = ENDED;
             break;
         }
@@ -198,7 +256,8 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
                 outcome = CUT_IN_RECORD;
                 break;
             }
-            close_block();
+            add(COLOR);
+            ++changes;
             continue;
         }
         int dx, dy;
@@ -218,26 +277,53 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         }
         x += dx;
         y += dy;
-        const bool move = !block_started || marks_move(b0) || marks_move(y_first);
-        p.add_stitch_abs(x / 10.0, y / 10.0, move ? JUMP : STITCH, 0);
-        block_started = true;
+        // The first record comes from the corner of the box, where no needle stands.
+        const bool move = from_corner || marks_move(b0) || marks_move(y_first);
+        add(move ? JUMP : STITCH);
+        from_corner = false;
     }
-
+    add(END);  // a damaged file ends where its data ends
     if (outcome != ENDED) {
-        close_block();  // keep what was read, as the end record would have
         add_warning(p, name + (outcome == CUT_IN_RECORD
                                    ? " ends inside a stitch record before its end record; the "
                                      "partial record was dropped"
                                    : " ends before its end record; the stitches read so far were "
                                      "kept"));
     }
-    if (beyond_table > 0) {
-        add_warning(p, name + " has " + std::to_string(block) + " colour blocks but colours for " +
-                           std::to_string(table_size) + "; \"Unknown\" was used for the rest");
+
+    // Real files start the stream at the corner of a W x H box centred on the design's
+    // centre. When the records leave that box, the size is not theirs: centre their own box.
+    int64_t origin_x = width / 2, origin_y = height / 2;
+    if (min_x < 0 || max_x > width || min_y < 0 || max_y > height) {
+        origin_x = half_down(min_x + max_x);
+        origin_y = half_down(min_y + max_y);
+    }
+    for (int i = first; i < p.stitch_count; ++i) {
+        StitchEntry& e = p.stitchlist[i];
+        e.x = (e.x - static_cast<double>(origin_x)) / 10.0;
+        e.y = (static_cast<double>(origin_y) - e.y) / 10.0;
     }
 
-    p.update_integer_extents();
-    p.flip_vertical();
+    // One colour per block: the colour changes read, plus one.
+    const int table_size = last_block + 1;
+    for (int block = 0; block <= changes; ++block) {
+        int index = 0;
+        if (block < table_size) {
+            index = table[block];
+            if (index >= PES_PALETTE_SIZE) {
+                add_warning(p, name + " names thread colour " + std::to_string(index) +
+                                   ", which is not in the PES palette; \"Unknown\" was used");
+                index = 0;
+            }
+        }
+        const PesThread& thread = pes_palette[index];
+        p.add_color(thread.rgb, thread.description, "");
+    }
+    if (changes + 1 > table_size) {
+        add_warning(p, name + " has " + std::to_string(changes + 1) +
+                           " colour blocks but colours for " + std::to_string(table_size) +
+                           "; \"Unknown\" was used for the rest");
+    }
     return 1;
 }
 
@@ -251,4 +337,501 @@ int Pattern::read_pes(const char* path) {
         return 0;
     }
     return read_pes_bytes(*this, bytes.data(), bytes.size(), path);
+}
+
+// ---- writing
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// A position in tenths of a millimetre, y up.
+struct Point {
+    int32_t x = 0, y = 0;
+    bool operator!=(const Point& o) const { return x != o.x || y != o.y; }
+};
+
+constexpr int32_t MAX_REACH = 31767;  // the box + 1000 is a 2-byte number
+constexpr int32_t MAX_SPAN = 32767;   // so are its width and height
+constexpr int32_t MAX_MOVE = 2047;    // one 12-bit field
+constexpr int MAX_BLOCKS = 256;       // N is one byte
+constexpr int MAX_SEGMENTS = 65535;
+constexpr uint32_t MAX_SEGMENT_POINTS = 65535;
+constexpr size_t MAX_PREVIEW_OFFSET = 0xFFFFFF;  // 3 bytes
+constexpr int32_t HOOP_LIMIT = 1000;             // 100 mm
+constexpr float HOOP_CENTRE = 1000.0f;
+
+constexpr int PREVIEW_ROW_BYTES = 6;  // 48 pixels
+constexpr int PREVIEW_ROWS = 38;
+constexpr size_t PREVIEW_SIZE = PREVIEW_ROW_BYTES * PREVIEW_ROWS;
+// The drawing's cells inside the frame.
+constexpr int DRAW_LEFT = 4, DRAW_COLUMNS = 40, DRAW_TOP = 4, DRAW_ROWS = 30;
+
+void put_u16(Bytes& b, uint32_t v) {
+    b.push_back(static_cast<unsigned char>(v & 0xFF));
+    b.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
+}
+
+void put_s16(Bytes& b, int32_t v) { put_u16(b, static_cast<uint32_t>(v) & 0xFFFF); }
+
+void put_u32(Bytes& b, uint32_t v) {
+    put_u16(b, v & 0xFFFF);
+    put_u16(b, v >> 16);
+}
+
+void put_float(Bytes& b, float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    put_u32(b, u);
+}
+
+void put_text(Bytes& b, const char* text) { b.insert(b.end(), text, text + std::strlen(text)); }
+
+void set_u16(Bytes& b, size_t at, uint32_t v) {
+    b[at] = static_cast<unsigned char>(v & 0xFF);
+    b[at + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+}
+
+// The palette thread for a colour: the thread itself when the colour is one (so a design
+// read from PES keeps its indices, "Black" and "Unknown" alike), else the nearest in RGB.
+uint8_t palette_index(const ColorEntry& c) {
+    for (int i = 0; i < PES_PALETTE_SIZE; ++i) {
+        if (pes_palette[i].rgb == c.rgb && c.description &&
+            std::strcmp(c.description, pes_palette[i].description) == 0) {
+            return static_cast<uint8_t>(i);
+        }
+    }
+    int best = 1;
+    long best_distance = -1;
+    for (int i = 1; i < PES_PALETTE_SIZE; ++i) {  // 0 is no thread, only "Unknown"
+        long distance = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            long d = ((c.rgb >> shift) & 0xFF) - ((pes_palette[i].rgb >> shift) & 0xFF);
+            distance += d * d;
+        }
+        if (best_distance < 0 || distance < best_distance) {
+            best = i;
+            best_distance = distance;
+        }
+    }
+    return static_cast<uint8_t>(best);
+}
+
+// The label's 16 characters: the design's name, or the file's name without folder and
+// extension; control characters become blanks so the label keeps its shape.
+std::string design_label(const Pattern& p, const char* path) {
+    std::string label;
+    const char* name = p.get_variable("design_name");
+    if (name && *name) {
+        label = name;
+    } else if (path) {
+        label = path;
+        size_t slash = label.find_last_of("/\\");
+        if (slash != std::string::npos) label.erase(0, slash + 1);
+        size_t dot = label.rfind('.');
+        if (dot != std::string::npos && dot > 0) label.erase(dot);
+    }
+    if (label.empty()) label = "Untitled";
+    label.resize(NAME_SIZE, ' ');
+    for (char& c : label) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    return label;
+}
+
+// What the walk needs to know before it writes: every position in file units, the box,
+// the reach from the centre and the thread of each block.
+struct Layout {
+    std::vector<Point> points;
+    int32_t left = 0, right = 0, bottom = 0, top = 0;
+    int32_t reach_x = 0, reach_y = 0;  // W / 2, H / 2
+    std::vector<uint8_t> threads;
+};
+
+bool survey(const Pattern& p, Layout& l, std::string& reason) {
+    const int count = p.stitch_count;
+    l.points.resize(static_cast<size_t>(count));
+    int blocks = 1;
+    for (int i = 0; i < count; ++i) {
+        const StitchEntry& e = p.stitchlist[i];
+        if (!std::isfinite(e.x) || !std::isfinite(e.y)) {
+            reason = "entry " + std::to_string(i) + " has no valid position";
+            return false;
+        }
+        const Point q{round_to_int(e.x * 10), round_to_int(e.y * 10)};
+        if (std::abs(q.x) > MAX_REACH || std::abs(q.y) > MAX_REACH) {
+            reason = "the design is too large for a PES file (entry " + std::to_string(i) +
+                     " lies more than 3176.7 mm from the centre)";
+            return false;
+        }
+        l.points[static_cast<size_t>(i)] = q;
+        if (i == 0) {
+            l.left = l.right = q.x;
+            l.bottom = l.top = q.y;
+        }
+        l.left = std::min(l.left, q.x);
+        l.right = std::max(l.right, q.x);
+        l.bottom = std::min(l.bottom, q.y);
+        l.top = std::max(l.top, q.y);
+        if (e.type == COLOR) ++blocks;
+    }
+    if (l.right - l.left > MAX_SPAN || l.top - l.bottom > MAX_SPAN) {
+        reason = "the design is too large for a PES file (more than 3276.7 mm across)";
+        return false;
+    }
+    if (blocks > MAX_BLOCKS) {
+        reason = "the design has " + std::to_string(blocks) +
+                 " colour blocks; a PES file holds at most 256";
+        return false;
+    }
+    l.reach_x = std::max(-l.left, l.right);
+    l.reach_y = std::max(-l.bottom, l.top);
+    l.threads.resize(static_cast<size_t>(blocks), 0);  // a block without a colour: "Unknown"
+    for (int k = 0; k < blocks && k < p.color_count; ++k)
+        l.threads[static_cast<size_t>(k)] = palette_index(p.colors[k]);
+    return true;
+}
+
+// The fixed part of the design section, with a place for the segment count.
+constexpr size_t SEGMENT_COUNT_AT = 89;
+
+void put_design_header(Bytes& b, const Layout& l) {
+    put_text(b, "#PES0001");
+    put_u32(b, 0);  // S, set once known
+    const int32_t width = l.right - l.left, height = l.top - l.bottom;
+    put_u16(b, width <= HOOP_LIMIT && height <= HOOP_LIMIT ? 0 : 1);
+    put_u16(b, 1);
+    put_u16(b, 1);
+    put_u32(b, 0x0000FFFF);
+    put_u16(b, 7);
+    put_text(b, "CEmbOne");
+    // y down in the file: the top edge is the smallest y.
+    for (int copy = 0; copy < 2; ++copy) {
+        put_s16(b, l.left + 1000);
+        put_s16(b, -l.top + 1000);
+        put_s16(b, l.right + 1000);
+        put_s16(b, -l.bottom + 1000);
+    }
+    for (float f : {1.0f, 0.0f, 0.0f, 1.0f, HOOP_CENTRE, HOOP_CENTRE}) put_float(b, f);
+    put_u16(b, 1);
+    put_s16(b, l.left);
+    put_s16(b, -l.bottom);
+    put_s16(b, width);
+    put_s16(b, height);
+    b.insert(b.end(), 8, 0);
+    put_u16(b, 0);  // the segment count, set once known
+    put_u32(b, 0x0000FFFF);
+    put_u16(b, 7);
+    put_text(b, "CSewSeg");
+}
+
+// The design section's segments, written as the needle moves.
+class Segments {
+public:
+    explicit Segments(Bytes& out) : out_(out) {}
+
+    // A stitch or a jump from `from` to `to` in the given thread.
+    void move(bool jump, uint8_t thread, Point from, Point to) {
+        if (!open_ || jump != jump_ || points_ == MAX_SEGMENT_POINTS) open(jump, thread, from);
+        point(to);
+    }
+    // A new colour starts with two points where the thread changes, as in real files.
+    void change_colour(uint8_t thread, Point at) {
+        open(false, thread, at);
+        point(at);
+    }
+    int count() const { return count_; }
+    // The index of the next segment: where a new colour's list entry points.
+    int next() const { return count_; }
+    // Closes the last segment; a design that never moved gets one point at the centre.
+    void finish(uint8_t thread, Point at) {
+        if (count_ == 0) open(false, thread, at);
+        close();
+    }
+
+private:
+    void open(bool jump, uint8_t thread, Point start) {
+        close();
+        if (count_ > 0) put_u16(out_, 0x8003);
+        put_u16(out_, jump ? 1 : 0);
+        put_u16(out_, thread);
+        count_at_ = out_.size();
+        put_u16(out_, 0);
+        open_ = true;
+        jump_ = jump;
+        points_ = 0;
+        ++count_;
+        point(start);
+    }
+    void point(Point q) {
+        put_s16(out_, q.x);
+        put_s16(out_, -q.y);
+        ++points_;
+    }
+    void close() {
+        if (open_) set_u16(out_, count_at_, points_);
+        open_ = false;
+    }
+
+    Bytes& out_;
+    bool open_ = false;
+    bool jump_ = false;
+    uint32_t points_ = 0;
+    size_t count_at_ = 0;
+    int count_ = 0;
+};
+
+// The stitch section's records, from the corner of the box.
+class StitchStream {
+public:
+    StitchStream(Bytes& out, Point corner) : out_(out), at_(corner) {}
+
+    // Long moves become several jumps of equal size.
+    void jump(Point to) {
+        const int64_t dx = to.x - at_.x, dy = at_.y - to.y;
+        const int64_t longest = std::max(std::llabs(dx), std::llabs(dy));
+        const int64_t pieces = std::max<int64_t>(1, (longest + MAX_MOVE - 1) / MAX_MOVE);
+        int64_t done_x = 0, done_y = 0;
+        for (int64_t k = 1; k <= pieces; ++k) {
+            const int64_t px = dx * k / pieces, py = dy * k / pieces;
+            const uint8_t flag = block_start_ ? BLOCK_JUMP : OTHER_JUMP;
+            put_long(static_cast<int32_t>(px - done_x), flag);
+            put_long(static_cast<int32_t>(py - done_y), flag);
+            done_x = px;
+            done_y = py;
+            block_start_ = false;
+        }
+        at_ = to;
+    }
+    // False when the stitch is longer than a field holds.
+    bool stitch(Point to) {
+        const int32_t dx = to.x - at_.x, dy = at_.y - to.y;
+        if (std::abs(dx) > MAX_MOVE || std::abs(dy) > MAX_MOVE) return false;
+        put_field(dx);
+        put_field(dy);
+        block_start_ = false;
+        at_ = to;
+        return true;
+    }
+    void change_colour() {
+        out_.insert(out_.end(), {0xFE, 0xB0, static_cast<unsigned char>(changes_ % 2 ? 1 : 2)});
+        ++changes_;
+        block_start_ = true;
+    }
+
+private:
+    void put_long(int32_t v, uint8_t flags) {
+        const uint32_t u = static_cast<uint32_t>(v) & 0xFFF;
+        out_.push_back(static_cast<unsigned char>(TWO_BYTE_FIELD | flags | (u >> 8)));
+        out_.push_back(static_cast<unsigned char>(u & 0xFF));
+    }
+    void put_field(int32_t v) {
+        if (v >= -64 && v <= 63)
+            out_.push_back(static_cast<unsigned char>(v & 0x7F));
+        else
+            put_long(v, 0);
+    }
+
+    Bytes& out_;
+    Point at_;
+    bool block_start_ = true;
+    int changes_ = 0;
+};
+
+// The monochrome previews: the whole design, then each block, its stitches drawn as lines.
+class Previews {
+public:
+    Previews(const Layout& l, int blocks)
+        : images_(PREVIEW_SIZE * static_cast<size_t>(blocks + 1)) {
+        const double width = l.right - l.left, height = l.top - l.bottom;
+        double cells = 0;  // per unit
+        if (width > 0) cells = (DRAW_COLUMNS - 1) / width;
+        if (height > 0 && (cells == 0 || (DRAW_ROWS - 1) / height < cells))
+            cells = (DRAW_ROWS - 1) / height;
+        cells_ = cells;
+        left_ = DRAW_LEFT + ((DRAW_COLUMNS - 1) - width * cells) / 2 - l.left * cells;
+        top_ = DRAW_TOP + ((DRAW_ROWS - 1) - height * cells) / 2 + l.top * cells;
+        for (size_t i = 0; i < images_.size(); i += PREVIEW_SIZE) draw_frame(&images_[i]);
+        move_to(Point{});
+    }
+
+    void move_to(Point q) {
+        column_ = cell(left_ + q.x * cells_, DRAW_LEFT, DRAW_COLUMNS);
+        row_ = cell(top_ - q.y * cells_, DRAW_TOP, DRAW_ROWS);
+    }
+    // A line from the last point to q in the whole design and in its block.
+    void stitch_to(Point q, int block) {
+        const int c0 = column_, r0 = row_;
+        move_to(q);
+        unsigned char* whole = &images_[0];
+        unsigned char* own = &images_[PREVIEW_SIZE * static_cast<size_t>(block + 1)];
+        const int dc = std::abs(column_ - c0), dr = -std::abs(row_ - r0);
+        const int sc = c0 < column_ ? 1 : -1, sr = r0 < row_ ? 1 : -1;
+        int c = c0, r = r0, error = dc + dr;
+        for (;;) {
+            set(whole, r, c);
+            set(own, r, c);
+            if (c == column_ && r == row_) break;
+            const int twice = 2 * error;
+            if (twice >= dr) {
+                error += dr;
+                c += sc;
+            }
+            if (twice <= dc) {
+                error += dc;
+                r += sr;
+            }
+        }
+    }
+    const Bytes& bytes() const { return images_; }
+
+private:
+    static int cell(double v, int first, int cells) {
+        return std::clamp(static_cast<int>(std::floor(v + 0.5)), first, first + cells - 1);
+    }
+    static void set(unsigned char* image, int row, int column) {
+        image[row * PREVIEW_ROW_BYTES + column / 8] |=
+            static_cast<unsigned char>(1 << (column % 8));
+    }
+    // The rounded frame of real files' previews.
+    static void draw_frame(unsigned char* image) {
+        for (int c = 4; c <= 43; ++c) {
+            set(image, 1, c);
+            set(image, 36, c);
+        }
+        for (int r = 4; r <= 33; ++r) {
+            set(image, r, 1);
+            set(image, r, 46);
+        }
+        for (int k = 0; k < 2; ++k) {  // the corners: two steps of one pixel
+            set(image, 2 + k, 3 - k);
+            set(image, 2 + k, 44 + k);
+            set(image, 35 - k, 3 - k);
+            set(image, 35 - k, 44 + k);
+        }
+    }
+
+    Bytes images_;
+    double cells_ = 0, left_ = 0, top_ = 0;
+    int column_ = 0, row_ = 0;
+};
+
+void put_stitch_header(Bytes& b, const std::string& label, const Layout& l, size_t preview_offset) {
+    const size_t start = b.size();
+    put_text(b, "LA:");
+    put_text(b, label.c_str());
+    b.push_back('\r');
+    b.insert(b.end(), 12, ' ');
+    b.insert(b.end(), {0xFF, 0x00, 0x06, 0x26});
+    b.insert(b.end(), 12, ' ');
+    b.push_back(static_cast<unsigned char>(l.threads.size() - 1));
+    b.insert(b.end(), l.threads.begin(), l.threads.end());
+    b.resize(start + 512, ' ');
+    put_u16(b, 0);
+    b.push_back(static_cast<unsigned char>(preview_offset & 0xFF));
+    b.push_back(static_cast<unsigned char>((preview_offset >> 8) & 0xFF));
+    b.push_back(static_cast<unsigned char>((preview_offset >> 16) & 0xFF));
+    b.insert(b.end(), {0x31, 0xFF, 0xF0});
+    put_u16(b, static_cast<uint32_t>(2 * l.reach_x));
+    put_u16(b, static_cast<uint32_t>(2 * l.reach_y));
+    put_u16(b, 480);
+    put_u16(b, 432);
+}
+
+}  // namespace
+
+bool encode_pes(const Pattern& p, const char* path, std::vector<unsigned char>& bytes,
+                std::string& reason) {
+    Layout l;
+    if (!survey(p, l, reason)) return false;
+    const int blocks = static_cast<int>(l.threads.size());
+    const size_t count = static_cast<size_t>(p.stitch_count);
+
+    bytes.clear();
+    bytes.reserve(1024 + count * 8 + PREVIEW_SIZE * static_cast<size_t>(blocks + 1));
+    put_design_header(bytes, l);
+    Bytes stream;
+    stream.reserve(count * 2 + 64);
+    Segments segments(bytes);
+    StitchStream records(stream, Point{-l.reach_x, l.reach_y});
+    Previews previews(l, blocks);
+
+    // The needle starts at the centre; the records' first move, from the corner, sews
+    // nothing: the design's first jump when it has one, else a jump to the centre.
+    Point at;
+    int block = 0;
+    if (count > 0 && p.stitchlist[0].type != JUMP) records.jump(at);
+    auto jump_to = [&](Point to) {
+        segments.move(true, l.threads[block], at, to);
+        records.jump(to);
+        previews.move_to(to);
+        at = to;
+    };
+    std::vector<std::pair<int, uint8_t>> colour_starts = {{0, l.threads[0]}};
+    for (size_t i = 0; i < count; ++i) {
+        const Point to = l.points[i];
+        switch (p.stitchlist[i].type) {
+            case JUMP:
+                jump_to(to);
+                break;
+            case COLOR:
+                if (to != at) jump_to(to);
+                records.change_colour();
+                ++block;
+                colour_starts.emplace_back(segments.next(), l.threads[block]);
+                segments.change_colour(l.threads[block], at);
+                break;
+            case END:  // one end mark after everything, so entries after an END stay sewn
+                if (to != at) jump_to(to);
+                break;
+            default:
+                if (!records.stitch(to)) {
+                    reason = "entry " + std::to_string(i) +
+                             " is a stitch longer than a PES record holds (204.7 mm along "
+                             "each axis)";
+                    return false;
+                }
+                segments.move(false, l.threads[block], at, to);
+                previews.stitch_to(to, block);
+                at = to;
+                break;
+        }
+    }
+    segments.finish(l.threads[block], at);
+    if (segments.count() > MAX_SEGMENTS) {
+        reason = "the design needs " + std::to_string(segments.count()) +
+                 " stitch runs and jumps; a PES file holds at most 65535";
+        return false;
+    }
+    const size_t preview_offset = (STITCHES_AT - 512) + stream.size() + 1;
+    if (preview_offset > MAX_PREVIEW_OFFSET) {
+        reason = "the design's stitch data is too long for a PES file";
+        return false;
+    }
+    set_u16(bytes, SEGMENT_COUNT_AT, static_cast<uint32_t>(segments.count()));
+    put_u16(bytes, static_cast<uint32_t>(colour_starts.size()));
+    for (const auto& start : colour_starts) {
+        put_u16(bytes, static_cast<uint32_t>(start.first));
+        put_u16(bytes, start.second);
+    }
+    put_u32(bytes, 0);
+
+    const size_t section = bytes.size();
+    for (int k = 0; k < 4; ++k)
+        bytes[SECTION_OFFSET_AT + k] = static_cast<unsigned char>((section >> (8 * k)) & 0xFF);
+    put_stitch_header(bytes, design_label(p, path), l, preview_offset);
+    bytes.insert(bytes.end(), stream.begin(), stream.end());
+    bytes.push_back(END_MARK);  // the previews' blank first row makes it FF 00
+    bytes.insert(bytes.end(), previews.bytes().begin(), previews.bytes().end());
+    return true;
+}
+
+int Pattern::write_pes(const char* path) {
+    return write_encoded_design(
+        *this, path,
+        {"Error opening PES file for write:", "Error: design does not fit a PES file:",
+         "Error writing PES file:"},
+        [this, path](std::vector<unsigned char>& bytes, std::string& reason) {
+            return encode_pes(*this, path, bytes, reason);
+        });
 }

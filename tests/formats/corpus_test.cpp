@@ -1,6 +1,5 @@
 // The shared corpus: real designs made by others, each in DST, EXP, PCS, PES and HUS.
 // Skipped when the folder is absent (a user's clone).
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,22 +10,6 @@
 #include "support/test_support.h"
 
 namespace {
-
-std::vector<std::string> corpus_files(const std::string& format) {
-    std::vector<std::string> files;
-    std::string dir = corpus_dir() + "/" + format;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string name = e->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, "." + format) == 0) {
-                files.push_back(dir + "/" + name);
-            }
-        }
-        closedir(d);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // The design's name: the file name without folder and extension.
 std::string design_of(const std::string& path) {
@@ -89,9 +72,9 @@ BoundingBox stitch_extents(const Pattern& p) {
 }
 
 // Each format has its own conventions, so "the same design" means:
-// - EXP and PES have the DST's size (PES is mirrored and shifted: only the size compares);
-// - EXP has one COLOR entry per colour change, as DST; PES closes each of the N + 1 blocks
-//   with one; PCS files open every block, the first included, with a colour change;
+// - EXP and PES have the DST's size;
+// - EXP and PES have one COLOR entry per colour change, as DST; PCS files open every block,
+//   the first included, with a colour change;
 // - PCS files keep their colour changes at the hoop origin (0, 0), and one design is
 //   turned a quarter for the hoop: so their stitches span the DST's size, either way round;
 // - HUS names one colour per block.
@@ -123,7 +106,7 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
 
         const int changes = count_type(*dst, COLOR);
         EXPECT_EQ(count_type(*exp, COLOR), changes);
-        EXPECT_EQ(count_type(*pes, COLOR), changes + 1);
+        EXPECT_EQ(count_type(*pes, COLOR), changes);
         EXPECT_EQ(pes->color_count, changes + 1);
         EXPECT_EQ(count_type(*pcs, COLOR), changes + 1);
         EXPECT_EQ(pcs->stitchlist[0].type, COLOR);

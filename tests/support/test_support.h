@@ -2,9 +2,11 @@
 // scratch folders and files, and the shared corpus folder.
 #pragma once
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -91,6 +93,23 @@ inline std::string corpus_dir() {
     const char* dir = std::getenv("THREADMILL_CORPUS");
     if (!dir || access(dir, R_OK) != 0) return "";
     return dir;
+}
+
+// The corpus files of one format (its folder and extension, "dst"), sorted; none when absent.
+inline std::vector<std::string> corpus_files(const std::string& format) {
+    std::vector<std::string> files;
+    std::string dir = corpus_dir() + "/" + format;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string name = e->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, "." + format) == 0) {
+                files.push_back(dir + "/" + name);
+            }
+        }
+        closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 inline int count_type(const Pattern& p, int type) {
