@@ -144,7 +144,6 @@ const PesThread pes_palette[PES_PALETTE_SIZE] = {
 static constexpr size_t SECTION_OFFSET_AT = 8;
 static constexpr size_t HEADER_SIZE = 12;  // version and section offset
 // From S.
-static constexpr size_t LABEL_SIZE = 20;
 static constexpr size_t NAME_SIZE = 16;
 static constexpr size_t BLOCK_COUNT_AT = 48;
 static constexpr size_t SIZE_AT = 520;
@@ -367,30 +366,63 @@ constexpr size_t PREVIEW_SIZE = PREVIEW_ROW_BYTES * PREVIEW_ROWS;
 // The drawing's cells inside the frame.
 constexpr int DRAW_LEFT = 4, DRAW_COLUMNS = 40, DRAW_TOP = 4, DRAW_ROWS = 30;
 
-void put_u16(Bytes& b, uint32_t v) {
-    b.push_back(static_cast<unsigned char>(v & 0xFF));
-    b.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
-}
+// Bytes appended through a pointer, with one check of the room per record: the walk adds a
+// few bytes per entry, where a vector's insert would be a call each time.
+class ByteSink {
+public:
+    explicit ByteSink(size_t expected)
+        : bytes_(expected), data_(bytes_.data()), capacity_(bytes_.size()) {}
 
-void put_s16(Bytes& b, int32_t v) { put_u16(b, static_cast<uint32_t>(v) & 0xFFFF); }
+    unsigned char* room(size_t n) {
+        if (n > capacity_ - used_) grow(n);
+        unsigned char* at = data_ + used_;
+        used_ += n;
+        return at;
+    }
+    // Returns the last n bytes of the room taken.
+    void give_back(size_t n) { used_ -= n; }
+    void u8(uint32_t v) { *room(1) = static_cast<unsigned char>(v); }
+    void u16(uint32_t v) { put_u16(room(2), v); }
+    void s16(int32_t v) { u16(static_cast<uint32_t>(v)); }
+    void u32(uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    }
+    void f32(float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        u32(u);
+    }
+    void fill(size_t n, unsigned char c) { std::memset(room(n), c, n); }
+    void append(const void* data, size_t n) {
+        if (n > 0) std::memcpy(room(n), data, n);
+    }
+    void text(const char* t) { append(t, std::strlen(t)); }
+    // Sets two bytes already written.
+    void set_u16(size_t at, uint32_t v) { put_u16(bytes_.data() + at, v); }
+    size_t size() const { return used_; }
+    const unsigned char* data() const { return bytes_.data(); }
+    void take(Bytes& out) {
+        bytes_.resize(used_);
+        out.swap(bytes_);
+    }
 
-void put_u32(Bytes& b, uint32_t v) {
-    put_u16(b, v & 0xFFFF);
-    put_u16(b, v >> 16);
-}
+private:
+    void grow(size_t n) {
+        bytes_.resize(std::max(2 * capacity_, used_ + n));
+        data_ = bytes_.data();
+        capacity_ = bytes_.size();
+    }
+    static void put_u16(unsigned char* at, uint32_t v) {
+        at[0] = static_cast<unsigned char>(v & 0xFF);
+        at[1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+    }
 
-void put_float(Bytes& b, float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    put_u32(b, u);
-}
-
-void put_text(Bytes& b, const char* text) { b.insert(b.end(), text, text + std::strlen(text)); }
-
-void set_u16(Bytes& b, size_t at, uint32_t v) {
-    b[at] = static_cast<unsigned char>(v & 0xFF);
-    b[at + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
-}
+    Bytes bytes_;
+    unsigned char* data_;
+    size_t capacity_;
+    size_t used_ = 0;
+};
 
 // The palette thread for a colour: the thread itself when the colour is one (so a design
 // read from PES keeps its indices, "Black" and "Unknown" alike), else the nearest in RGB.
@@ -439,96 +471,101 @@ std::string design_label(const Pattern& p, const char* path) {
     return label;
 }
 
-// What the walk needs to know before it writes: every position in file units, the box,
-// the reach from the centre and the thread of each block.
-struct Layout {
-    std::vector<Point> points;
+// File units: round_to_int of tenths of a millimetre, for the finite values within the
+// format's reach that fits() lets through.
+int32_t units(double mm) {
+    const double v = mm * 10 + 0.5;
+    const int32_t t = static_cast<int32_t>(v);
+    return t > v ? t - 1 : t;
+}
+
+Point units_of(const StitchEntry& e) { return {units(e.x), units(e.y)}; }
+
+// False, with the reason, for an entry whose position the format cannot hold.
+bool fits(const StitchEntry& e, size_t index, std::string& reason) {
+    const double limit = (MAX_REACH + 0.5) / 10.0;
+    if (std::fabs(e.x) < limit && std::fabs(e.y) < limit) return true;
+    if (e.x != e.x || e.y != e.y) {
+        reason = "entry " + std::to_string(index) + " has no valid position";
+    } else {
+        reason = "the design is too large for a PES file (entry " + std::to_string(index) +
+                 " lies more than 3176.7 mm from the centre)";
+    }
+    return false;
+}
+
+// The box of the entries in file units, y up.
+struct Box {
     int32_t left = 0, right = 0, bottom = 0, top = 0;
-    int32_t reach_x = 0, reach_y = 0;  // W / 2, H / 2
-    std::vector<uint8_t> threads;
+    bool empty = true;
+
+    void add(Point q) {
+        if (empty) {
+            left = right = q.x;
+            bottom = top = q.y;
+            empty = false;
+        }
+        left = std::min(left, q.x);
+        right = std::max(right, q.x);
+        bottom = std::min(bottom, q.y);
+        top = std::max(top, q.y);
+    }
+    int32_t width() const { return right - left; }
+    int32_t height() const { return top - bottom; }
+    // Half of W and H: the reach from the centre, which the box need not hold.
+    int32_t reach_x() const { return std::max(-left, right); }
+    int32_t reach_y() const { return std::max(-bottom, top); }
 };
 
-bool survey(const Pattern& p, Layout& l, std::string& reason) {
-    const int count = p.stitch_count;
-    l.points.resize(static_cast<size_t>(count));
-    int blocks = 1;
-    for (int i = 0; i < count; ++i) {
-        const StitchEntry& e = p.stitchlist[i];
-        if (!std::isfinite(e.x) || !std::isfinite(e.y)) {
-            reason = "entry " + std::to_string(i) + " has no valid position";
-            return false;
-        }
-        const Point q{round_to_int(e.x * 10), round_to_int(e.y * 10)};
-        if (std::abs(q.x) > MAX_REACH || std::abs(q.y) > MAX_REACH) {
-            reason = "the design is too large for a PES file (entry " + std::to_string(i) +
-                     " lies more than 3176.7 mm from the centre)";
-            return false;
-        }
-        l.points[static_cast<size_t>(i)] = q;
-        if (i == 0) {
-            l.left = l.right = q.x;
-            l.bottom = l.top = q.y;
-        }
-        l.left = std::min(l.left, q.x);
-        l.right = std::max(l.right, q.x);
-        l.bottom = std::min(l.bottom, q.y);
-        l.top = std::max(l.top, q.y);
-        if (e.type == COLOR) ++blocks;
-    }
-    if (l.right - l.left > MAX_SPAN || l.top - l.bottom > MAX_SPAN) {
-        reason = "the design is too large for a PES file (more than 3276.7 mm across)";
-        return false;
-    }
-    if (blocks > MAX_BLOCKS) {
-        reason = "the design has " + std::to_string(blocks) +
-                 " colour blocks; a PES file holds at most 256";
-        return false;
-    }
-    l.reach_x = std::max(-l.left, l.right);
-    l.reach_y = std::max(-l.bottom, l.top);
-    l.threads.resize(static_cast<size_t>(blocks), 0);  // a block without a colour: "Unknown"
-    for (int k = 0; k < blocks && k < p.color_count; ++k)
-        l.threads[static_cast<size_t>(k)] = palette_index(p.colors[k]);
-    return true;
-}
-
-// The fixed part of the design section, with a place for the segment count.
+// The design section's fixed part, and the fields set once the walk has seen the design.
+constexpr size_t HOOP_AT = 12;
+constexpr size_t BOXES_AT = 31;
+constexpr size_t EXTENT_AT = 73;
 constexpr size_t SEGMENT_COUNT_AT = 89;
 
-void put_design_header(Bytes& b, const Layout& l) {
-    put_text(b, "#PES0001");
-    put_u32(b, 0);  // S, set once known
-    const int32_t width = l.right - l.left, height = l.top - l.bottom;
-    put_u16(b, width <= HOOP_LIMIT && height <= HOOP_LIMIT ? 0 : 1);
-    put_u16(b, 1);
-    put_u16(b, 1);
-    put_u32(b, 0x0000FFFF);
-    put_u16(b, 7);
-    put_text(b, "CEmbOne");
-    // y down in the file: the top edge is the smallest y.
-    for (int copy = 0; copy < 2; ++copy) {
-        put_s16(b, l.left + 1000);
-        put_s16(b, -l.top + 1000);
-        put_s16(b, l.right + 1000);
-        put_s16(b, -l.bottom + 1000);
-    }
-    for (float f : {1.0f, 0.0f, 0.0f, 1.0f, HOOP_CENTRE, HOOP_CENTRE}) put_float(b, f);
-    put_u16(b, 1);
-    put_s16(b, l.left);
-    put_s16(b, -l.bottom);
-    put_s16(b, width);
-    put_s16(b, height);
-    b.insert(b.end(), 8, 0);
-    put_u16(b, 0);  // the segment count, set once known
-    put_u32(b, 0x0000FFFF);
-    put_u16(b, 7);
-    put_text(b, "CSewSeg");
+void put_design_header(ByteSink& b) {
+    b.text("#PES0001");
+    b.u32(0);  // S
+    b.u16(0);  // hoop
+    b.u16(1);
+    b.u16(1);
+    b.u32(0x0000FFFF);
+    b.u16(7);
+    b.text("CEmbOne");
+    b.fill(16, 0);  // the box, twice
+    for (float f : {1.0f, 0.0f, 0.0f, 1.0f, HOOP_CENTRE, HOOP_CENTRE}) b.f32(f);
+    b.u16(1);
+    b.fill(8, 0);  // left, bottom, width, height
+    b.fill(8, 0);
+    b.u16(0);  // segments
+    b.u32(0x0000FFFF);
+    b.u16(7);
+    b.text("CSewSeg");
 }
 
-// The design section's segments, written as the needle moves.
+void set_design_box(ByteSink& b, const Box& box) {
+    const bool small = box.width() <= HOOP_LIMIT && box.height() <= HOOP_LIMIT;
+    b.set_u16(HOOP_AT, small ? 0 : 1);
+    // y down in the file: the top edge is the smallest y.
+    const int32_t edges[4] = {box.left + 1000, -box.top + 1000, box.right + 1000,
+                              -box.bottom + 1000};
+    for (size_t copy = 0; copy < 2; ++copy)
+        for (size_t k = 0; k < 4; ++k) b.set_u16(BOXES_AT + 8 * copy + 2 * k, edges[k] & 0xFFFF);
+    const int32_t extent[4] = {box.left, -box.bottom, box.width(), box.height()};
+    for (size_t k = 0; k < 4; ++k) b.set_u16(EXTENT_AT + 2 * k, extent[k] & 0xFFFF);
+}
+
+// The design section's segments, written as the needle moves. The stitch segments are
+// remembered for the previews.
 class Segments {
 public:
-    explicit Segments(Bytes& out) : out_(out) {}
+    struct Run {
+        size_t first;  // offset of the first point
+        uint32_t points;
+        int block;
+    };
+
+    explicit Segments(ByteSink& out) : out_(out) {}
 
     // A stitch or a jump from `from` to `to` in the given thread.
     void move(bool jump, uint8_t thread, Point from, Point to) {
@@ -537,55 +574,76 @@ public:
     }
     // A new colour starts with two points where the thread changes, as in real files.
     void change_colour(uint8_t thread, Point at) {
+        close();
+        ++block_;
         open(false, thread, at);
         point(at);
+        first_sewn_ = 1;  // the first of the two is no needle point of this colour
     }
     int count() const { return count_; }
-    // The index of the next segment: where a new colour's list entry points.
-    int next() const { return count_; }
     // Closes the last segment; a design that never moved gets one point at the centre.
     void finish(uint8_t thread, Point at) {
         if (count_ == 0) open(false, thread, at);
         close();
     }
+    // The stitch segments' needle points, by block.
+    const std::vector<Run>& runs() const { return runs_; }
 
 private:
     void open(bool jump, uint8_t thread, Point start) {
         close();
-        if (count_ > 0) put_u16(out_, 0x8003);
-        put_u16(out_, jump ? 1 : 0);
-        put_u16(out_, thread);
+        if (count_ > 0) out_.u16(0x8003);
+        out_.u16(jump ? 1 : 0);
+        out_.u16(thread);
         count_at_ = out_.size();
-        put_u16(out_, 0);
+        out_.u16(0);
         open_ = true;
         jump_ = jump;
         points_ = 0;
+        first_sewn_ = 0;
         ++count_;
         point(start);
     }
     void point(Point q) {
-        put_s16(out_, q.x);
-        put_s16(out_, -q.y);
+        const uint32_t x = static_cast<uint32_t>(q.x), y = static_cast<uint32_t>(-q.y);
+        unsigned char* b = out_.room(4);
+        b[0] = static_cast<unsigned char>(x);
+        b[1] = static_cast<unsigned char>(x >> 8);
+        b[2] = static_cast<unsigned char>(y);
+        b[3] = static_cast<unsigned char>(y >> 8);
         ++points_;
     }
     void close() {
-        if (open_) set_u16(out_, count_at_, points_);
+        if (!open_) return;
+        out_.set_u16(count_at_, points_);
+        // A stitch segment of one point (or the colour's two) sews nothing.
+        if (!jump_ && points_ >= first_sewn_ + 2u) {
+            runs_.push_back(
+                {count_at_ + 2 + 4 * size_t{first_sewn_}, points_ - first_sewn_, block_});
+        }
         open_ = false;
     }
 
-    Bytes& out_;
+    ByteSink& out_;
     bool open_ = false;
     bool jump_ = false;
     uint32_t points_ = 0;
+    uint32_t first_sewn_ = 0;
     size_t count_at_ = 0;
     int count_ = 0;
+    int block_ = 0;
+    std::vector<Run> runs_;
 };
 
-// The stitch section's records, from the corner of the box.
+// The stitch section's records, from where the needle stands.
 class StitchStream {
 public:
-    StitchStream(Bytes& out, Point corner) : out_(out), at_(corner) {}
+    // `block_start`: the first record opens a colour block.
+    StitchStream(ByteSink& out, Point from, bool block_start)
+        : out_(out), at_(from), block_start_(block_start) {}
 
+    // The needle was brought to q by a record written elsewhere.
+    void stand_at(Point q) { at_ = q; }
     // Long moves become several jumps of equal size.
     void jump(Point to) {
         const int64_t dx = to.x - at_.x, dy = at_.y - to.y;
@@ -595,8 +653,8 @@ public:
         for (int64_t k = 1; k <= pieces; ++k) {
             const int64_t px = dx * k / pieces, py = dy * k / pieces;
             const uint8_t flag = block_start_ ? BLOCK_JUMP : OTHER_JUMP;
-            put_long(static_cast<int32_t>(px - done_x), flag);
-            put_long(static_cast<int32_t>(py - done_y), flag);
+            put_long(put_long(out_.room(4), static_cast<int32_t>(px - done_x), flag),
+                     static_cast<int32_t>(py - done_y), flag);
             done_x = px;
             done_y = py;
             block_start_ = false;
@@ -607,94 +665,92 @@ public:
     bool stitch(Point to) {
         const int32_t dx = to.x - at_.x, dy = at_.y - to.y;
         if (std::abs(dx) > MAX_MOVE || std::abs(dy) > MAX_MOVE) return false;
-        put_field(dx);
-        put_field(dy);
+        unsigned char* record = out_.room(4);
+        out_.give_back(4 - static_cast<size_t>(put_field(put_field(record, dx), dy) - record));
         block_start_ = false;
         at_ = to;
         return true;
     }
     void change_colour() {
-        out_.insert(out_.end(), {0xFE, 0xB0, static_cast<unsigned char>(changes_ % 2 ? 1 : 2)});
+        unsigned char* b = out_.room(3);
+        b[0] = 0xFE;
+        b[1] = 0xB0;
+        b[2] = static_cast<unsigned char>(changes_ % 2 ? 1 : 2);
         ++changes_;
         block_start_ = true;
     }
 
 private:
-    void put_long(int32_t v, uint8_t flags) {
+    // Each writes one field at `at` and returns the byte after it.
+    static unsigned char* put_long(unsigned char* at, int32_t v, uint8_t flags) {
         const uint32_t u = static_cast<uint32_t>(v) & 0xFFF;
-        out_.push_back(static_cast<unsigned char>(TWO_BYTE_FIELD | flags | (u >> 8)));
-        out_.push_back(static_cast<unsigned char>(u & 0xFF));
+        at[0] = static_cast<unsigned char>(TWO_BYTE_FIELD | flags | (u >> 8));
+        at[1] = static_cast<unsigned char>(u & 0xFF);
+        return at + 2;
     }
-    void put_field(int32_t v) {
-        if (v >= -64 && v <= 63)
-            out_.push_back(static_cast<unsigned char>(v & 0x7F));
-        else
-            put_long(v, 0);
+    static unsigned char* put_field(unsigned char* at, int32_t v) {
+        if (v < -64 || v > 63) return put_long(at, v, 0);
+        at[0] = static_cast<unsigned char>(v & 0x7F);
+        return at + 1;
     }
 
-    Bytes& out_;
+    ByteSink& out_;
     Point at_;
-    bool block_start_ = true;
+    bool block_start_;
     int changes_ = 0;
 };
 
-// The monochrome previews: the whole design, then each block, its stitches drawn as lines.
-class Previews {
-public:
-    Previews(const Layout& l, int blocks)
-        : images_(PREVIEW_SIZE * static_cast<size_t>(blocks + 1)) {
-        const double width = l.right - l.left, height = l.top - l.bottom;
-        double cells = 0;  // per unit
-        if (width > 0) cells = (DRAW_COLUMNS - 1) / width;
-        if (height > 0 && (cells == 0 || (DRAW_ROWS - 1) / height < cells))
-            cells = (DRAW_ROWS - 1) / height;
-        cells_ = cells;
-        left_ = DRAW_LEFT + ((DRAW_COLUMNS - 1) - width * cells) / 2 - l.left * cells;
-        top_ = DRAW_TOP + ((DRAW_ROWS - 1) - height * cells) / 2 + l.top * cells;
-        for (size_t i = 0; i < images_.size(); i += PREVIEW_SIZE) draw_frame(&images_[i]);
-        move_to(Point{});
-    }
+// The monochrome previews, the whole design first and then each block, drawn from the
+// design section's stitch segments: their needle points, which keeps the work one step per
+// stitch however small the design is drawn. The whole design is the blocks laid together.
+Bytes draw_previews(const ByteSink& out, const std::vector<Segments::Run>& runs, const Box& box,
+                    int blocks) {
+    Bytes images(PREVIEW_SIZE * static_cast<size_t>(blocks + 1));
+    auto set = [&images](size_t image, int row, int column) {
+        images[image * PREVIEW_SIZE + static_cast<size_t>(row * PREVIEW_ROW_BYTES + column / 8)] |=
+            static_cast<unsigned char>(1 << (column % 8));
+    };
+    // The cell of every unit of the box, so a point costs two look-ups.
+    const double width = box.width(), height = box.height();
+    double cells = 0;  // per unit
+    if (width > 0) cells = (DRAW_COLUMNS - 1) / width;
+    if (height > 0 && (cells == 0 || (DRAW_ROWS - 1) / height < cells))
+        cells = (DRAW_ROWS - 1) / height;
+    auto cell = [](double v, int first, int count) {
+        // Truncation rounds here: the cells lie right of column 0 and below row 0.
+        return static_cast<uint8_t>(
+            std::clamp(static_cast<int>(v + 0.5), first, first + count - 1));
+    };
+    const double left = DRAW_LEFT + ((DRAW_COLUMNS - 1) - width * cells) / 2;
+    const double top = DRAW_TOP + ((DRAW_ROWS - 1) - height * cells) / 2;
+    std::vector<uint8_t> columns, rows;  // by x - box.left and by (y down) + box.top
+    for (int32_t x = 0; x <= box.width(); ++x)
+        columns.push_back(cell(left + x * cells, DRAW_LEFT, DRAW_COLUMNS));
+    for (int32_t y = 0; y <= box.height(); ++y)
+        rows.push_back(cell(top + y * cells, DRAW_TOP, DRAW_ROWS));
 
-    void move_to(Point q) {
-        column_ = cell(left_ + q.x * cells_, DRAW_LEFT, DRAW_COLUMNS);
-        row_ = cell(top_ - q.y * cells_, DRAW_TOP, DRAW_ROWS);
-    }
-    // A line from the last point to q in the whole design and in its block.
-    void stitch_to(Point q, int block) {
-        const int c0 = column_, r0 = row_;
-        move_to(q);
-        unsigned char* whole = &images_[0];
-        unsigned char* own = &images_[PREVIEW_SIZE * static_cast<size_t>(block + 1)];
-        const int dc = std::abs(column_ - c0), dr = -std::abs(row_ - r0);
-        const int sc = c0 < column_ ? 1 : -1, sr = r0 < row_ ? 1 : -1;
-        int c = c0, r = r0, error = dc + dr;
-        for (;;) {
-            set(whole, r, c);
-            set(own, r, c);
-            if (c == column_ && r == row_) break;
-            const int twice = 2 * error;
-            if (twice >= dr) {
-                error += dr;
-                c += sc;
-            }
-            if (twice <= dc) {
-                error += dc;
-                r += sr;
-            }
+    const unsigned char* data = out.data();
+    for (const Segments::Run& run : runs) {
+        const size_t image = static_cast<size_t>(run.block) + 1;
+        int last = -1;
+        for (uint32_t i = 0; i < run.points; ++i) {
+            const unsigned char* q = data + run.first + 4 * size_t{i};
+            const int32_t x = static_cast<int16_t>(q[0] | q[1] << 8);
+            const int32_t y = static_cast<int16_t>(q[2] | q[3] << 8);
+            const size_t column_at = static_cast<size_t>(x - box.left);
+            const size_t row_at = static_cast<size_t>(y + box.top);
+            // Only the centre, where a first stitch may start, can lie outside the box.
+            if (column_at >= columns.size() || row_at >= rows.size()) continue;
+            const int column = columns[column_at], row = rows[row_at];
+            if (row * 64 + column == last) continue;
+            last = row * 64 + column;
+            set(image, row, column);
         }
     }
-    const Bytes& bytes() const { return images_; }
-
-private:
-    static int cell(double v, int first, int cells) {
-        return std::clamp(static_cast<int>(std::floor(v + 0.5)), first, first + cells - 1);
-    }
-    static void set(unsigned char* image, int row, int column) {
-        image[row * PREVIEW_ROW_BYTES + column / 8] |=
-            static_cast<unsigned char>(1 << (column % 8));
-    }
+    for (size_t at = PREVIEW_SIZE; at < images.size(); ++at)
+        images[at % PREVIEW_SIZE] |= images[at];
     // The rounded frame of real files' previews.
-    static void draw_frame(unsigned char* image) {
+    for (size_t image = 0; image <= static_cast<size_t>(blocks); ++image) {
         for (int c = 4; c <= 43; ++c) {
             set(image, 1, c);
             set(image, 36, c);
@@ -710,76 +766,85 @@ private:
             set(image, 35 - k, 44 + k);
         }
     }
+    return images;
+}
 
-    Bytes images_;
-    double cells_ = 0, left_ = 0, top_ = 0;
-    int column_ = 0, row_ = 0;
-};
+void put_stitch_header(ByteSink& b, const std::string& label, const std::vector<uint8_t>& threads,
+                       const Box& box, size_t preview_offset) {
+    b.text("LA:");
+    b.text(label.c_str());
+    b.text("\r");
+    b.fill(12, ' ');
+    b.append("\xFF\x00\x06\x26", 4);
+    b.fill(12, ' ');
+    b.u8(static_cast<uint32_t>(threads.size() - 1));
+    b.append(threads.data(), threads.size());
+    b.fill(512 - BLOCK_COUNT_AT - 1 - threads.size(), ' ');
+    b.u16(0);
+    b.u8(preview_offset & 0xFF);
+    b.u16(static_cast<uint32_t>(preview_offset >> 8));
+    b.append("\x31\xFF\xF0", 3);
+    b.u16(static_cast<uint32_t>(2 * box.reach_x()));
+    b.u16(static_cast<uint32_t>(2 * box.reach_y()));
+    b.u16(480);
+    b.u16(432);
+}
 
-void put_stitch_header(Bytes& b, const std::string& label, const Layout& l, size_t preview_offset) {
-    const size_t start = b.size();
-    put_text(b, "LA:");
-    put_text(b, label.c_str());
-    b.push_back('\r');
-    b.insert(b.end(), 12, ' ');
-    b.insert(b.end(), {0xFF, 0x00, 0x06, 0x26});
-    b.insert(b.end(), 12, ' ');
-    b.push_back(static_cast<unsigned char>(l.threads.size() - 1));
-    b.insert(b.end(), l.threads.begin(), l.threads.end());
-    b.resize(start + 512, ' ');
-    put_u16(b, 0);
-    b.push_back(static_cast<unsigned char>(preview_offset & 0xFF));
-    b.push_back(static_cast<unsigned char>((preview_offset >> 8) & 0xFF));
-    b.push_back(static_cast<unsigned char>((preview_offset >> 16) & 0xFF));
-    b.insert(b.end(), {0x31, 0xFF, 0xF0});
-    put_u16(b, static_cast<uint32_t>(2 * l.reach_x));
-    put_u16(b, static_cast<uint32_t>(2 * l.reach_y));
-    put_u16(b, 480);
-    put_u16(b, 432);
+// The palette thread of block k; a block without a colour of its own is "Unknown".
+uint8_t block_thread(const Pattern& p, size_t k) {
+    return k < static_cast<size_t>(p.color_count) ? palette_index(p.colors[k]) : 0;
 }
 
 }  // namespace
 
 bool encode_pes(const Pattern& p, const char* path, std::vector<unsigned char>& bytes,
                 std::string& reason) {
-    Layout l;
-    if (!survey(p, l, reason)) return false;
-    const int blocks = static_cast<int>(l.threads.size());
     const size_t count = static_cast<size_t>(p.stitch_count);
+    // Room for the usual case: 4 bytes of points and 2 of records per entry.
+    ByteSink out(count * 6 + 4096), stream(count * 2 + 1024);
+    put_design_header(out);
+    Segments segments(out);
+    std::vector<uint8_t> threads = {block_thread(p, 0)};
+    std::vector<std::pair<int, uint8_t>> colour_starts = {{0, threads[0]}};
+    Box box;
 
-    bytes.clear();
-    bytes.reserve(1024 + count * 8 + PREVIEW_SIZE * static_cast<size_t>(blocks + 1));
-    put_design_header(bytes, l);
-    Bytes stream;
-    stream.reserve(count * 2 + 64);
-    Segments segments(bytes);
-    StitchStream records(stream, Point{-l.reach_x, l.reach_y});
-    Previews previews(l, blocks);
-
-    // The needle starts at the centre; the records' first move, from the corner, sews
-    // nothing: the design's first jump when it has one, else a jump to the centre.
-    Point at;
-    int block = 0;
-    if (count > 0 && p.stitchlist[0].type != JUMP) records.jump(at);
+    // The needle starts at the centre. The records start at the corner of the box, known
+    // only at the end, so their first move is written last: the design's first jump, or
+    // else a jump to the centre.
+    Point at, start;
+    StitchStream records(stream, at, false);
     auto jump_to = [&](Point to) {
-        segments.move(true, l.threads[block], at, to);
+        segments.move(true, threads.back(), at, to);
         records.jump(to);
-        previews.move_to(to);
         at = to;
     };
-    std::vector<std::pair<int, uint8_t>> colour_starts = {{0, l.threads[0]}};
     for (size_t i = 0; i < count; ++i) {
-        const Point to = l.points[i];
-        switch (p.stitchlist[i].type) {
+        const StitchEntry& e = p.stitchlist[i];
+        if (!fits(e, i, reason)) return false;
+        const Point to = units_of(e);
+        box.add(to);
+        switch (e.type) {
             case JUMP:
-                jump_to(to);
+                if (i > 0) {
+                    jump_to(to);
+                    break;
+                }
+                segments.move(true, threads.back(), at, to);
+                records.stand_at(to);
+                at = start = to;
                 break;
             case COLOR:
                 if (to != at) jump_to(to);
+                if (threads.size() == MAX_BLOCKS) {
+                    reason =
+                        "the design has more than 256 colour blocks; a PES file holds "
+                        "at most 256";
+                    return false;
+                }
                 records.change_colour();
-                ++block;
-                colour_starts.emplace_back(segments.next(), l.threads[block]);
-                segments.change_colour(l.threads[block], at);
+                threads.push_back(block_thread(p, threads.size()));
+                colour_starts.emplace_back(segments.count(), threads.back());
+                segments.change_colour(threads.back(), at);
                 break;
             case END:  // one end mark after everything, so entries after an END stay sewn
                 if (to != at) jump_to(to);
@@ -791,38 +856,49 @@ bool encode_pes(const Pattern& p, const char* path, std::vector<unsigned char>& 
                              "each axis)";
                     return false;
                 }
-                segments.move(false, l.threads[block], at, to);
-                previews.stitch_to(to, block);
+                segments.move(false, threads.back(), at, to);
                 at = to;
                 break;
         }
     }
-    segments.finish(l.threads[block], at);
+    segments.finish(threads.back(), at);
+    if (box.width() > MAX_SPAN || box.height() > MAX_SPAN) {
+        reason = "the design is too large for a PES file (more than 3276.7 mm across)";
+        return false;
+    }
     if (segments.count() > MAX_SEGMENTS) {
         reason = "the design needs " + std::to_string(segments.count()) +
                  " stitch runs and jumps; a PES file holds at most 65535";
         return false;
     }
-    const size_t preview_offset = (STITCHES_AT - 512) + stream.size() + 1;
+
+    set_design_box(out, box);
+    out.set_u16(SEGMENT_COUNT_AT, static_cast<uint32_t>(segments.count()));
+    out.u16(static_cast<uint32_t>(colour_starts.size()));
+    for (const auto& colour : colour_starts) {
+        out.u16(static_cast<uint32_t>(colour.first));
+        out.u16(colour.second);
+    }
+    out.u32(0);
+    const Bytes previews =
+        draw_previews(out, segments.runs(), box, static_cast<int>(threads.size()));
+
+    const size_t section = out.size();
+    out.set_u16(SECTION_OFFSET_AT, section & 0xFFFF);
+    out.set_u16(SECTION_OFFSET_AT + 2, static_cast<uint32_t>(section >> 16));
+    ByteSink corner_move(64 + 4 * 33);
+    StitchStream(corner_move, Point{-box.reach_x(), box.reach_y()}, true).jump(start);
+    const size_t preview_offset = (STITCHES_AT - 512) + corner_move.size() + stream.size() + 1;
     if (preview_offset > MAX_PREVIEW_OFFSET) {
         reason = "the design's stitch data is too long for a PES file";
         return false;
     }
-    set_u16(bytes, SEGMENT_COUNT_AT, static_cast<uint32_t>(segments.count()));
-    put_u16(bytes, static_cast<uint32_t>(colour_starts.size()));
-    for (const auto& start : colour_starts) {
-        put_u16(bytes, static_cast<uint32_t>(start.first));
-        put_u16(bytes, start.second);
-    }
-    put_u32(bytes, 0);
-
-    const size_t section = bytes.size();
-    for (int k = 0; k < 4; ++k)
-        bytes[SECTION_OFFSET_AT + k] = static_cast<unsigned char>((section >> (8 * k)) & 0xFF);
-    put_stitch_header(bytes, design_label(p, path), l, preview_offset);
-    bytes.insert(bytes.end(), stream.begin(), stream.end());
-    bytes.push_back(END_MARK);  // the previews' blank first row makes it FF 00
-    bytes.insert(bytes.end(), previews.bytes().begin(), previews.bytes().end());
+    put_stitch_header(out, design_label(p, path), threads, box, preview_offset);
+    out.append(corner_move.data(), corner_move.size());
+    out.append(stream.data(), stream.size());
+    out.u8(END_MARK);  // the previews' blank first row makes it FF 00
+    out.append(previews.data(), previews.size());
+    out.take(bytes);
     return true;
 }
 

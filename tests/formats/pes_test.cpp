@@ -473,7 +473,7 @@ TEST(PesWriter, RefusesDesignsThatDoNotFit) {
         {"far from the centre", {{JUMP, 3177, 0}}, 0, "more than 3176.7 mm from the centre"},
         {"too wide", {{JUMP, -1700, 0}, {JUMP, 1700, 0}}, 0, "more than 3276.7 mm across"},
         {"a long stitch", {{JUMP, 0, 0}, {STITCH, 0, -204.8}}, 0, "entry 1 is a stitch longer"},
-        {"257 colour blocks", {{STITCH, 1, 1}}, 256, "257 colour blocks; a PES file holds at most"},
+        {"257 colour blocks", {{STITCH, 1, 1}}, 256, "more than 256 colour blocks"},
         {"no position", {{JUMP, 0, 0}, {STITCH, nan, 0}}, 0, "entry 1 has no valid position"},
         {"empty", {}, 0, "the design is empty"},
     };
@@ -627,7 +627,7 @@ bool in_frame(int row, int column) {
     return false;
 }
 
-// One preview of the whole design and one per block, each its stitches inside the frame.
+// One preview of the whole design and one per block, each its needle points inside the frame.
 TEST(PesWriter, DrawsThePreviews) {
     ScopedPattern p;
     add(*p, {{JUMP, -10, 0}, {STITCH, 10, 0}, {COLOR, 10, 0}, {END, 10, 0}});
@@ -638,15 +638,15 @@ TEST(PesWriter, DrawsThePreviews) {
         for (int column = 0; column < 48; ++column) {
             SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
             const bool frame = in_frame(row, column);
-            // A horizontal line across the drawing area, in the middle row.
-            const bool line = row == 19 && column >= 4 && column <= 43;
-            EXPECT_EQ(pixel(b, 0, row, column), frame || line);
-            EXPECT_EQ(pixel(b, 1, row, column), frame || line);
+            // The stitch's two ends, at the sides of the drawing area in the middle row.
+            const bool point = row == 19 && (column == 4 || column == 43);
+            EXPECT_EQ(pixel(b, 0, row, column), frame || point);
+            EXPECT_EQ(pixel(b, 1, row, column), frame || point);
             EXPECT_EQ(pixel(b, 2, row, column), frame);  // the block with no stitches
             drawn += pixel(b, 0, row, column) && !frame;
         }
     }
-    EXPECT_EQ(drawn, 40);
+    EXPECT_EQ(drawn, 2);
 }
 
 // ---- against real files
