@@ -352,7 +352,7 @@ struct Point {
 
 constexpr int32_t MAX_REACH = 31767;  // the box + 1000 is a 2-byte number
 constexpr int32_t MAX_SPAN = 32767;   // so are its width and height
-constexpr int32_t MAX_MOVE = 2047;    // one 12-bit field
+constexpr int32_t MAX_MOVE = 2047;    // one 12-bit field, which goes down to -2048
 constexpr int MAX_BLOCKS = 256;       // N is one byte
 constexpr int MAX_SEGMENTS = 65535;
 constexpr uint32_t MAX_SEGMENT_POINTS = 65535;
@@ -647,8 +647,7 @@ public:
     // Long moves become several jumps of equal size.
     void jump(Point to) {
         const int64_t dx = to.x - at_.x, dy = at_.y - to.y;
-        const int64_t longest = std::max(std::llabs(dx), std::llabs(dy));
-        const int64_t pieces = std::max<int64_t>(1, (longest + MAX_MOVE - 1) / MAX_MOVE);
+        const int64_t pieces = std::max({int64_t{1}, pieces_for(dx), pieces_for(dy)});
         int64_t done_x = 0, done_y = 0;
         for (int64_t k = 1; k <= pieces; ++k) {
             const int64_t px = dx * k / pieces, py = dy * k / pieces;
@@ -664,7 +663,7 @@ public:
     // False when the stitch is longer than a field holds.
     bool stitch(Point to) {
         const int32_t dx = to.x - at_.x, dy = at_.y - to.y;
-        if (std::abs(dx) > MAX_MOVE || std::abs(dy) > MAX_MOVE) return false;
+        if (pieces_for(dx) > 1 || pieces_for(dy) > 1) return false;
         unsigned char* record = out_.room(4);
         out_.give_back(4 - static_cast<size_t>(put_field(put_field(record, dx), dy) - record));
         block_start_ = false;
@@ -681,6 +680,10 @@ public:
     }
 
 private:
+    // Fields of -2048 to 2047 that a move needs, split evenly.
+    static int64_t pieces_for(int64_t d) {
+        return d >= 0 ? (d + MAX_MOVE - 1) / MAX_MOVE : (-d + MAX_MOVE) / (MAX_MOVE + 1);
+    }
     // Each writes one field at `at` and returns the byte after it.
     static unsigned char* put_long(unsigned char* at, int32_t v, uint8_t flags) {
         const uint32_t u = static_cast<uint32_t>(v) & 0xFFF;

@@ -445,6 +445,10 @@ TEST(PesWriter, KeepsEveryEntryReachable) {
         {"a colour change away from the needle",
          {{JUMP, 1, 0}, {STITCH, 2, 0}, {COLOR, 5, 0}, {STITCH, 6, 0}, {END, 6, 0}},
          {{JUMP, 1, 0}, {STITCH, 2, 0}, {JUMP, 5, 0}, {COLOR, 5, 0}, {STITCH, 6, 0}, {END, 6, 0}}},
+        // A field goes down to -204.8 mm but up to 204.7 mm only.
+        {"the longest moves one record holds",
+         {{JUMP, -102.4, 0}, {JUMP, 102.3, 0}, {STITCH, -102.5, 0}, {END, -102.5, 0}},
+         {{JUMP, -102.4, 0}, {JUMP, 102.3, 0}, {STITCH, -102.5, 0}, {END, -102.5, 0}}},
         // The corner is 300 mm from the centre and the next jump as far: halves of each.
         {"jumps longer than a record",
          {{JUMP, 0, 0}, {JUMP, 300, -250}, {END, 300, -250}},
