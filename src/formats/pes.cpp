@@ -51,8 +51,11 @@
 //
 // Our positions are millimetres with y up and the design's centre at the origin, as the
 // machine formats (DST, EXP) place the same designs: a stitch at (X, Y) from the stream's
-// corner is read at ((X - W / 2) / 10, (H / 2 - Y) / 10), and the writer picks W and H
-// from the design's reach, so a design read and written back lands where it was.
+// corner is read at ((X - W / 2) / 10, (H / 2 - Y) / 10) (records that leave the W x H box
+// are centred on their own box instead), and the writer picks W and H from the design's
+// reach, so a design read and written back lands where it was. The reader makes a colour
+// change a COLOR entry where the needle stands and the end record an END entry, with one
+// colour per block, as the DST of the same design has them.
 #include "formats/pes.h"
 
 #include <algorithm>
