@@ -38,7 +38,7 @@ Bytes exp_file(int n) {
 }
 
 Bytes pes_file(int n) {
-    Bytes b(16 + 532, 0);
+    Bytes b(16 + 528, 0);
     b[8] = 16;
     b[16 + 48] = static_cast<unsigned char>(n / 10000);
     for (int k = 0; k <= n / 10000 && k < 200; ++k)
@@ -270,6 +270,48 @@ void BM_encode_exp_all_split_floor(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 
+// PES: the design section's 4 bytes per entry and the stitch records' 2 or more.
+const std::string pes_out_path = "/tmp/threadmill-bench-out.pes";
+
+void BM_write_pes(benchmark::State& state) {
+    ScopedPattern p;
+    fill_design(*p, STITCHES, false);
+    for (auto _ : state) p->write_pes(pes_out_path.c_str());
+    state.SetItemsProcessed(state.iterations() * STITCHES);
+}
+
+// Floor for the PES writer: each entry's rounded position as 4 bytes of points and 2 bytes
+// of records, then the bytes written through the same temporary-file-and-rename path.
+void BM_write_pes_floor(benchmark::State& state) {
+    ScopedPattern p;
+    fill_design(*p, STITCHES, false);
+    for (auto _ : state) {
+        std::vector<unsigned char> bytes(static_cast<size_t>(STITCHES) * 6);
+        unsigned char* points = bytes.data();
+        unsigned char* records = points + static_cast<size_t>(STITCHES) * 4;
+        int px = 0, py = 0;
+        for (int i = 0; i < STITCHES; ++i) {
+            int x = round_to_int(p->stitchlist[i].x * 10);
+            int y = round_to_int(p->stitchlist[i].y * 10);
+            points[4 * static_cast<size_t>(i)] = static_cast<unsigned char>(x);
+            points[4 * static_cast<size_t>(i) + 1] = static_cast<unsigned char>(x >> 8);
+            points[4 * static_cast<size_t>(i) + 2] = static_cast<unsigned char>(y);
+            points[4 * static_cast<size_t>(i) + 3] = static_cast<unsigned char>(y >> 8);
+            records[2 * static_cast<size_t>(i)] = static_cast<unsigned char>((x - px) & 0x7F);
+            records[2 * static_cast<size_t>(i) + 1] = static_cast<unsigned char>((py - y) & 0x7F);
+            px = x;
+            py = y;
+        }
+        AtomicFile f;
+        f.open(pes_out_path.c_str());
+        f.write(bytes.data(), bytes.size());
+        f.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * STITCHES);
+}
+
+BENCHMARK(BM_write_pes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_write_pes_floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_write_exp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_write_exp_floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_encode_exp)->Unit(benchmark::kMillisecond);

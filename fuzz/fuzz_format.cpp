@@ -1,6 +1,7 @@
 // libFuzzer target for one row of the format table, built once per readable row with
 // FUZZ_FORMAT set to its extension: any bytes through the row's reader (no crash, no hang,
-// no read out of bounds), then the design out through the row's own encoder. A row that
+// no read out of bounds), then the design out through the row's own encoder, whose bytes the
+// reader must read back. A row that
 // writes nothing sends its designs through every encoder instead, so the writers' passes
 // get odd designs too (PES moves reach 204.7 mm, which the EXP encoder splits).
 #include <unistd.h>
@@ -49,10 +50,9 @@ int read_through_file(const FileFormat& format, Pattern& p, const uint8_t* data,
     return format.read.file(p, path.c_str());
 }
 
-void encode(const FileFormat& writer, Pattern& p) {
-    std::vector<unsigned char> bytes;
+bool encode(const FileFormat& writer, Pattern& p, std::vector<unsigned char>& bytes) {
     std::string reason;
-    writer.write.encode(p, bytes, reason);
+    return writer.write.encode(p, "fuzz/out." FUZZ_FORMAT, bytes, reason);
 }
 
 }  // namespace
@@ -71,11 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         read_through_file(format, *p, data, size);
     // The writers refuse an empty design before they encode, so the encoders never see one.
     if (p->stitch_count == 0) return 0;
+    std::vector<unsigned char> bytes;
     if (format.writable()) {
-        if (format.write.encode) encode(format, *p);
+        // What the writer wrote, the reader must read.
+        if (format.write.encode && encode(format, *p, bytes) && format.read.bytes) {
+            ScopedPattern back;
+            if (!format.read.bytes(*back, bytes.data(), bytes.size(), "fuzz/out." FUZZ_FORMAT))
+                __builtin_trap();
+        }
         return 0;
     }
     for (const FileFormat& writer : file_formats())
-        if (writer.write.encode) encode(writer, *p);
+        if (writer.write.encode) encode(writer, *p, bytes);
     return 0;
 }

@@ -10,7 +10,6 @@
 
 #include "cli/commands.h"
 #include "formats/dispatch.h"
-#include "formats/format_file.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
@@ -72,20 +71,10 @@ bool cli_check_writable(const char* path) {
 }
 
 int cli_save_design(Pattern& pattern, const char* path) {
-    const FileFormat* format = writer_for_path(path);
-    if (!format) return cli_check_writable(path) ? EXIT_OK : EXIT_FILE_ERROR;
+    if (!writer_for_path(path)) return cli_check_writable(path) ? EXIT_OK : EXIT_FILE_ERROR;
     clear_format_error();
-    int written;
-    if (format->write.save_offered) {
-        CliDocument document(pattern);
-        written = save_design(pattern, path, document);
-    } else {
-        // Writers the desktop Save does not offer, with the same texts around them.
-        app_status_line().set_message_str(format->write.saving_text, path);
-        written = write_format_file(pattern, path, *format);
-        if (written) app_status_line().set_message_str("Done saving", path);
-    }
-    if (!written) {
+    CliDocument document(pattern);
+    if (!save_design(pattern, path, document)) {
         const std::string& reason = last_format_error();
         cli_error("%s: %s", path,
                   reason.empty() ? "the file could not be written" : reason.c_str());

@@ -4,13 +4,16 @@
 
 #include "formats/format_table.h"
 
-QString design_file_filter() {
+QString design_file_filter(FilterFor use) {
+    auto listed = [use](const FileFormat* format) {
+        return use == FilterFor::Opening ? format->readable() : format->writable();
+    };
     QStringList all;
     for (const FileFormat* format : formats_by(&FormatListing::list_rank))
-        if (format->readable()) all << QStringLiteral("*.") + QLatin1String(format->extension);
+        if (listed(format)) all << QStringLiteral("*.") + QLatin1String(format->extension);
     QString filter = QStringLiteral("Embroidery Formats|") + all.join(QStringLiteral("; "));
     for (const FileFormat* format : formats_by(&FormatListing::dialog_rank)) {
-        if (!format->readable()) continue;
+        if (!listed(format)) continue;
         filter += QLatin1Char('|') + QLatin1String(format->list.dialog_name) +
                   QStringLiteral("|*.") + QLatin1String(format->extension);
     }

@@ -1,7 +1,10 @@
-// The filter of the File Open and Save As dialogs, in the bar-separated form the file
-// dialog takes: every readable format of the format table, together and one by one.
+// The filters of the File Open and Save As dialogs, in the bar-separated form the file
+// dialog takes: the formats of the format table, together and one by one.
 #pragma once
 
 #include <QString>
 
-QString design_file_filter();
+// Every format the program reads (Open) or writes (Save As).
+enum class FilterFor { Opening, Saving };
+
+QString design_file_filter(FilterFor use);

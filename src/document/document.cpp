@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "document/design_file_filter.h"
+#include "formats/format_table.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "report/status_line.h"
@@ -187,15 +188,22 @@ void CEmbroideryDoc::OnEditPaste() {
 }
 
 bool CEmbroideryDoc::OnFileSave() {
-    if (GetPathName().isEmpty()) return OnFileSaveAs();
+    // A design from a format the program only reads (HUS) is saved under a new name.
+    const FileFormat* format = format_for_path(GetPathName().toLocal8Bit().constData());
+    if (GetPathName().isEmpty() || !format || !format->writable()) return OnFileSaveAs();
     return DoSave(GetPathName());
 }
 
 bool CEmbroideryDoc::OnFileSaveAs() {
     FileDialogRequest request;
     request.save = true;
-    request.filter = design_file_filter();
+    request.filter = design_file_filter(FilterFor::Saving);
     request.default_suffix = QStringLiteral("csv");
+    // Beside the file the design came from, under its name: the user chooses the format.
+    if (!GetPathName().isEmpty()) {
+        const QFileInfo file(GetPathName());
+        request.proposed_path = file.dir().filePath(file.completeBaseName());
+    }
     const QString path = run_file_dialog(request);
     if (path.isEmpty()) return false;
     // A failed save keeps the old name, so the title never names a file that was not written.

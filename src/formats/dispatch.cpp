@@ -66,8 +66,7 @@ int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
 
     std::string extension = path_extension(path);
     const FileFormat* format = format_for_path(path);
-    // Save writes only the formats it offers; the command line reaches the other writers.
-    const bool known = format && format->write.save_offered;
+    const bool known = format && format->writable();
     int result = 0;
     if (known) {
         status.set_message_str(format->write.saving_text, path);

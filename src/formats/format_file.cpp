@@ -47,7 +47,7 @@ int write_format_file(Pattern& p, const char* path, const FileFormat& format) {
     if (write.encode) {
         return write_encoded_design(p, path, write.errors,
                                     [&](std::vector<unsigned char>& bytes, std::string& reason) {
-                                        return write.encode(p, bytes, reason);
+                                        return write.encode(p, path, bytes, reason);
                                     });
     }
     if (write.file) return write.file(p, path);

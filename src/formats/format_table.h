@@ -22,10 +22,17 @@ using FileReader = int (*)(Pattern& pattern, const char* path);
 // What a reader does to the pattern before it opens the file, so that a design whose file
 // cannot be opened is still emptied and named.
 using ReaderStart = void (*)(Pattern& pattern, const char* path);
-// Builds the file's bytes, or returns false with a reason when the design does not fit. It
-// may change the design: the EXP writer inserts the jumps its long moves need, and they stay.
-using Encoder =
-    std::function<bool(Pattern& pattern, std::vector<unsigned char>& bytes, std::string& reason)>;
+// Builds the bytes of the file at `path` (some formats name the design after it), or returns
+// false with a reason when the design does not fit. It may change the design: the EXP writer
+// inserts the jumps its long moves need, and they stay.
+using Encoder = std::function<bool(Pattern& pattern, const char* path,
+                                   std::vector<unsigned char>& bytes, std::string& reason)>;
+// An encoder that needs nothing of the path.
+template <class Encode>
+Encoder pathless(Encode encode) {
+    return [encode](Pattern& pattern, const char*, std::vector<unsigned char>& bytes,
+                    std::string& reason) { return encode(pattern, bytes, reason); };
+}
 // Writes the file at `path` itself and reports its own failures. 1 on success, 0 on failure.
 using FileWriter = std::function<int(Pattern& pattern, const char* path)>;
 
@@ -59,7 +66,6 @@ struct FormatReading {
 
 struct FormatWriting {
     const char* saving_text;    // "Saving EXP file:", shown with the path before writing
-    bool save_offered;          // File Save writes it (the others only the command line)
     EncodedWriterTexts errors;  // the failures of a write through the encoder
     Encoder encode;             // builds the file's bytes
     FileWriter file;            // writes the file itself; used when there is no encoder

@@ -33,6 +33,9 @@ int Pattern::write_exp(const char* path) {
 int Pattern::write_pcs(const char* path) {
     return write_format_file(*this, path, file_format("pcs"));
 }
+int Pattern::write_pes(const char* path) {
+    return write_format_file(*this, path, file_format("pes"));
+}
 int Pattern::write_ksm(const char* path) {
     return write_format_file(*this, path, file_format("ksm"));
 }

@@ -1,9 +1,12 @@
-// PES designs (read only): a header pointing at a stitch section that holds a table of
-// thread colours, given as indices into a fixed palette, and variable-length stitch records.
+// PES designs: a header and a design section pointing at a stitch section that holds a
+// table of thread colours, given as indices into a fixed palette, variable-length stitch
+// records and small preview images.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct Pattern;
 
@@ -20,3 +23,8 @@ extern const PesThread pes_palette[PES_PALETTE_SIZE];
 // Decodes a PES file held in memory into `pattern` (appending, as read_pes does); `path`
 // names the file in messages. Returns what read_pes returns for the same bytes.
 int read_pes_bytes(Pattern& pattern, const unsigned char* data, size_t size, const char* path);
+
+// What write_pes writes to `path` ("#PES0001"; the path names the design when it has no
+// "design_name"). False, with `reason` set, when the design does not fit the format.
+bool encode_pes(const Pattern& pattern, const char* path, std::vector<unsigned char>& bytes,
+                std::string& reason);

@@ -162,6 +162,7 @@ struct Pattern {
     int read_csv(const char* path);
     int write_csv(const char* path);
     int read_pes(const char* path);
+    int write_pes(const char* path);
     int read_exp(const char* path);
     int write_exp(const char* path);
     int read_pcs(const char* path);

@@ -15,6 +15,9 @@
 #include "app/main_frame.h"
 #include "app/threadmill_app.h"
 #include "document/document.h"
+#include "formats/dispatch.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "res/commands.h"
@@ -382,9 +385,9 @@ private slots:
         QVERIFY(doc->IsModified());
 
         // A type no writer handles: the reason, the old name and the modified flag stay.
-        dialog_answer_ = path("copy.pes");
+        dialog_answer_ = path("copy.hus");
         run(ID_FILE_SAVE_AS);
-        QCOMPARE(pane(0), QStringLiteral("Error: Unknown file type pes"));
+        QCOMPARE(pane(0), QStringLiteral("Error: Unknown file type hus"));
         QCOMPARE(boxes_.size(), size_t(1));
         QVERIFY(boxes_[0].text.contains(dialog_answer_));
         QVERIFY(doc->IsModified());
@@ -396,6 +399,39 @@ private slots:
         QCOMPARE(doc->GetTitle(), QStringLiteral("new.csv"));
         QVERIFY(QFile::exists(dialog_answer_));
         QCOMPARE(frame().active_child()->windowTitle(), QStringLiteral("new.csv[*]"));
+    }
+
+    // Every format the program writes can be chosen in Save As and reopens as it was saved;
+    // Save of a design from a format the program only reads asks for a new name instead.
+    void saveAsEveryWrittenFormat() {
+        start({write_design("source.dst", 10)});
+        CEmbroideryDoc* doc = active_document();
+        const int entries = doc->pattern.stitch_count;
+        for (const char* name : {"copy.pes", "copy.exp", "copy.pcs", "copy.ksm", "copy.dst"}) {
+            dialog_answer_ = path(name);
+            run(ID_FILE_SAVE_AS);
+            QVERIFY2(pane(0).startsWith(QStringLiteral("Done saving")), qPrintable(pane(0)));
+            ScopedPattern back;
+            const QByteArray local = dialog_answer_.toLocal8Bit();
+            QCOMPARE(read_format_file(*back, local.constData(), *format_for_path(name)), 1);
+            QVERIFY2(back->stitch_count >= entries, name);
+        }
+
+        QByteArray hus(44, '\0');
+        hus[4] = 0x10;
+        hus[5] = 0x22;
+        hus[8] = 1;
+        QFile file(path("cat.hus"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(hus);
+        file.close();
+        app_->OpenDocumentFile(path("cat.hus"));
+        dialogs_.clear();
+        dialog_answer_.clear();  // cancelled
+        run(ID_FILE_SAVE);
+        QCOMPARE(dialogs_.size(), size_t(1));
+        QVERIFY(dialogs_[0].save);
+        QCOMPARE(dialogs_[0].proposed_path, path("cat"));
     }
 
     void closingModifiedAsks() {
@@ -461,8 +497,9 @@ private slots:
         QCOMPARE(filter, QStringLiteral("Tajima (*.dst);;Formats (*.dst *.csv);;All Files (*.*)"));
     }
 
-    // Open and Save As list the formats exactly as they always have; formats added to the
-    // format table follow in the list of all of them and before "All Files".
+    // Open lists the formats exactly as it always has; formats added to the format table
+    // follow in the list of all of them and before "All Files". Save As lists the formats
+    // the program writes, in the same order.
     void openAndSaveAsFilter() {
         start();
         run(ID_FILE_OPEN);
@@ -471,17 +508,25 @@ private slots:
         QCOMPARE(dialogs_.size(), size_t(2));
         QVERIFY(!dialogs_[0].save);
         QVERIFY(dialogs_[1].save);
-        for (const FileDialogRequest& dialog : dialogs_) {
-            const QString& filter = dialog.filter;
-            QVERIFY2(filter.startsWith(QStringLiteral(
-                         "Embroidery Formats|*.dst; *.csv; *.exp; *.pes; *.pcs; *.ksm; *.hus")),
-                     qPrintable(filter));
-            QVERIFY2(filter.contains(QStringLiteral(
-                         "|KSM|*.ksm|HUS|*.hus|Baby Lock (*.pes)|*.pes|PCS|*.pcs|EXP|*.exp|"
-                         "Tajima (*.dst)|*.dst|Excel (*.csv)|*.csv|")),
-                     qPrintable(filter));
+        const QString& open = dialogs_[0].filter;
+        QVERIFY2(open.startsWith(QStringLiteral(
+                     "Embroidery Formats|*.dst; *.csv; *.exp; *.pes; *.pcs; *.ksm; *.hus")),
+                 qPrintable(open));
+        QVERIFY2(open.contains(QStringLiteral(
+                     "|KSM|*.ksm|HUS|*.hus|Baby Lock (*.pes)|*.pes|PCS|*.pcs|EXP|*.exp|"
+                     "Tajima (*.dst)|*.dst|Excel (*.csv)|*.csv|")),
+                 qPrintable(open));
+        const QString& save = dialogs_[1].filter;
+        QVERIFY2(save.startsWith(QStringLiteral(
+                     "Embroidery Formats|*.dst; *.csv; *.exp; *.pes; *.pcs; *.ksm; *.")),
+                 qPrintable(save));
+        QVERIFY2(
+            save.contains(QStringLiteral("|KSM|*.ksm|Baby Lock (*.pes)|*.pes|PCS|*.pcs|EXP|*.exp|"
+                                         "Tajima (*.dst)|*.dst|Excel (*.csv)|*.csv|")),
+            qPrintable(save));
+        QVERIFY2(!save.contains(QStringLiteral("*.hus")), qPrintable(save));
+        for (const QString& filter : {open, save})
             QVERIFY2(filter.endsWith(QStringLiteral("|All Files (*.*)|*.*||")), qPrintable(filter));
-        }
     }
 };
 

@@ -304,7 +304,7 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
         {{"convert", dir_ / "cat.hus", dir_ / "x.dst"}, dir_ / "x.dst"},
         {{"convert", dir_ / "cat.hus", dir_ / "x.exp"}, dir_ / "x.exp"},
         {{"render", dir_ / "cat.hus", dir_ / "cat.png"}, dir_ / "cat.hus"},
-        {{"convert", good, dir_ / "x.pes"}, dir_ / "x.pes"},
+        {{"convert", good, dir_ / "x.hus"}, dir_ / "x.hus"},
         {{"convert", good, dir_ / "no-folder/x.dst"}, dir_ / "no-folder/x.dst"},
         {{"convert", good, dir_ / "no-folder/x.csv"}, dir_ / "no-folder/x.csv"},
         {{"analyze", good, "-o", dir_ / "no-folder/l.csv"}, dir_ / "no-folder/l.csv"},

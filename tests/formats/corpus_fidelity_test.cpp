@@ -29,7 +29,7 @@ struct SourceFormat {
 };
 
 const SourceFormat kSourceFormats[] = {
-    {"exp", true}, {"pcs", true}, {"hus", false}, {"jef", true}, {"sew", true},
+    {"pes", true}, {"exp", true}, {"pcs", true}, {"hus", false}, {"jef", true}, {"sew", true},
 };
 
 TEST_F(CorpusFidelity, EveryFormatConvertsToTheRealDst) {

@@ -45,9 +45,8 @@ TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
 }
 
 // Each format has its own conventions, so "the same design" means:
-// - EXP and PES have the DST's size (PES is mirrored and shifted: only the size compares);
-// - EXP and PCS have one COLOR entry per colour change, as DST; PES closes each of the N + 1
-//   blocks with one;
+// - EXP and PES have the DST's size;
+// - EXP, PES and PCS have one COLOR entry per colour change, as DST;
 // - PCS names one thread per block, centred where DST and EXP centre; one design is turned
 //   a quarter for the hoop, so it spans the DST's size either way round;
 // - HUS names one colour per block.
@@ -81,7 +80,7 @@ TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
 
         const int changes = count_type(*dst, COLOR);
         EXPECT_EQ(count_type(*exp, COLOR), changes);
-        EXPECT_EQ(count_type(*pes, COLOR), changes + 1);
+        EXPECT_EQ(count_type(*pes, COLOR), changes);
         EXPECT_EQ(pes->color_count, changes + 1);
         EXPECT_EQ(count_type(*pcs, COLOR), changes);
         EXPECT_EQ(pcs->color_count, changes + 1);

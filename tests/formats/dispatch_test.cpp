@@ -170,7 +170,7 @@ TEST_F(Dispatch, FailedSaveKeepsTheDesignModified) {
         {dir + "/empty.dst", false, "the design is empty"},
         {dir + "/no/such/folder/x.dst", true, "No such file or directory"},
         {dir + "/folder.dst", true, "Is a directory"},
-        {dir + "/design.pes", true, "Unknown file type"},
+        {dir + "/design.hus", true, "Unknown file type"},
     };
     for (const Case& c : cases) {
         ScopedPattern p;
@@ -184,7 +184,7 @@ TEST_F(Dispatch, FailedSaveKeepsTheDesignModified) {
         EXPECT_EQ(h.repaints, 1);
         for (const std::string& m : sink.messages) EXPECT_NE(m.rfind("Done saving", 0), 0u) << m;
         if (c.reason == "Unknown file type")
-            EXPECT_EQ(sink.messages.back(), "Error: Unknown file type pes");
+            EXPECT_EQ(sink.messages.back(), "Error: Unknown file type hus");
         else
             EXPECT_EQ(sink.messages.back(), expected);
     }

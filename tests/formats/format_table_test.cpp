@@ -34,7 +34,6 @@ TEST(FormatTable, EveryRowIsComplete) {
         EXPECT_TRUE(!f.writable() || (f.write.saving_text && *f.write.saving_text));
         EXPECT_TRUE(!f.write.encode || (f.write.errors.open_error && f.write.errors.fit_error &&
                                         f.write.errors.write_error));
-        EXPECT_TRUE(!f.write.save_offered || f.writable());
         EXPECT_TRUE(f.list.dialog_name && *f.list.dialog_name);
         EXPECT_TRUE(list_ranks.insert(f.list.list_rank).second) << "list rank twice";
         EXPECT_TRUE(dialog_ranks.insert(f.list.dialog_rank).second) << "dialog rank twice";

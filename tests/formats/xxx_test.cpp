@@ -39,10 +39,6 @@ Bytes encode(const Pattern& p) {
     return b;
 }
 
-void add_entries(Pattern& p, const std::vector<ExpectedEntry>& entries) {
-    for (const ExpectedEntry& e : entries) p.add_stitch_abs(e.x, e.y, e.type, 0);
-}
-
 uint32_t u32_at(const Bytes& b, size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }

@@ -107,6 +107,11 @@ struct ExpectedEntry {
     double x, y;
 };
 
+// Appends the entries to the pattern, none selected.
+inline void add_entries(Pattern& p, const std::vector<ExpectedEntry>& entries) {
+    for (const ExpectedEntry& e : entries) p.add_stitch_abs(e.x, e.y, e.type, 0);
+}
+
 // The pattern holds exactly these entries, each at its position to 1e-9 mm.
 inline void expect_entries(const Pattern& p, const std::vector<ExpectedEntry>& expected) {
     ASSERT_EQ(p.stitch_count, static_cast<int>(expected.size()));
