@@ -4,10 +4,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "cli/commands.h"
 #include "formats/status_line.h"
+#include "pattern/pattern.h"
 
 namespace {
 
@@ -115,7 +117,14 @@ int main(int argc, char** argv) {
     app_status_line().set_sink(&sink);
     for (const Command& command : COMMANDS) {
         if (!std::strcmp(name, command.name)) {
-            int status = command.run(argc - 1, argv + 1);
+            int status;
+            try {
+                status = command.run(argc - 1, argv + 1);
+            } catch (const std::bad_alloc& e) {
+                // Whatever the command was building outgrew memory or a design's bounds.
+                cli_error("%s: %s", name, exhaustion_reason(e));
+                status = EXIT_FILE_ERROR;
+            }
             // A full disk or a closed pipe must not pass for success.
             if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
                 cli_error("standard output: %s", std::strerror(errno));

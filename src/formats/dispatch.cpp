@@ -1,6 +1,7 @@
 #include "formats/dispatch.h"
 
 #include <cstring>
+#include <new>
 
 #include "formats/status_line.h"
 #include "pattern/pattern.h"
@@ -45,6 +46,18 @@ std::string failure_reason(const char* fallback) {
     return last_format_error().empty() ? std::string(fallback) : last_format_error();
 }
 
+// A reader or writer whose design outgrows memory or the record's bounds fails like any
+// other, for this file only: the reason is the format error.
+template <typename Step>
+int run_guarded(Step step) {
+    try {
+        return step();
+    } catch (const std::bad_alloc& e) {
+        set_format_error(exhaustion_reason(e));
+        return 0;
+    }
+}
+
 }  // namespace
 
 const std::string& last_format_error() { return format_error(); }
@@ -82,7 +95,7 @@ int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
         for (const ReaderRow& row : kReaders) {
             if (row.format != format) continue;
             status.set_message_str(row.loading_text, path);
-            result = (pattern.*row.reader)(path);
+            result = run_guarded([&] { return (pattern.*row.reader)(path); });
         }
         if (result) {
             status.set_message_str("Done loading", path);
@@ -110,10 +123,10 @@ int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     bool known = true;
     if (same_letters(extension, "dst")) {
         status.set_message_str("Saving DST file:", path);
-        result = pattern.write_dst(path);
+        result = run_guarded([&] { return pattern.write_dst(path); });
     } else if (same_letters(extension, "csv")) {
         status.set_message_str("Saving CSV file:", path);
-        result = pattern.write_csv(path);
+        result = run_guarded([&] { return pattern.write_csv(path); });
     } else {
         known = false;
         set_format_error("Unknown file type");
