@@ -89,19 +89,24 @@ class EntryBlock {
 public:
     ~EntryBlock() { std::free(data_); }
     void reserve(size_t n) {
+        if (n > static_cast<size_t>(MAX_STITCHES)) n = MAX_STITCHES;
         if (n <= capacity_) return;
         n = (n + 999) / 1000 * 1000;
         void* grown = std::realloc(data_, n * sizeof(StitchEntry));
         if (!grown) {
             std::fprintf(stderr, "ERROR: failed to realloc %zu bytes in write_exp().\n",
                          n * sizeof(StitchEntry));
-            std::exit(-1);
+            throw PatternExhausted("out of memory");
         }
         data_ = static_cast<StitchEntry*>(grown);
         capacity_ = n;
     }
     void push_back(const StitchEntry& e) {
-        if (size_ == capacity_) reserve(capacity_ * 2);
+        if (size_ == capacity_) {
+            if (size_ >= static_cast<size_t>(MAX_STITCHES))
+                throw PatternExhausted("splitting its long moves would need too many records");
+            reserve(capacity_ * 2);
+        }
         data_[size_++] = e;
     }
     void assign(const StitchEntry* from, size_t n) {
@@ -220,13 +225,7 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
     *out++ = END_OF_FILE;
     bytes.resize(static_cast<size_t>(out - bytes.data()));
 
-    if (split) {
-        if (result.size() > static_cast<size_t>(INT_MAX)) {
-            std::fputs("ERROR: stitch list too long in write_exp().\n", stderr);
-            std::exit(-1);
-        }
-        result.install(p);
-    }
+    if (split) result.install(p);
     return true;
 }
 
@@ -236,6 +235,7 @@ int Pattern::write_exp(const char* path) {
         {"Error opening EXP file for write:", "Error: design too large for an EXP file:",
          "Error writing EXP file:"},
         [this](std::vector<unsigned char>& bytes, std::string& reason) {
+            if (!check_split_records(*this, MAX_STEP, reason)) return false;
             if (encode_exp(*this, bytes)) return true;
             reason = "the design's coordinates are too large for an EXP file";
             return false;

@@ -138,6 +138,6 @@ int Pattern::write_ksm(const char* path) {
         {"Error opening ksm file for write:", "Error: design does not fit a KSM file:",
          "Error writing ksm file:"},
         [this](std::vector<unsigned char>& bytes, std::string& reason) {
-            return encode_ksm(*this, bytes, reason);
+            return check_split_records(*this, MAX_STEP, reason) && encode_ksm(*this, bytes, reason);
         });
 }
