@@ -67,10 +67,20 @@ IntPoint ViewGeometry::effective_scroll() const {
     return scroll;
 }
 
+// A pixel position from a distance in pixels, the offset and the scroll, kept within
+// MAX_PIXEL: a point far outside the design (the origin, for a design a kilometre away)
+// must not overflow the sum, nor the arithmetic that drawing does on it.
+static int client_pixel(double pixels, int offset, int scroll) {
+    const long long v = static_cast<long long>(round_to_int(pixels)) + offset - scroll;
+    if (v > ViewGeometry::MAX_PIXEL) return ViewGeometry::MAX_PIXEL;
+    if (v < -ViewGeometry::MAX_PIXEL) return -ViewGeometry::MAX_PIXEL;
+    return static_cast<int>(v);
+}
+
 IntPoint ViewGeometry::design_to_client(double x, double y) const {
     const IntPoint s = effective_scroll();
-    return IntPoint{round_to_int((x - design_origin.x) * pixels_per_mm) + origin_offset.x - s.x,
-                    round_to_int((design_origin.y - y) * pixels_per_mm) + origin_offset.y - s.y};
+    return IntPoint{client_pixel((x - design_origin.x) * pixels_per_mm, origin_offset.x, s.x),
+                    client_pixel((design_origin.y - y) * pixels_per_mm, origin_offset.y, s.y)};
 }
 
 DesignPoint ViewGeometry::client_to_design(int px, int py) const {

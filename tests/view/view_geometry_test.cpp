@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -99,6 +100,34 @@ TEST(ViewGeometry, ZoomIsLimitedAndContentCannotOverflow) {
     g.update_content_size(d.pattern.get());
     EXPECT_EQ(g.content_width, ViewGeometry::MAX_CONTENT_PIXELS);
     EXPECT_NEAR(g.pixels_per_mm, ViewGeometry::MAX_CONTENT_PIXELS / 1000.0, 1e-9);
+}
+
+// Tiny, huge, far-off and sub-nanometre designs fitted to a window: the mapping stays finite
+// and every pixel, the origin's included, within MAX_PIXEL (the sanitizer build checks that
+// no step overflows).
+TEST(ViewGeometry, DegenerateDesignsMapWithinRange) {
+    Design tiny({{0, 0}, {1e-9, 0}});
+    Design far({{1e8, 1e8}, {1e8 + 0.001, 1e8}});
+    Design huge({{-1e300, -1e300}, {1e300, 1e300}});
+    Design subnormal({{1e-310, 0}, {2e-310, 1e-310}});
+    for (Design* d : {&tiny, &far, &huge, &subnormal}) {
+        ViewGeometry g = window(400, 300);
+        g.zoom = g.fit_zoom(d->pattern->pattern_extents());
+        g.update_content_size(d->pattern.get());
+        EXPECT_TRUE(std::isfinite(g.zoom) && std::isfinite(g.pixels_per_mm)) << g.zoom;
+        g.scroll = IntPoint{ViewGeometry::MAX_CONTENT_PIXELS, -ViewGeometry::MAX_CONTENT_PIXELS};
+        for (const DesignPoint p : {DesignPoint{0, 0}, DesignPoint{1e300, -1e300},
+                                    DesignPoint{d->pattern->stitchlist[1].x, 0}}) {
+            const IntPoint c = g.design_to_client(p.x, p.y);
+            EXPECT_LE(std::abs(c.x), ViewGeometry::MAX_PIXEL);
+            EXPECT_LE(std::abs(c.y), ViewGeometry::MAX_PIXEL);
+        }
+    }
+    // A point a hundred kilometres off at 1000x is far past the range and kept at its edge.
+    ViewGeometry g = window(400, 300, ViewGeometry::MAX_ZOOM);
+    g.update_content_size(far.pattern.get());
+    EXPECT_EQ(g.design_to_client(0, 0).x, -ViewGeometry::MAX_PIXEL);
+    EXPECT_EQ(g.design_to_client(0, 0).y, ViewGeometry::MAX_PIXEL);
 }
 
 TEST(ViewGeometry, PrintedPageIsTopAlignedAndCentredAcross) {
