@@ -35,9 +35,13 @@ const char* kind_of(mode_t mode) {
     return "not an ordinary file";
 }
 
+// Whole megabytes as such ("128 MB"), others with one decimal ("143.1 MB").
 std::string megabytes(unsigned long long bytes) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", bytes / 1048576.0);
+    if (bytes % (1 << 20) == 0)
+        std::snprintf(text, sizeof text, "%llu MB", bytes >> 20);
+    else
+        std::snprintf(text, sizeof text, "%.1f MB", bytes / 1048576.0);
     return text;
 }
 
@@ -108,15 +112,15 @@ bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::str
     } else if (static_cast<unsigned long long>(st.st_size) > max_file_bytes()) {
         ok = false;
         reason = "the file is " + megabytes(static_cast<unsigned long long>(st.st_size)) +
-                 ", more than the " + megabytes(max_file_bytes()) +
-                 " a design file may have (THREADMILL_MAX_FILE_MB raises the limit)";
+                 "; a design file may have at most " + megabytes(max_file_bytes()) +
+                 " (THREADMILL_MAX_FILE_MB raises the limit)";
     } else {
         try {
             ok = read_all(fd, static_cast<size_t>(st.st_size), max_file_bytes(), out, reason);
             if (ok && out.size() > max_file_bytes()) {
                 ok = false;
-                reason = "the file grew past the " + megabytes(max_file_bytes()) +
-                         " a design file may have while it was read";
+                reason = "the file grew while it was read, past the " +
+                         megabytes(max_file_bytes()) + " a design file may have";
             }
         } catch (const std::bad_alloc&) {
             ok = false;
