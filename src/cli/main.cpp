@@ -32,7 +32,9 @@ const char USAGE[] =
     "  help, --help, -h      this text\n"
     "\n"
     "Progress and errors go to standard error. Exit status: 0 success, 1 a file could\n"
-    "not be read or written, 2 a usage error.\n";
+    "not be read or written, 2 a usage error.\n"
+    "\n"
+    "Design files above 128 MB are refused; THREADMILL_MAX_FILE_MB=N raises the limit.\n";
 
 // Status texts of the readers and writers: the message pane only, one per line. A run of
 // texts that differ only in their numbers (a writer announcing every long move it splits)

@@ -67,6 +67,17 @@ char* strrealloccopy(char* old, const char* s) {
     return block;
 }
 
+// Copies of both texts, or neither when memory runs out (the exception goes on).
+static void copy_both(const char* a, const char* b, char*& copy_a, char*& copy_b) {
+    copy_a = stralloccopy(a);
+    try {
+        copy_b = stralloccopy(b);
+    } catch (...) {
+        std::free(copy_a);
+        throw;
+    }
+}
+
 const char* stitch_type_keyword(int type) {
     switch (type) {
         case STITCH:
@@ -309,14 +320,8 @@ void Pattern::set_variable(const char* name, const char* value) {
         }
         variable_capacity = grown;
     }
-    char* stored_name = stralloccopy(name);
-    char* stored_value;
-    try {
-        stored_value = stralloccopy(value);
-    } catch (...) {
-        std::free(stored_name);
-        throw;
-    }
+    char *stored_name, *stored_value;
+    copy_both(name, value, stored_name, stored_value);
     variable_name[variable_count] = stored_name;
     variable_value[variable_count] = stored_value;
     variable_index->slots[slot] = variable_count;
@@ -370,14 +375,8 @@ static T* grow_table(T* table, int& capacity, int step, int most, const char* ro
 int Pattern::add_color(int32_t rgb, const char* description, const char* catalog_number) {
     if (color_count + 1 > color_capacity)
         colors = grow_table(colors, color_capacity, COLOR_STEP, MAX_COLORS, "add_color", "colours");
-    char* stored_description = stralloccopy(description);
-    char* stored_catalog;
-    try {
-        stored_catalog = stralloccopy(catalog_number);
-    } catch (...) {
-        std::free(stored_description);
-        throw;
-    }
+    char *stored_description, *stored_catalog;
+    copy_both(description, catalog_number, stored_description, stored_catalog);
     ColorEntry& c = colors[color_count];
     c.rgb = rgb;
     c.description = stored_description;
