@@ -11,6 +11,7 @@
 #include "formats/csv.h"
 
 #include <locale.h>
+#include <sys/mman.h>
 
 #include <cerrno>
 #include <climits>
@@ -60,7 +61,8 @@ locale_t c_locale() {
 }
 
 // The whole file is built in memory before anything is written (one block grown through
-// realloc, which the C library remaps rather than copies when it is large).
+// realloc, which the C library remaps rather than copies when it is large). Large blocks
+// ask for huge pages: touching 80 MB in 4 KB pages costs more than formatting into it.
 class TextOut {
 public:
     explicit TextOut(size_t expected) { grow(expected); }
@@ -90,6 +92,10 @@ private:
         if (!moved) throw PatternExhausted("out of memory");
         data_ = moved;
         capacity_ = capacity;
+        constexpr uintptr_t kHuge = uintptr_t{1} << 21;
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(data_) + kHuge - 1) & ~(kHuge - 1);
+        const uintptr_t to = (reinterpret_cast<uintptr_t>(data_) + capacity_) & ~(kHuge - 1);
+        if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
     }
 
     char* data_ = nullptr;

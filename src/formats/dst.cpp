@@ -478,15 +478,15 @@ int Pattern::write_dst(const char* path) {
         set_format_error(reason);
         return 0;
     }
-    if (!check_split_records(*this, kMaxMove, reason)) {
-        set_format_error(reason);
-        return 0;
-    }
 
     std::vector<unsigned char> bytes(kHeaderSize + 3 * static_cast<size_t>(stitch_count) + 1);
     Survey survey;
     int first_long = survey_and_encode(*this, survey, bytes.data() + kHeaderSize);
     if (first_long >= 0) {
+        if (!check_split_records(*this, kMaxMove, reason)) {
+            set_format_error(reason);
+            return 0;
+        }
         // Release the record bytes first, so nothing sits in the way of the list growing.
         std::vector<unsigned char>().swap(bytes);
         survey = Survey();

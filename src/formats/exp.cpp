@@ -200,6 +200,8 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
         int64_t d = std::llabs(dx) > std::llabs(dy) ? dx : dy;
         int n = round_to_int(std::ceil(static_cast<double>(std::llabs(d)) / MAX_STEP));
         if (!split) {
+            std::string reason;
+            if (!check_split_records(p, MAX_STEP, reason)) throw PatternExhausted(reason.c_str());
             split = true;
             // Room for one jump per entry from here on; untouched room costs nothing.
             result.reserve(2 * static_cast<size_t>(count) + static_cast<size_t>(n));
@@ -235,7 +237,6 @@ int Pattern::write_exp(const char* path) {
         {"Error opening EXP file for write:", "Error: design too large for an EXP file:",
          "Error writing EXP file:"},
         [this](std::vector<unsigned char>& bytes, std::string& reason) {
-            if (!check_split_records(*this, MAX_STEP, reason)) return false;
             if (encode_exp(*this, bytes)) return true;
             reason = "the design's coordinates are too large for an EXP file";
             return false;
