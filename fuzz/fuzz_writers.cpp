@@ -21,8 +21,8 @@
 
 namespace {
 
-// Designs whose long moves split into more records than this, yet fewer than the writers
-// refuse, are legal but slow: they are skipped so every run stays short.
+// Designs whose long moves split into more records than this for some writer, yet fewer
+// than that writer refuses, are legal but slow: they are skipped so every run stays short.
 constexpr long long kMostRecords = 20000;
 
 struct Format {
@@ -59,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ScopedPattern probe;
         read_csv_bytes(*probe, data, size, "fuzz.csv");
         if (probe->stitch_count == 0) return 0;  // every writer refuses an empty design
-        const long long records = records_after_splitting(*probe, 121);
-        if (records > kMostRecords && records <= MAX_STITCHES) return 0;
+        // DST's pieces are the shortest (121 units), KSM's the longest (255).
+        const long long most = records_after_splitting(*probe, 121);
+        const long long fewest = records_after_splitting(*probe, 255);
+        if (most > kMostRecords && fewest <= MAX_STITCHES) return 0;
     }
     for (const Format& format : kFormats) {
         ScopedPattern p;
