@@ -37,7 +37,8 @@ double lettering_stitch_estimate(const TextPath& path, const LetteringSettings& 
     // (the one where it starts afresh and the exact stop); every tour adds its jump.
     const double per_mm = 1 / settings.stitch_length;
     auto walk = [per_mm](double ax, double ay, double bx, double by) {
-        return std::hypot(bx - ax, by - ay) * per_mm + 2;
+        const double dx = bx - ax, dy = by - ay;
+        return std::sqrt(dx * dx + dy * dy) * per_mm + 2;
     };
     double tour = 0, total = 0;
     PathPoint start, previous;
