@@ -85,10 +85,19 @@ std::string lettering_reason(const LetteringSettings& settings) {
     return lettering_bound_problem(path, settings);
 }
 
+// Under AddressSanitizer every realloc copies, so growing a table in its fixed steps to a
+// million entries takes minutes there; the ordinary build runs that case.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTablesGrowSlowly = true;
+#else
+constexpr bool kTablesGrowSlowly = false;
+#endif
+
 struct HostileCase {
     const char* name;
     std::function<std::string(const ScratchDir&)> attempt;  // the refusal's reason
     const char* reason;                                     // what the reason starts with
+    bool grows_a_table = false;                             // skipped where tables grow slowly
 };
 
 TEST(HostileInput, EachIsRefusedWithItsReason) {
@@ -141,7 +150,7 @@ TEST(HostileInput, EachIsRefusedWithItsReason) {
              write_bytes(d.path("colours.dst"), bytes);
              return open_reason(d.path("colours.dst"));
          },
-         "the design would have more than 1000000 colours"},
+         "the design would have more than 1000000 colours", true},
         {"long moves to DST",
          [](const ScratchDir& d) { return write_reason(d, long_moves(200, 9e5), "out.dst"); },
          "splitting its long moves would need 29677820 records; a design may have at most "
@@ -167,6 +176,7 @@ TEST(HostileInput, EachIsRefusedWithItsReason) {
     };
     RecordingSink sink;
     for (const HostileCase& c : cases) {
+        if (c.grows_a_table && kTablesGrowSlowly) continue;
         SCOPED_TRACE(c.name);
         ScratchDir dir;
         const std::string reason = c.attempt(dir);
