@@ -157,15 +157,23 @@ find . -maxdepth 1 -name '.*.??????' -delete
 )
 echo "    leftovers after SIGXFSZ: $(leftovers)"
 find . -maxdepth 1 -name '.*.??????' -delete
+# The signal is sent as soon as the temporary file shows, five times per signal.
 for signal in INT TERM; do
-    for delay in 0.2 0.4 0.6 0.8 1.0 1.2 1.4 1.6; do
+    hit=0
+    for attempt in 1 2 3 4 5; do
         "$cli" convert big1m.dst "sig-$signal.csv" >/dev/null 2>&1 &
         pid=$!
-        sleep "$delay"
+        for _ in $(seq 1 2000); do
+            [ -n "$(find . -maxdepth 1 -name ".sig-$signal.csv.??????" -print -quit)" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.005
+        done
+        [ -n "$(find . -maxdepth 1 -name ".sig-$signal.csv.??????" -print -quit)" ] && hit=$((hit + 1))
         kill -s "$signal" "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
         rm -f "sig-$signal.csv"
     done
-    echo "    leftovers after 8 x SIG$signal during convert 1M-record DST -> CSV: $(leftovers)"
+    echo "    SIG$signal sent while the temporary file existed: $hit of 5 times;" \
+        "leftovers: $(leftovers)"
     find . -maxdepth 1 -name '.*.??????' -delete
 done
