@@ -150,18 +150,17 @@ echo
 echo "== interrupted saves (leftover temporary files)"
 echo "    leftovers before: $(leftovers)"
 find . -maxdepth 1 -name '.*.??????' -delete
-(
-    ulimit -f 4
-    "$cli" convert "$samples/flower.dst" xfsz.csv >/dev/null 2>err.txt
-    echo "    SIGXFSZ (ulimit -f 4): exit $?, $(tail -n 1 err.txt | cut -c1-90)"
-)
+(ulimit -f 4 && exec "$cli" convert "$samples/flower.dst" xfsz.csv) >/dev/null 2>err.txt
+echo "    SIGXFSZ (ulimit -f 4): exit $?, $(tail -n 1 err.txt | cut -c1-90)"
 echo "    leftovers after SIGXFSZ: $(leftovers)"
 find . -maxdepth 1 -name '.*.??????' -delete
-# The signal is sent as soon as the temporary file shows, five times per signal.
+# The signal is sent as soon as the temporary file shows, five times per signal. The
+# command starts with both signals at their default action (a background job of a script
+# would otherwise ignore SIGINT).
 for signal in INT TERM; do
-    hit=0
+    hit=0 left=0
     for attempt in 1 2 3 4 5; do
-        "$cli" convert big1m.dst "sig-$signal.csv" >/dev/null 2>&1 &
+        env --default-signal=INT,TERM "$cli" convert big1m.dst "sig-$signal.csv" >/dev/null 2>&1 &
         pid=$!
         for _ in $(seq 1 2000); do
             [ -n "$(find . -maxdepth 1 -name ".sig-$signal.csv.??????" -print -quit)" ] && break
@@ -171,9 +170,10 @@ for signal in INT TERM; do
         [ -n "$(find . -maxdepth 1 -name ".sig-$signal.csv.??????" -print -quit)" ] && hit=$((hit + 1))
         kill -s "$signal" "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
+        left=$((left + $(leftovers)))
+        find . -maxdepth 1 -name '.*.??????' -delete
         rm -f "sig-$signal.csv"
     done
     echo "    SIG$signal sent while the temporary file existed: $hit of 5 times;" \
-        "leftovers: $(leftovers)"
-    find . -maxdepth 1 -name '.*.??????' -delete
+        "temporary files left: $left"
 done
