@@ -13,11 +13,12 @@
 
 namespace {
 
-enum class Way { Replace, InPlace, CreateThroughLink };
+enum class Way { Replace, InPlace, CreateThroughLink, Descriptor };
 
 struct Plan {
     std::string path;  // where the bytes go, a symbolic link followed
     Way way = Way::Replace;
+    int descriptor = -1;  // for /dev/stdout and its kin: the open descriptor itself
     bool exists = false;
     struct stat st {};
 };
@@ -43,12 +44,38 @@ bool may_write(const char* path, const struct stat& st, std::string& reason) {
     return true;
 }
 
+// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N names, or -1.
+// Such a name is written through the descriptor itself, so a redirection the caller set up
+// (a pipe, a terminal, a file opened for appending) is kept as it is.
+int named_descriptor(const char* path) {
+    if (std::strcmp(path, "/dev/stdout") == 0) return 1;
+    if (std::strcmp(path, "/dev/stderr") == 0) return 2;
+    for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        const size_t n = std::strlen(prefix);
+        if (std::strncmp(path, prefix, n) != 0) continue;
+        char* end = nullptr;
+        const long fd = std::strtol(path + n, &end, 10);
+        if (end != path + n && *end == '\0' && fd >= 0 && fd < INT_MAX) return static_cast<int>(fd);
+    }
+    return -1;
+}
+
 bool plan_write(const char* path, Plan& plan, std::string& reason) {
     if (!path || !*path) {
         reason = "No file name";
         return false;
     }
     plan.path = path;
+    plan.descriptor = named_descriptor(path);
+    if (plan.descriptor >= 0) {
+        const int flags = ::fcntl(plan.descriptor, F_GETFL);
+        if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
+            reason = errno_text(flags < 0 ? errno : EBADF);
+            return false;
+        }
+        plan.way = Way::Descriptor;
+        return true;
+    }
     struct stat link;
     if (::lstat(path, &link) == 0 && S_ISLNK(link.st_mode)) {
         char resolved[PATH_MAX];
@@ -293,6 +320,7 @@ bool write_file_bytes(const char* path, const void* data, size_t size, std::stri
     Plan plan;
     if (!plan_write(path, plan, reason)) return false;
     SignalGuard guard;
+    if (plan.way == Way::Descriptor) return write_all(plan.descriptor, data, size, reason);
     if (plan.way == Way::Replace) {
         bool keep_owner_failed = false;
         if (replace_file(plan, data, size, reason, keep_owner_failed)) return true;

@@ -6,7 +6,8 @@
 //     that is renamed over it; a replaced file keeps its mode and owner (where the owner
 //     cannot be kept, the file is written in place instead).
 //   - A file nobody may write (no write permission, or no write bit at all) is refused.
-//   - A device, FIFO or socket is written in place and never replaced (/dev/stdout works).
+//   - A device, FIFO or socket is written in place and never replaced; /dev/stdout,
+//     /dev/fd/N and /proc/self/fd/N are written through that open descriptor.
 //   - An ordinary file with other hard links is written in place, so every name sees the
 //     new design; its room is reserved first where the file system can, so a full disk
 //     refuses before the old content is touched.

@@ -186,6 +186,27 @@ TEST(FileTarget, EveryKindOfTarget) {
     }
 }
 
+// /dev/fd/N (like /dev/stdout) is written through the descriptor as the caller opened it:
+// a file opened for appending gets the bytes at its end and is never replaced.
+TEST(FileTarget, NamedDescriptorIsWrittenThrough) {
+    ScratchDir dir;
+    const std::string log = dir.path("log");
+    write_text(log, kOld);
+    const int appending = ::open(log.c_str(), O_WRONLY | O_APPEND);
+    const int reading = ::open(log.c_str(), O_RDONLY);
+    ASSERT_GE(appending, 0);
+    std::string reason;
+    const std::string name = "/dev/fd/" + std::to_string(appending);
+    EXPECT_TRUE(write_file_bytes(name.c_str(), kNew.data(), kNew.size(), reason)) << reason;
+    EXPECT_EQ(file_text(log), kOld + kNew);
+    const std::string read_only = "/proc/self/fd/" + std::to_string(reading);
+    EXPECT_FALSE(write_file_bytes(read_only.c_str(), kNew.data(), kNew.size(), reason));
+    EXPECT_EQ(reason, "Bad file descriptor");
+    ::close(appending);
+    ::close(reading);
+    EXPECT_EQ(folder_entries(dir.dir()), std::vector<std::string>{"log"});
+}
+
 // Every writer goes through the one policy: each refuses a read-only target, and each
 // writes a hard-linked one in place, so the other name sees the design.
 TEST(FileTarget, EveryWriterKeepsThePolicy) {
