@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
+#include "formats/file_target.h"
 #include "pattern/pattern.h"
 
 namespace {
@@ -56,11 +56,7 @@ static void BM_FloorWriteCsv(benchmark::State& state) {
     std::string reason;
     load_file_bytes(kPath, bytes, reason);
     for (auto _ : state) {
-        AtomicFile file;
-        file.open("/tmp/threadmill-bench-floor.csv");
-        for (size_t at = 0; at < bytes.size(); at += 1 << 20)
-            file.write(bytes.data() + at, std::min<size_t>(1 << 20, bytes.size() - at));
-        file.commit();
+        write_file_bytes("/tmp/threadmill-bench-floor.csv", bytes.data(), bytes.size(), reason);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

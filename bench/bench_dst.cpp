@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
+#include "formats/file_target.h"
 #include "pattern/pattern.h"
 
 namespace {
@@ -104,10 +104,8 @@ static void BM_FloorWriteDst(benchmark::State& state) {
             r[1] = static_cast<unsigned char>(x >> 8);
             r[2] = 3;
         }
-        AtomicFile file;
-        file.open(kPath);
-        file.write(bytes.data(), bytes.size());
-        file.commit();
+        std::string reason;
+        write_file_bytes(kPath, bytes.data(), bytes.size(), reason);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -165,10 +163,8 @@ static void BM_FloorWriteDstZigzagSplit(benchmark::State& state) {
                 r[1] = static_cast<unsigned char>(x >> 8);
                 r[2] = 3;
             }
-            AtomicFile file;
-            file.open(kPath);
-            file.write(bytes.data(), bytes.size());
-            file.commit();
+            std::string reason;
+            write_file_bytes(kPath, bytes.data(), bytes.size(), reason);
             state.PauseTiming();
         }
         state.ResumeTiming();

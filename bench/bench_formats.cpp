@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/exp.h"
+#include "formats/file_target.h"
 #include "formats/ksm.h"
 #include "formats/pcs.h"
 #include "formats/pes.h"
@@ -194,10 +194,8 @@ void BM_write_exp_floor(benchmark::State& state) {
                 static_cast<unsigned char>(round_to_int(p->stitchlist[i].y * 10));
             px = x;
         }
-        AtomicFile f;
-        f.open(out_path.c_str());
-        f.write(bytes.data(), bytes.size());
-        f.commit();
+        std::string reason;
+        write_file_bytes(out_path.c_str(), bytes.data(), bytes.size(), reason);
     }
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }
@@ -302,10 +300,8 @@ void BM_write_pes_floor(benchmark::State& state) {
             px = x;
             py = y;
         }
-        AtomicFile f;
-        f.open(pes_out_path.c_str());
-        f.write(bytes.data(), bytes.size());
-        f.commit();
+        std::string write_error;
+        write_file_bytes(pes_out_path.c_str(), bytes.data(), bytes.size(), write_error);
     }
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }

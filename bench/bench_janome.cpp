@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
+#include "formats/file_target.h"
 #include "formats/byte_reader.h"
 #include "formats/jef.h"
 #include "formats/sew.h"
@@ -138,10 +138,8 @@ void BM_write_jef(benchmark::State& state) {
         std::vector<unsigned char> bytes;
         std::string reason;
         encode_jef(*p, bytes, reason);
-        AtomicFile f;
-        f.open(out_path.c_str());
-        f.write(bytes.data(), bytes.size());
-        f.commit();
+        std::string write_error;
+        write_file_bytes(out_path.c_str(), bytes.data(), bytes.size(), write_error);
     }
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }
@@ -160,10 +158,8 @@ void BM_write_jef_floor(benchmark::State& state) {
                 static_cast<unsigned char>(round_to_int(p->stitchlist[i].y * 10));
             px = x;
         }
-        AtomicFile f;
-        f.open(out_path.c_str());
-        f.write(bytes.data(), bytes.size());
-        f.commit();
+        std::string write_error;
+        write_file_bytes(out_path.c_str(), bytes.data(), bytes.size(), write_error);
     }
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }

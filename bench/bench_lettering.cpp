@@ -83,10 +83,16 @@ void BM_Floor(benchmark::State& state) {
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 // The whole preview repaint of one keystroke: fields read, converted, drawn, written back.
+// Arguments: the stitch length in micrometres and the running threads; 1 um and 20 threads
+// would make about 35 million stitches, which the preview describes instead of making.
 void BM_PreviewRepaint(benchmark::State& state) {
     CLetterDialog dialog;
     dialog.m_logFont = default_lettering_font(96);
     static_cast<QLineEdit*>(dialog.control(IDC_TEXT))->setText(kLine);
+    static_cast<QLineEdit*>(dialog.control(IDC_STITCH_LENGTH))
+        ->setText(QString::number(state.range(0) / 1000.0));
+    static_cast<QLineEdit*>(dialog.control(IDC_THREAD_COUNT))
+        ->setText(QString::number(state.range(1)));
     const QRect rect = dialog.control(IDC_PREVIEW)->rect();
     QImage image(rect.size(), QImage::Format_RGB32);
     for (auto _ : state) {
@@ -94,7 +100,11 @@ void BM_PreviewRepaint(benchmark::State& state) {
         dialog.OnDrawItem(painter, rect);
     }
 }
-BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRepaint)
+    ->Args({1000, 2})
+    ->Args({20, 2})
+    ->Args({1, 20})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
+#include "formats/file_target.h"
 #include "formats/byte_reader.h"
 #include "formats/encoded_writer.h"
 #include "formats/vip.h"
@@ -198,10 +198,8 @@ void BM_write_vp3_floor(benchmark::State& state) {
     Bytes bytes;
     for (auto _ : state) {
         encode_floor(*p, bytes);
-        AtomicFile f;
-        f.open(out_path);
-        f.write(bytes.data(), bytes.size());
-        f.commit();
+        std::string write_error;
+        write_file_bytes(out_path, bytes.data(), bytes.size(), write_error);
     }
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }

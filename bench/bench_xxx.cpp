@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
+#include "formats/file_target.h"
 #include "formats/byte_reader.h"
 #include "formats/encoded_writer.h"
 #include "formats/xxx.h"
@@ -112,10 +112,8 @@ void BM_write_xxx_floor(benchmark::State& state) {
     fill_design(*p, STITCHES);
     for (auto _ : state) {
         std::vector<unsigned char> bytes = floor_bytes(*p);
-        AtomicFile f;
-        f.open(out_path);
-        f.write(bytes.data(), bytes.size());
-        f.commit();
+        std::string write_error;
+        write_file_bytes(out_path, bytes.data(), bytes.size(), write_error);
     }
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }

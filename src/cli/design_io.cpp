@@ -102,13 +102,6 @@ int cli_load_design(Pattern& pattern, const char* path, bool require_stitches) {
                   cli_readable_formats(", ").c_str());
         return 0;
     }
-    if (FILE* probe = std::fopen(path, "rb")) {
-        std::fclose(probe);
-    } else {
-        cli_error("%s: %s", path, std::strerror(errno));
-        return 0;
-    }
-
     CliDocument document(pattern);
     clear_format_error();
     if (!open_design(pattern, path, document)) {

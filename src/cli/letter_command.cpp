@@ -115,6 +115,13 @@ int cmd_letter(int argc, char** argv) {
         }
     }
     ScaleTextPath(path, settings.scale_x, settings.scale_y);
+    const std::string problem = lettering_bound_problem(path, settings);
+    if (!problem.empty()) {
+        // The request itself is what cannot be done: a usage error, exit status 2.
+        cli_error("letter: %s Use a longer --stitch, fewer --passes or a smaller --height.",
+                  problem.c_str());
+        return EXIT_USAGE;
+    }
     const LetteringPattern lettering = BuildLetteringPattern(path, settings);
     FreeTextPath(path);
 

@@ -4,9 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "cli/commands.h"
+#include "pattern/pattern.h"
 #include "report/status_line.h"
 
 namespace {
@@ -30,7 +32,9 @@ const char USAGE_TAIL[] =
     "  help, --help, -h      this text\n"
     "\n"
     "Progress and errors go to standard error. Exit status: 0 success, 1 a file could\n"
-    "not be read or written, 2 a usage error.\n";
+    "not be read or written, 2 a usage error.\n"
+    "\n"
+    "Design files above 128 MB are refused; THREADMILL_MAX_FILE_MB=N raises the limit.\n";
 
 // Adds `lead` and the blank-separated `words` as lines at the commands' text column,
 // wrapped before column 80, then `end`.
@@ -145,7 +149,14 @@ int main(int argc, char** argv) {
     app_status_line().set_sink(&sink);
     for (const Command& command : COMMANDS) {
         if (!std::strcmp(name, command.name)) {
-            int status = command.run(argc - 1, argv + 1);
+            int status;
+            try {
+                status = command.run(argc - 1, argv + 1);
+            } catch (const std::bad_alloc& e) {
+                // Whatever the command was building outgrew memory or a design's bounds.
+                cli_error("%s: %s", name, exhaustion_reason(e));
+                status = EXIT_FILE_ERROR;
+            }
             // A full disk or a closed pipe must not pass for success.
             if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
                 cli_error("standard output: %s", std::strerror(errno));

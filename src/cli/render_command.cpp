@@ -1,16 +1,18 @@
 // render IN OUT.png [--size N]: the design drawn by the view's drawing code, fitted into
 // an N x N white picture. This is what the desktop's thumbnailer entry runs.
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <QString>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/gui_app.h"
 #include "formats/encoded_writer.h"
+#include "formats/file_target.h"
 #include "pattern/pattern.h"
 #include "view/render.h"
 
@@ -55,6 +57,13 @@ int cmd_render(int argc, char** argv) {
     }
     if (!in || !out) return cli_usage_error("render needs IN and OUT.png");
 
+    // A target that cannot be written is refused before any work.
+    std::string reason;
+    if (!check_write_target(out, reason)) {
+        cli_error("%s: %s", out, reason.c_str());
+        return EXIT_FILE_ERROR;
+    }
+
     ScopedPattern pattern;
     if (!cli_load_design(*pattern, in, false)) return EXIT_FILE_ERROR;
     cli_print_messages(*pattern);
@@ -71,20 +80,18 @@ int cmd_render(int argc, char** argv) {
         return EXIT_FILE_ERROR;
     }
 
-    // Written beside the target and renamed, so a thumbnail is never seen half written.
-    QSaveFile file(QString::fromLocal8Bit(out));
-    if (!file.open(QIODevice::WriteOnly)) {
-        cli_error("%s: %s", out, file.errorString().toLocal8Bit().constData());
-        return EXIT_FILE_ERROR;
-    }
-    QImageWriter writer(&file, "png");
+    // Encoded whole in memory, then written by the same policy as every design file, so a
+    // thumbnail is never seen half written and a device or linked target is kept.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
         cli_error("%s: %s", out, writer.errorString().toLocal8Bit().constData());
-        file.cancelWriting();
         return EXIT_FILE_ERROR;
     }
-    if (!file.commit()) {
-        cli_error("%s: %s", out, file.errorString().toLocal8Bit().constData());
+    if (!write_file_bytes(out, png.constData(), static_cast<size_t>(png.size()), reason)) {
+        cli_error("%s: %s", out, reason.c_str());
         return EXIT_FILE_ERROR;
     }
     return EXIT_OK;

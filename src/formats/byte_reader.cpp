@@ -1,44 +1,133 @@
 #include "formats/byte_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+namespace {
+
+constexpr size_t kDefaultMaxFileMb = 128;
+
+size_t& file_limit() {
+    static size_t limit = [] {
+        size_t mb = kDefaultMaxFileMb;
+        if (const char* text = std::getenv("THREADMILL_MAX_FILE_MB")) {
+            char* end = nullptr;
+            const unsigned long long value = std::strtoull(text, &end, 10);
+            if (end != text && *end == '\0' && value > 0 && value < (1ull << 40)) mb = value;
+        }
+        return mb << 20;
+    }();
+    return limit;
+}
+
+const char* kind_of(mode_t mode) {
+    if (S_ISFIFO(mode)) return "not an ordinary file (a named pipe)";
+    if (S_ISCHR(mode)) return "not an ordinary file (a character device)";
+    if (S_ISBLK(mode)) return "not an ordinary file (a block device)";
+    if (S_ISSOCK(mode)) return "not an ordinary file (a socket)";
+    return "not an ordinary file";
+}
+
+// Whole megabytes as such ("128 MB"), others with one decimal ("143.1 MB").
+std::string megabytes(unsigned long long bytes) {
+    char text[32];
+    if (bytes % (1 << 20) == 0)
+        std::snprintf(text, sizeof text, "%llu MB", bytes >> 20);
+    else
+        std::snprintf(text, sizeof text, "%.1f MB", bytes / 1048576.0);
+    return text;
+}
+
+// One read, retried when a signal interrupts it; -1 with errno on failure.
+ssize_t read_some(int fd, unsigned char* to, size_t n) {
+    for (;;) {
+        const ssize_t got = ::read(fd, to, n);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+// The `expected` bytes fstat promised, then whatever the file grew by, up to just past
+// `limit`.
+bool read_all(int fd, size_t expected, size_t limit, std::vector<unsigned char>& out,
+              std::string& reason) {
+    out.resize(expected);
+    size_t have = 0;
+    while (have < expected) {
+        const ssize_t n = read_some(fd, out.data() + have, expected - have);
+        if (n < 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
+    }
+    out.resize(have);
+    unsigned char chunk[1 << 16];
+    while (have == expected && out.size() <= limit) {
+        const ssize_t n = read_some(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        if (n == 0) break;
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    return true;
+}
+
+}  // namespace
+
+size_t max_file_bytes() { return file_limit(); }
+void set_max_file_bytes(size_t bytes) { file_limit() = bytes; }
 
 bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason) {
     out.clear();
-    struct stat st;
-    if (!path || ::stat(path, &st) != 0) {
-        reason = std::strerror(path ? errno : ENOENT);
+    if (!path) {
+        reason = std::strerror(ENOENT);
         return false;
     }
-    if (S_ISDIR(st.st_mode)) {
-        reason = std::strerror(EISDIR);
-        return false;
-    }
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         reason = std::strerror(errno);
         return false;
     }
-    // Regular files are read in one go; anything else (a pipe) in chunks.
-    size_t have = 0;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) {
-        out.resize(static_cast<size_t>(st.st_size));
-        have = std::fread(out.data(), 1, out.size(), f);
-        out.resize(have);
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) {
+        reason = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        ok = false;
+        reason = std::strerror(EISDIR);
+    } else if (!S_ISREG(st.st_mode)) {
+        ok = false;
+        reason = kind_of(st.st_mode);
+    } else if (static_cast<unsigned long long>(st.st_size) > max_file_bytes()) {
+        ok = false;
+        reason = "the file is " + megabytes(static_cast<unsigned long long>(st.st_size)) +
+                 "; a design file may have at most " + megabytes(max_file_bytes()) +
+                 " (THREADMILL_MAX_FILE_MB raises the limit)";
+    } else {
+        try {
+            ok = read_all(fd, static_cast<size_t>(st.st_size), max_file_bytes(), out, reason);
+            if (ok && out.size() > max_file_bytes()) {
+                ok = false;
+                reason = "the file grew while it was read, past the " +
+                         megabytes(max_file_bytes()) + " a design file may have";
+            }
+        } catch (const std::bad_alloc&) {
+            ok = false;
+            reason = "out of memory";
+        }
     }
-    unsigned char chunk[1 << 16];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
-    bool failed = std::ferror(f) != 0;
-    int err = errno;
-    std::fclose(f);
-    if (failed) {
-        reason = std::strerror(err);
-        out.clear();
-        return false;
-    }
-    return true;
+    ::close(fd);
+    if (!ok) std::vector<unsigned char>().swap(out);
+    return ok;
 }

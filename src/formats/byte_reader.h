@@ -7,9 +7,18 @@
 #include <string>
 #include <vector>
 
-// Reads the whole file into memory. On failure returns false and sets `reason`
-// to a short human text ("No such file or directory", "Is a directory", ...).
+// Reads the whole file into memory. Only an ordinary file is read: it is opened without
+// waiting (a FIFO cannot block), checked with fstat, and refused when it is a folder, a
+// device, a FIFO or a socket, or larger than max_file_bytes(). On failure returns false and
+// sets `reason` to a short human text ("No such file or directory", "Is a directory", "not
+// an ordinary file (a named pipe)", "out of memory", ...).
 bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason);
+
+// The largest design file read: 128 MB unless the THREADMILL_MAX_FILE_MB environment variable
+// (read once) or set_max_file_bytes says otherwise. Real designs are far smaller: a DST of
+// a million stitches is 3 MB, the same design as CSV about 80 MB.
+size_t max_file_bytes();
+void set_max_file_bytes(size_t bytes);
 
 class ByteReader {
 public:

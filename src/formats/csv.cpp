@@ -11,6 +11,7 @@
 #include "formats/csv.h"
 
 #include <locale.h>
+#include <sys/mman.h>
 
 #include <cerrno>
 #include <climits>
@@ -22,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
 #include "formats/encoded_writer.h"
+#include "formats/file_target.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 
@@ -59,49 +60,46 @@ locale_t c_locale() {
     return loc;
 }
 
-// Output is gathered in large chunks and handed to the file a megabyte at a time.
-class ChunkWriter {
+// The whole file is built in memory before anything is written (one block grown through
+// realloc, which the C library remaps rather than copies when it is large). Large blocks
+// ask for huge pages: touching 80 MB in 4 KB pages costs more than formatting into it.
+class TextOut {
 public:
-    explicit ChunkWriter(AtomicFile& file) : file_(file) { buffer_.resize(kChunk + kSlack); }
-    ~ChunkWriter() { flush(); }
+    explicit TextOut(size_t expected) { grow(expected); }
+    ~TextOut() { std::free(data_); }
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
 
-    // Room for `n` more bytes at cursor(); n must not exceed kSlack.
+    // Room for `n` more bytes at the returned cursor.
     char* reserve(size_t n) {
-        if (used_ + n > buffer_.size()) flush();
-        return buffer_.data() + used_;
+        if (capacity_ - used_ < n) grow(used_ + n);
+        return data_ + used_;
     }
-    void advance(char* end) {
-        used_ = static_cast<size_t>(end - buffer_.data());
-        if (used_ >= kChunk) flush();
-    }
+    void advance(char* end) { used_ = static_cast<size_t>(end - data_); }
     void text(const char* s) { bytes(s, std::strlen(s)); }
     void bytes(const char* s, size_t n) {
-        while (n > 0) {
-            size_t room = buffer_.size() - used_;
-            if (room == 0) {
-                flush();
-                continue;
-            }
-            size_t part = n < room ? n : room;
-            std::memcpy(buffer_.data() + used_, s, part);
-            used_ += part;
-            s += part;
-            n -= part;
-        }
-        if (used_ >= kChunk) flush();
+        std::memcpy(reserve(n), s, n);
+        used_ += n;
     }
-    void flush() {
-        if (used_) file_.write(buffer_.data(), used_);
-        used_ = 0;
-    }
-
-    static constexpr size_t kChunk = 1 << 20;
-    static constexpr size_t kSlack = 4096;
+    const char* data() const { return data_; }
+    size_t size() const { return used_; }
 
 private:
-    AtomicFile& file_;
-    std::vector<char> buffer_;
-    size_t used_ = 0;
+    void grow(size_t wanted) {
+        size_t capacity = capacity_ ? capacity_ : 4096;
+        while (capacity < wanted) capacity *= 2;
+        char* moved = static_cast<char*>(std::realloc(data_, capacity));
+        if (!moved) throw PatternExhausted("out of memory");
+        data_ = moved;
+        capacity_ = capacity;
+        constexpr uintptr_t kHuge = uintptr_t{1} << 21;
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(data_) + kHuge - 1) & ~(kHuge - 1);
+        const uintptr_t to = (reinterpret_cast<uintptr_t>(data_) + capacity_) & ~(kHuge - 1);
+        if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    }
+
+    char* data_ = nullptr;
+    size_t used_ = 0, capacity_ = 0;
 };
 
 const char kDigitPairs[] =
@@ -335,10 +333,10 @@ int Pattern::write_csv(const char* path) {
     if (!design_can_be_written(*this)) return 0;
     update_stitch_metrics();
 
-    AtomicFile file;
-    if (!file.open(path)) {
+    std::string reason;
+    if (!check_write_target(path, reason)) {
         std::fprintf(stderr, "Error opening %s for write\n", path);
-        set_format_error(file.error());
+        set_format_error(reason);
         return 0;
     }
 
@@ -355,7 +353,8 @@ int Pattern::write_csv(const char* path) {
         if (e.type == END) break;
     }
 
-    ChunkWriter out(file);
+    // About 80 bytes a stitch line; the block grows when the lines are longer.
+    TextOut out(4096 + 96 * static_cast<size_t>(stitch_count));
     for (const char* header : kHeaderLines) {
         out.text(header);
         out.text("\n");
@@ -427,11 +426,9 @@ int Pattern::write_csv(const char* path) {
         previous_x = e.x;
         previous_y = e.y;
     }
-    out.flush();
-
-    if (!file.commit()) {
-        std::fprintf(stderr, "Error writing %s: %s\n", path, file.error().c_str());
-        set_format_error(file.error());
+    if (!write_file_bytes(path, out.data(), out.size(), reason)) {
+        std::fprintf(stderr, "Error writing %s: %s\n", path, reason.c_str());
+        set_format_error(reason);
         return 0;
     }
     return 1;

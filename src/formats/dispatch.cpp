@@ -1,6 +1,7 @@
 #include "formats/dispatch.h"
 
 #include <cstring>
+#include <new>
 
 #include "formats/format_file.h"
 #include "formats/format_table.h"
@@ -13,6 +14,18 @@ namespace {
 // The reason the last reader or writer gave, or a plain fallback when it gave none.
 std::string failure_reason(const char* fallback) {
     return last_format_error().empty() ? std::string(fallback) : last_format_error();
+}
+
+// A reader or writer whose design outgrows memory or the record's bounds fails like any
+// other, for this file only: the reason is the format error.
+template <typename Step>
+int run_guarded(Step step) {
+    try {
+        return step();
+    } catch (const std::bad_alloc& e) {
+        set_format_error(exhaustion_reason(e));
+        return 0;
+    }
 }
 
 }  // namespace
@@ -42,7 +55,7 @@ int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
         hooks.message_box("Error: Unknwon file type");
     } else {
         status.set_message_str(format->read.loading_text, path);
-        result = read_format_file(pattern, path, *format);
+        result = run_guarded([&] { return read_format_file(pattern, path, *format); });
         if (result) {
             status.set_message_str("Done loading", path);
         } else {
@@ -70,7 +83,7 @@ int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     int result = 0;
     if (known) {
         status.set_message_str(format->write.saving_text, path);
-        result = write_format_file(pattern, path, *format);
+        result = run_guarded([&] { return write_format_file(pattern, path, *format); });
     } else {
         set_format_error("Unknown file type");
     }

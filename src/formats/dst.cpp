@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "formats/atomic_file.h"
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
 #include "formats/encoded_writer.h"
+#include "formats/file_target.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -206,10 +206,6 @@ void walk_splits(const StitchEntry* source, int from, int count, const StitchEnt
     }
 }
 
-// Designs whose long moves would need more jumps than this are refused: such moves span
-// kilometres and would only exhaust memory.
-constexpr long long kMaxInsertedJumps = 10000000;
-
 // Splits the long moves from entry `first_long` on and surveys every entry. The result is what
 // inserting each jump on its own (append, then move into place) gives, built in linear time: a
 // counting walk sizes the list, the list grows through the record's own operation, the untouched
@@ -218,7 +214,8 @@ constexpr long long kMaxInsertedJumps = 10000000;
 bool survey_and_split(Pattern& p, int first_long, Survey& survey) {
     const int count = p.stitch_count;
     const StitchEntry* before = first_long > 0 ? &p.stitchlist[first_long - 1] : nullptr;
-    const long long limit = count + kMaxInsertedJumps;
+    // The exact count, in case rounding cut a piece again beyond check_split_records' count.
+    const long long limit = MAX_STITCHES;
     long long total = first_long;
     walk_splits(
         p.stitchlist, first_long, count, before,
@@ -482,10 +479,10 @@ int Pattern::write_dst(const char* path) {
     // entry within its reach, also in designs that come without one.
     if (!closed) close_with_end();
 
-    AtomicFile file;
-    if (!file.open(path)) {
+    std::string reason;
+    if (!check_write_target(path, reason)) {
         app_status_line().set_message_str("Error opening DST file for write:", path);
-        set_format_error(file.error());
+        set_format_error(reason);
         return 0;
     }
 
@@ -493,11 +490,16 @@ int Pattern::write_dst(const char* path) {
     Survey survey;
     int first_long = survey_and_encode(*this, survey, bytes.data() + kHeaderSize);
     if (first_long >= 0) {
+        if (!check_split_records(*this, kMaxMove, reason)) {
+            set_format_error(reason);
+            return 0;
+        }
         // Release the record bytes first, so nothing sits in the way of the list growing.
         std::vector<unsigned char>().swap(bytes);
         survey = Survey();
         if (!survey_and_split(*this, first_long, survey)) {
-            set_format_error("splitting its long moves would need too many jump stitches");
+            set_format_error("splitting its long moves would need more than " +
+                             std::to_string(MAX_STITCHES) + " records");
             return 0;
         }
         bytes.assign(kHeaderSize + 3 * static_cast<size_t>(stitch_count) + 1, 0);
@@ -519,10 +521,9 @@ int Pattern::write_dst(const char* path) {
     build_header(*this, survey, bytes.data());
     bytes.back() = kEndOfText;
 
-    file.write(bytes.data(), bytes.size());
-    if (!file.commit()) {
+    if (!write_file_bytes(path, bytes.data(), bytes.size(), reason)) {
         app_status_line().set_message_str("Error writing DST file:", path);
-        set_format_error(file.error());
+        set_format_error(reason);
         return 0;
     }
     return 1;

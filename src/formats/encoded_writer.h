@@ -1,6 +1,7 @@
-// The steps the writers that build their bytes in memory share: refuse an empty design,
-// encode, write through a temporary file, and report each failure in the status pane and
-// as the format error.
+// The steps the writers that build their bytes in memory share: refuse an empty design or a
+// target that cannot be written, encode, write by the one target policy, and report each
+// failure in the status pane and as the format error. Also the bound every writer that
+// splits long moves keeps to.
 #pragma once
 
 #include <functional>
@@ -28,5 +29,14 @@ bool design_can_be_written(const Pattern& pattern);
 using DesignEncoder = std::function<bool(std::vector<unsigned char>& bytes, std::string& reason)>;
 
 // 1 when the file was written, 0 otherwise (the old file, if any, is left as it was).
+// Memory running out while encoding is a failure with the reason "out of memory".
 int write_encoded_design(const Pattern& pattern, const char* path, const EncodedWriterTexts& texts,
                          const DesignEncoder& encode);
+
+// The records a format whose records move at most `max_step` tenths of a millimetre per axis
+// needs for `pattern`, when every longer move is cut into equal pieces that fit (a count
+// from below where rounding makes a piece one unit too long and it is cut again).
+long long records_after_splitting(const Pattern& pattern, int max_step);
+// False, with the reason, when that count is above MAX_STITCHES: such moves span kilometres,
+// and splitting them would only exhaust memory and disk.
+bool check_split_records(const Pattern& pattern, int max_step, std::string& reason);

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "formats/byte_reader.h"
+#include "formats/encoded_writer.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
 
@@ -71,19 +72,24 @@ class EntryBlock {
 public:
     ~EntryBlock() { std::free(data_); }
     void reserve(size_t n) {
+        if (n > static_cast<size_t>(MAX_STITCHES)) n = MAX_STITCHES;
         if (n <= capacity_) return;
         n = (n + 999) / 1000 * 1000;
         void* grown = std::realloc(data_, n * sizeof(StitchEntry));
         if (!grown) {
             std::fprintf(stderr, "ERROR: failed to realloc %zu bytes in write_exp().\n",
                          n * sizeof(StitchEntry));
-            std::exit(-1);
+            throw PatternExhausted("out of memory");
         }
         data_ = static_cast<StitchEntry*>(grown);
         capacity_ = n;
     }
     void push_back(const StitchEntry& e) {
-        if (size_ == capacity_) reserve(capacity_ * 2);
+        if (size_ == capacity_) {
+            if (size_ >= static_cast<size_t>(MAX_STITCHES))
+                throw PatternExhausted("splitting its long moves would need too many records");
+            reserve(capacity_ * 2);
+        }
         data_[size_++] = e;
     }
     void assign(const StitchEntry* from, size_t n) {
@@ -178,6 +184,8 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
         int64_t d = std::llabs(dx) > std::llabs(dy) ? dx : dy;
         int n = round_to_int(std::ceil(static_cast<double>(std::llabs(d)) / MAX_STEP));
         if (!split) {
+            std::string reason;
+            if (!check_split_records(p, MAX_STEP, reason)) throw PatternExhausted(reason.c_str());
             split = true;
             // Room for one jump per entry from here on; untouched room costs nothing.
             result.reserve(2 * static_cast<size_t>(count) + static_cast<size_t>(n));
@@ -196,13 +204,7 @@ bool encode_exp(Pattern& p, std::vector<unsigned char>& bytes) {
     *out++ = END_OF_FILE;
     bytes.resize(static_cast<size_t>(out - bytes.data()));
 
-    if (split) {
-        if (result.size() > static_cast<size_t>(INT_MAX)) {
-            std::fputs("ERROR: stitch list too long in write_exp().\n", stderr);
-            std::exit(-1);
-        }
-        result.install(p);
-    }
+    if (split) result.install(p);
     return true;
 }
 

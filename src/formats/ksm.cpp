@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "formats/byte_reader.h"
+#include "formats/encoded_writer.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
 
@@ -76,6 +77,7 @@ bool encode_ksm(const Pattern& p, std::vector<unsigned char>& bytes, std::string
     bytes.assign(HEADER_SIZE, 0);
     bytes.reserve(HEADER_SIZE + static_cast<size_t>(p.stitch_count) * 3);
     int64_t px = 0, py = 0;
+    bool counted = false;  // the records the splitting needs, counted at the first long move
     for (int i = 0; i < p.stitch_count; ++i) {
         const StitchEntry& e = p.stitchlist[i];
         int x = round_to_int(e.x * 10), y = round_to_int(e.y * 10);
@@ -86,6 +88,10 @@ bool encode_ksm(const Pattern& p, std::vector<unsigned char>& bytes, std::string
         const int64_t dx = x - px, dy = y - py;
         const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
         int64_t n = (std::max(ax, ay) + MAX_STEP - 1) / MAX_STEP;
+        if (n > 1 && !counted) {
+            counted = true;
+            if (!check_split_records(p, MAX_STEP, reason)) return false;
+        }
         if (e.type == END && n == 0) continue;
         if (n == 0) n = 1;
         int64_t sx = 0, sy = 0;  // the part of the move written so far

@@ -12,5 +12,6 @@ struct Pattern;
 int read_ksm_bytes(Pattern& pattern, const unsigned char* data, size_t size, const char* path);
 
 // What write_ksm writes. False, with `reason` set, when a coordinate is too large to count
-// in tenths of a millimetre.
+// in tenths of a millimetre or the long moves would split into more than MAX_STITCHES
+// records.
 bool encode_ksm(const Pattern& pattern, std::vector<unsigned char>& bytes, std::string& reason);

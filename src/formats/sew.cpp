@@ -25,7 +25,7 @@
 #include "report/format_error.h"
 #include "report/status_line.h"
 
-static constexpr unsigned MAX_COLORS = 12;
+static constexpr unsigned SEW_COLORS = 12;
 static constexpr size_t INDICES_AT = 2;
 static constexpr size_t STITCHES_AT = 7544;
 static constexpr int64_t START_X = -175;  // tenths of a millimetre from the hoop centre
@@ -47,10 +47,10 @@ int read_sew_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     uint16_t colors = 0;
     in.u16le(colors);
     unsigned named = colors;
-    if (named > MAX_COLORS) {
+    if (named > SEW_COLORS) {
         add_warning(p, name + " names " + std::to_string(colors) + " thread colours; a SEW file " +
                            "holds at most 12, so only those were read");
-        named = MAX_COLORS;
+        named = SEW_COLORS;
     }
     in.seek(INDICES_AT);
     for (unsigned k = 0; k < named; ++k) {

@@ -86,6 +86,8 @@ const char kNotANumber[] = "Enter a number.";
 const char kNotAnInteger[] = "Enter an integer.";
 const char kStitchLengthTooSmall[] = "Enter a running stitch length greater than 0 mm.";
 const char kPreviewNeedsStitchLength[] = "The running stitch length must be greater than 0 mm.";
+const char kTooManyStitchesHint[] =
+    " Use a longer running stitch, fewer running threads or a smaller size.";
 
 // ---- Numbers as the data exchange reads and writes them, independent of the locale.
 
@@ -511,6 +513,18 @@ void CLetterDialog::accept() {
         edit->selectAll();
         return;
     }
+    TextPath path = GetTextPath(lettering_font(), m_text, 0, 0);
+    ScaleTextPath(path);
+    const std::string problem = lettering_bound_problem(path, lettering_settings());
+    FreeTextPath(path);
+    if (!problem.empty()) {
+        MessageBoxRequest request;
+        request.caption = QString::fromLatin1(kAppTitle);
+        request.text = QString::fromStdString(problem) + QString::fromLatin1(kTooManyStitchesHint);
+        request.icon = MessageBoxIcon::Warning;
+        show_message_box(request);
+        return;
+    }
     QDialog::accept();
 }
 
@@ -529,9 +543,18 @@ void CLetterDialog::OnDrawItem(QPainter& painter, const QRect& rect) {
     m_heightMM = m_textHeight * m_scaleY;
     if (valid_stitch_length(m_stitchLength)) {
         ScaleTextPath(path);
-        const LetteringPattern pattern = BuildLetteringPattern(path);
-        ++preview_conversions_;
-        DrawLetteringPreview(painter, *pattern);
+        // A request beyond the stitch bound is only described, so typing stays quick.
+        const std::string problem = lettering_bound_problem(path, lettering_settings());
+        if (problem.empty()) {
+            const LetteringPattern pattern = BuildLetteringPattern(path);
+            ++preview_conversions_;
+            DrawLetteringPreview(painter, *pattern);
+        } else {
+            painter.setPen(Qt::black);
+            painter.drawText(
+                rect, Qt::AlignCenter | Qt::TextWordWrap,
+                QString::fromStdString(problem) + QString::fromLatin1(kTooManyStitchesHint));
+        }
     } else {
         painter.setPen(Qt::black);
         painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap,

@@ -1,7 +1,6 @@
 #include "pattern/pattern.h"
 
-#include <strings.h>
-
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -9,12 +8,29 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <vector>
 
-// Running out of memory in the design record is fatal: one line names the routine.
-[[noreturn]] static void fatal(const char* message) {
+PatternExhausted::PatternExhausted(const char* reason) {
+    std::snprintf(reason_, sizeof reason_, "%s", reason);
+}
+
+const char* exhaustion_reason(const std::bad_alloc& e) {
+    return dynamic_cast<const PatternExhausted*>(&e) ? e.what() : "out of memory";
+}
+
+// Running out of memory in the design record fails the file or command at hand, not the
+// program: one line names the routine and the size, then the caller gets the exception.
+[[noreturn]] static void out_of_memory(const char* message) {
     std::fputs(message, stderr);
     std::fflush(stderr);
-    std::exit(-1);
+    throw PatternExhausted("out of memory");
+}
+
+// A table of the design at its bound: the request fails, naming the bound.
+[[noreturn]] static void too_many(int most, const char* what) {
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "the design would have more than %d %s", most, what);
+    throw PatternExhausted(reason);
 }
 
 static char* owned_copy(const char* s) {
@@ -30,9 +46,9 @@ char* stralloccopy(const char* s) {
     if (!block) {
         char line[160];
         std::snprintf(line, sizeof line,
-                      "ERROR: malloc failed for %d bytes in stralloccopy(%.80s)\n",
-                      static_cast<int>(std::strlen(s)), s);
-        fatal(line);
+                      "ERROR: malloc failed for %zu bytes in stralloccopy(%.80s)\n", std::strlen(s),
+                      s);
+        out_of_memory(line);
     }
     return block;
 }
@@ -44,12 +60,22 @@ char* strrealloccopy(char* old, const char* s) {
     if (!block) {
         char line[160];
         std::snprintf(line, sizeof line,
-                      "ERROR: realloc failed for %d bytes in strrealloccopy(%.80s)\n",
-                      static_cast<int>(n), s);
-        fatal(line);
+                      "ERROR: realloc failed for %zu bytes in strrealloccopy(%.80s)\n", n, s);
+        out_of_memory(line);
     }
     std::memmove(block, s, n + 1);
     return block;
+}
+
+// Copies of both texts, or neither when memory runs out (the exception goes on).
+static void copy_both(const char* a, const char* b, char*& copy_a, char*& copy_b) {
+    copy_a = stralloccopy(a);
+    try {
+        copy_b = stralloccopy(b);
+    } catch (...) {
+        std::free(copy_a);
+        throw;
+    }
 }
 
 const char* stitch_type_keyword(int type) {
@@ -105,7 +131,7 @@ void text_buffer::add(const char* text) {
     if (!text) return;
     if (capacity == 0) {
         data = static_cast<char*>(std::malloc(TEXT_STEP));
-        if (!data) fatal("Error: failure to allocate text_buffer in add()\n");
+        if (!data) out_of_memory("Error: failure to allocate text_buffer in add()\n");
         capacity = TEXT_STEP;
         data[0] = '\0';
     }
@@ -114,9 +140,9 @@ void text_buffer::add(const char* text) {
     if (used + more >= capacity) {
         size_t wanted = capacity;
         while (used + more >= wanted) wanted += TEXT_STEP;
-        if (wanted > UINT_MAX) fatal("Error: failure to allocate text_buffer in add()\n");
+        if (wanted > UINT_MAX) throw PatternExhausted("the message log is too long");
         char* grown = static_cast<char*>(std::realloc(data, wanted));
-        if (!grown) fatal("Error: failure to allocate text_buffer in add()\n");
+        if (!grown) out_of_memory("Error: failure to allocate text_buffer in add()\n");
         data = grown;
         capacity = static_cast<unsigned>(wanted);
     }
@@ -162,23 +188,24 @@ Pattern* Pattern::initialize_pattern() {
     stitch_count = color_count = variable_count = current_stitch = 0;
     stand_in_stitches = false;
     messages = text_buffer{};
+    variable_index = nullptr;
     stitch_capacity = STITCH_STEP;
     stitchlist = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCH_STEP));
     if (!stitchlist) {
         char line[120];
         std::snprintf(line, sizeof line,
-                      "ERROR: failed to alloc %d stitchlist bytes in initialize_pattern().\n",
-                      static_cast<int>(sizeof(StitchEntry) * STITCH_STEP));
-        fatal(line);
+                      "ERROR: failed to alloc %zu stitchlist bytes in initialize_pattern().\n",
+                      sizeof(StitchEntry) * STITCH_STEP);
+        out_of_memory(line);
     }
     color_capacity = COLOR_STEP;
     colors = static_cast<ColorEntry*>(std::malloc(sizeof(ColorEntry) * COLOR_STEP));
     if (!colors) {
         char line[120];
         std::snprintf(line, sizeof line,
-                      "ERROR: failed to alloc %d color bytes in initialize_pattern().\n",
-                      static_cast<int>(sizeof(ColorEntry) * COLOR_STEP));
-        fatal(line);
+                      "ERROR: failed to alloc %zu color bytes in initialize_pattern().\n",
+                      sizeof(ColorEntry) * COLOR_STEP);
+        out_of_memory(line);
     }
     variable_capacity = VARIABLE_STEP;
     variable_name = static_cast<char**>(std::malloc(sizeof(char*) * VARIABLE_STEP));
@@ -189,9 +216,49 @@ Pattern* Pattern::initialize_pattern() {
                       "ERROR: failed to alloc %d variable_name and variable_value pointers in "
                       "initialize_pattern.\n",
                       VARIABLE_STEP);
-        fatal(line);
+        out_of_memory(line);
     }
     return this;
+}
+
+// Open addressing over indices into variable_name: a power-of-two table at most half full,
+// -1 for a free slot. Names hash and compare with ASCII letters folded to lower case.
+struct VariableIndex {
+    std::vector<int> slots;
+};
+
+static unsigned char fold(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+static bool same_name(const char* a, const char* b) {
+    const unsigned char* x = reinterpret_cast<const unsigned char*>(a);
+    const unsigned char* y = reinterpret_cast<const unsigned char*>(b);
+    while (*x && fold(*x) == fold(*y)) ++x, ++y;
+    return fold(*x) == fold(*y);
+}
+
+static size_t name_hash(const char* name) {
+    size_t h = 14695981039346656037ull;  // FNV-1a
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(name); *c; ++c)
+        h = (h ^ fold(*c)) * 1099511628211ull;
+    return h;
+}
+
+// The slot holding `name`, or the free slot where it belongs.
+static size_t find_slot(const VariableIndex& index, char* const* names, const char* name) {
+    const size_t mask = index.slots.size() - 1;
+    size_t i = name_hash(name) & mask;
+    while (index.slots[i] >= 0 && !same_name(names[index.slots[i]], name)) i = (i + 1) & mask;
+    return i;
+}
+
+// Room for one more name, rebuilding the table at twice the size when it would pass half.
+static void reserve_slot(VariableIndex& index, char* const* names, int count) {
+    if (static_cast<size_t>(count + 1) * 2 <= index.slots.size()) return;
+    size_t size = index.slots.empty() ? 64 : index.slots.size() * 2;
+    index.slots.assign(size, -1);
+    for (int v = 0; v < count; ++v) index.slots[find_slot(index, names, names[v])] = v;
 }
 
 void Pattern::clear_pattern() {
@@ -200,6 +267,7 @@ void Pattern::clear_pattern() {
         std::free(variable_value[i]);
     }
     variable_count = 0;
+    if (variable_index) std::fill(variable_index->slots.begin(), variable_index->slots.end(), -1);
     for (int i = 0; i < color_count; ++i) {
         std::free(colors[i].description);
         std::free(colors[i].catalog_number);
@@ -216,9 +284,11 @@ void Pattern::free_pattern() {
     std::free(colors);
     std::free(variable_name);
     std::free(variable_value);
+    delete variable_index;
     stitchlist = nullptr;
     colors = nullptr;
     variable_name = variable_value = nullptr;
+    variable_index = nullptr;
     stitch_capacity = color_capacity = variable_capacity = 0;
     messages.release();
 }
@@ -228,12 +298,14 @@ void Pattern::free_pattern() {
 void Pattern::set_variable(const char* name, const char* value) {
     if (!name) name = "";
     if (!value) value = "";
-    for (int i = 0; i < variable_count; ++i) {
-        if (strcasecmp(variable_name[i], name) == 0) {
-            variable_value[i] = strrealloccopy(variable_value[i], value);
-            return;
-        }
+    if (!variable_index) variable_index = new VariableIndex;
+    reserve_slot(*variable_index, variable_name, variable_count);
+    const size_t slot = find_slot(*variable_index, variable_name, name);
+    if (int found = variable_index->slots[slot]; found >= 0) {
+        variable_value[found] = strrealloccopy(variable_value[found], value);
+        return;
     }
+    if (variable_count >= MAX_VARIABLES) too_many(MAX_VARIABLES, "variables");
     if (variable_count >= variable_capacity) {
         int grown = variable_capacity + VARIABLE_STEP;
         char** names = static_cast<char**>(std::realloc(variable_name, sizeof(char*) * grown));
@@ -246,20 +318,23 @@ void Pattern::set_variable(const char* name, const char* value) {
                           "ERROR: failed to alloc %d variable_name and variable_value pointers in "
                           "initialize_pattern.\n",
                           grown);
-            fatal(line);
+            out_of_memory(line);
         }
         variable_capacity = grown;
     }
-    variable_name[variable_count] = stralloccopy(name);
-    variable_value[variable_count] = stralloccopy(value);
+    char *stored_name, *stored_value;
+    copy_both(name, value, stored_name, stored_value);
+    variable_name[variable_count] = stored_name;
+    variable_value[variable_count] = stored_value;
+    variable_index->slots[slot] = variable_count;
     ++variable_count;
 }
 
 const char* Pattern::get_variable(const char* name) const {
     if (!name) name = "";
-    for (int i = 0; i < variable_count; ++i)
-        if (strcasecmp(variable_name[i], name) == 0) return variable_value[i];
-    return nullptr;
+    if (!variable_index || variable_count == 0) return nullptr;
+    const int found = variable_index->slots[find_slot(*variable_index, variable_name, name)];
+    return found >= 0 ? variable_value[found] : nullptr;
 }
 
 int Pattern::get_variable_int(const char* name) const {
@@ -280,18 +355,20 @@ int Pattern::get_variable_int(const char* name) const {
 
 // ---- appending
 
-// Grows a table by one step; running out of memory ends the program, naming the routine.
+// Grows a table by one step, up to `most` entries. Past the bound, or when memory runs out
+// (after one line naming the routine and the size), it throws and the table is unchanged.
 template <typename T>
-static T* grow_table(T* table, int& capacity, int step, const char* routine) {
-    if (capacity > INT_MAX - step) fatal("ERROR: table too long to grow.\n");
-    int grown = capacity + step;
+static T* grow_table(T* table, int& capacity, int step, int most, const char* routine,
+                     const char* what) {
+    if (capacity >= most) too_many(most, what);
+    int grown = capacity > most - step ? most : capacity + step;
     size_t bytes = sizeof(T) * static_cast<size_t>(grown);
     T* moved = static_cast<T*>(std::realloc(table, bytes));
     if (!moved) {
         char line[100];
-        std::snprintf(line, sizeof line, "ERROR: failed to realloc %d bytes in %s().\n",
-                      static_cast<int>(bytes), routine);
-        fatal(line);
+        std::snprintf(line, sizeof line, "ERROR: failed to realloc %zu bytes in %s().\n", bytes,
+                      routine);
+        out_of_memory(line);
     }
     capacity = grown;
     return moved;
@@ -299,17 +376,20 @@ static T* grow_table(T* table, int& capacity, int step, const char* routine) {
 
 int Pattern::add_color(int32_t rgb, const char* description, const char* catalog_number) {
     if (color_count + 1 > color_capacity)
-        colors = grow_table(colors, color_capacity, COLOR_STEP, "add_color");
+        colors = grow_table(colors, color_capacity, COLOR_STEP, MAX_COLORS, "add_color", "colours");
+    char *stored_description, *stored_catalog;
+    copy_both(description, catalog_number, stored_description, stored_catalog);
     ColorEntry& c = colors[color_count];
     c.rgb = rgb;
-    c.description = stralloccopy(description);
-    c.catalog_number = stralloccopy(catalog_number);
+    c.description = stored_description;
+    c.catalog_number = stored_catalog;
     return ++color_count;
 }
 
 int Pattern::add_stitch_abs(double x, double y, int type, int selected) {
     if (stitch_count + 1 > stitch_capacity)
-        stitchlist = grow_table(stitchlist, stitch_capacity, STITCH_STEP, "add_stitch_abs");
+        stitchlist = grow_table(stitchlist, stitch_capacity, STITCH_STEP, MAX_STITCHES,
+                                "add_stitch_abs", "stitches");
     StitchEntry& e = stitchlist[stitch_count];
     e.type = type;
     e.x = x;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 // Stitch type codes as stored in StitchEntry::type.
 enum StitchType : int32_t {
@@ -21,6 +22,29 @@ constexpr double NOT_APPLICABLE = -999.0;
 
 // pi as the whole system uses it (not the full-precision constant).
 constexpr double SYSTEM_PI = 3.1415926535;
+
+// The most entries each table of a design may hold. No real design comes near them (a DST
+// header counts at most 9,999,999 stitches; designs use dozens of colours and variables);
+// they keep a hostile file or request from exhausting memory.
+constexpr int MAX_STITCHES = 10000000;
+constexpr int MAX_COLORS = 1000000;
+constexpr int MAX_VARIABLES = 1000000;
+
+// Thrown by the design record, instead of ending the program, when a table or text cannot
+// grow: memory ran out, or a table reached its bound. The format dispatch and the writers
+// turn it into a failure for that file, with what() as the reason.
+class PatternExhausted : public std::bad_alloc {
+public:
+    explicit PatternExhausted(const char* reason);
+    const char* what() const noexcept override { return reason_; }
+
+private:
+    char reason_[96];
+};
+// The reason for a failed allocation anywhere: the record's own text, or "out of memory".
+const char* exhaustion_reason(const std::bad_alloc& e);
+
+struct VariableIndex;
 
 struct StitchEntry {
     int32_t type;
@@ -87,18 +111,20 @@ struct Pattern {
     // The stitch list stands in for stitch data the reader does not decode (HUS): shown,
     // but never written or drawn as the design.
     bool stand_in_stitches = false;
+    // Finds a variable by name in constant time (owned; pattern.cpp).
+    VariableIndex* variable_index = nullptr;
 
     // Construction and teardown (pattern.cpp).
     Pattern* initialize_pattern();
     void clear_pattern();
     void free_pattern();
 
-    // Variables (names compare case-insensitively).
+    // Variables (names compare case-insensitively, in ASCII letters).
     void set_variable(const char* name, const char* value);
     const char* get_variable(const char* name) const;
     int get_variable_int(const char* name) const;
 
-    // Appending.
+    // Appending. A table that cannot grow throws PatternExhausted and is left as it was.
     int add_color(int32_t rgb, const char* description, const char* catalog_number);
     int add_stitch_abs(double x, double y, int type, int selected);
     int add_stitch_rel(double dx, double dy, int type, int selected);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -135,11 +136,8 @@ void Pattern::report_statistics() {
 
 void write_lines_analysis(Pattern& source) { write_lines_analysis_to(source, "lines.csv"); }
 
-void write_lines_analysis_to(Pattern& source, const char* path) {
-    if (source.stitch_count == 0) {
-        app_status_line().set_message("No design loaded.");
-        return;
-    }
+// The corner-reduced design of `source`, written to `path` as CSV: 1/0 like a writer.
+static int write_corners(Pattern& source, const char* path) {
     ScopedPattern result;
     const char* design_name = source.get_variable("design_name");
     const char* file_name = source.get_variable("file_name");
@@ -168,8 +166,23 @@ void write_lines_analysis_to(Pattern& source, const char* path) {
     }
 
     result->update_stitch_metrics();
+    return result->write_csv(path);
+}
+
+void write_lines_analysis_to(Pattern& source, const char* path) {
+    if (source.stitch_count == 0) {
+        app_status_line().set_message("No design loaded.");
+        return;
+    }
     clear_format_error();
-    if (result->write_csv(path)) {
+    int written;
+    try {
+        written = write_corners(source, path);
+    } catch (const std::bad_alloc& e) {
+        written = 0;
+        set_format_error(exhaustion_reason(e));
+    }
+    if (written) {
         source.messages.add_line("Wrote file ", path);
         return;
     }

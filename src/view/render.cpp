@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -20,6 +21,9 @@ constexpr int ENTRIES_PER_CHECK = 1024;
 // outline of a long run that crosses itself costs far more than filling short pieces
 // (about 6x for dense fills at 4096 points; 64 is the fastest measured).
 constexpr size_t MAX_POLYLINE_POINTS = 64;
+// A thread is never drawn wider than this (0.3 mm at the largest zoom is about 1100 pixels),
+// so the clip and image sizes built on the width stay small numbers for any design.
+constexpr int MAX_PEN_WIDTH = 4096;
 // Design images larger than this are not made; such zooms draw every stitch directly.
 constexpr qint64 MAX_IMAGE_BYTES = 256ll * 1024 * 1024;
 
@@ -96,8 +100,8 @@ bool PatternRenderer::create_image(int width, int height) {
 void PatternRenderer::discard_design_image() { design_image = QImage(); }
 
 int PatternRenderer::pen_width() const {
-    int w = round_to_int(geometry_.pixels_per_mm * 0.3);
-    return w < 1 ? 1 : w;
+    const int w = round_to_int(geometry_.pixels_per_mm * 0.3);
+    return w < 1 ? 1 : w > MAX_PEN_WIDTH ? MAX_PEN_WIDTH : w;
 }
 
 // Colour block `block` gets its table colour, or a random one beyond the table.
@@ -400,7 +404,9 @@ QImage render_thumbnail(const Pattern& pattern, int size) {
     double zoom = inner / box.width() * 25.4 / fit.pixels_per_inch;
     const double zy = inner / box.height() * 25.4 / fit.pixels_per_inch;
     if (zy < zoom) zoom = zy;
-    fit.zoom = std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
+    // A design of no extent keeps zoom 1; a tiny one is not magnified past the view's limit.
+    if (!std::isfinite(zoom) || !(zoom > 0)) zoom = 1.0;
+    fit.zoom = std::min(zoom, ViewGeometry::MAX_ZOOM);
     fit.update_content_size(pattern);
 
     PatternRenderer renderer(fit, pattern);

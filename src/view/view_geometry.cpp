@@ -11,6 +11,19 @@ static int content_pixels(double mm, double z, double pixels_per_inch) {
     return round_to_int(pixels);
 }
 
+// Pixel positions are kept within MAX_PIXEL: a point far outside the design (the origin,
+// for a design a kilometre away) or an extent near the end of the double range must not
+// overflow the sums, nor the arithmetic that drawing does on them.
+static int within_range(long long v) {
+    if (v > ViewGeometry::MAX_PIXEL) return ViewGeometry::MAX_PIXEL;
+    if (v < -ViewGeometry::MAX_PIXEL) return -ViewGeometry::MAX_PIXEL;
+    return static_cast<int>(v);
+}
+
+static int client_pixel(double pixels, int offset, int scroll) {
+    return within_range(static_cast<long long>(round_to_int(pixels)) + offset - scroll);
+}
+
 void ViewGeometry::update_content_size(const Pattern& pattern) {
     const BoundingBox box = pattern.pattern_extents();
     const double z = printing ? 1.0 : zoom;
@@ -53,12 +66,15 @@ void ViewGeometry::update_layout(const Pattern& pattern) {
     // A capped content size of a huge design can round to zero pixels.
     if (!(pixels_per_mm > 0)) pixels_per_mm = 1.0;
 
-    const double centre_x = (box.left + box.right) * 0.5;
-    const double centre_y = (box.top + box.bottom) * 0.5;
-    origin_offset.x = margin_x + round_to_int(content_width * 0.5) -
-                      round_to_int((centre_x - box.left) * pixels_per_mm);
-    origin_offset.y = margin_y + round_to_int(content_height * 0.5) -
-                      round_to_int((centre_y - box.bottom) * pixels_per_mm);
+    // Halves first, so the extremes of the double range do not add up to infinity.
+    const double centre_x = box.left * 0.5 + box.right * 0.5;
+    const double centre_y = box.top * 0.5 + box.bottom * 0.5;
+    origin_offset.x =
+        within_range(static_cast<long long>(margin_x) + round_to_int(content_width * 0.5) -
+                     round_to_int((centre_x - box.left) * pixels_per_mm));
+    origin_offset.y =
+        within_range(static_cast<long long>(margin_y) + round_to_int(content_height * 0.5) -
+                     round_to_int((centre_y - box.bottom) * pixels_per_mm));
     design_origin = DesignPoint{box.left, box.top};
 }
 
@@ -69,14 +85,15 @@ IntPoint ViewGeometry::effective_scroll() const {
 
 IntPoint ViewGeometry::design_to_client(double x, double y) const {
     const IntPoint s = effective_scroll();
-    return IntPoint{round_to_int((x - design_origin.x) * pixels_per_mm) + origin_offset.x - s.x,
-                    round_to_int((design_origin.y - y) * pixels_per_mm) + origin_offset.y - s.y};
+    return IntPoint{client_pixel((x - design_origin.x) * pixels_per_mm, origin_offset.x, s.x),
+                    client_pixel((design_origin.y - y) * pixels_per_mm, origin_offset.y, s.y)};
 }
 
 DesignPoint ViewGeometry::client_to_design(int px, int py) const {
     const IntPoint s = effective_scroll();
-    return DesignPoint{(px - origin_offset.x + s.x) / pixels_per_mm + design_origin.x,
-                       (origin_offset.y - py - s.y) / pixels_per_mm + design_origin.y};
+    const double dx = static_cast<double>(px) - origin_offset.x + s.x;
+    const double dy = static_cast<double>(origin_offset.y) - py - s.y;
+    return DesignPoint{dx / pixels_per_mm + design_origin.x, dy / pixels_per_mm + design_origin.y};
 }
 
 IntRect ViewGeometry::box_to_client(const BoundingBox& box) const {
@@ -107,8 +124,10 @@ double ViewGeometry::limit_zoom(double candidate, const BoundingBox& box) const 
     if (z > MAX_ZOOM) z = MAX_ZOOM;
     const double extent = box.width() > box.height() ? box.width() : box.height();
     if (extent > 0 && pixels_per_inch > 0) {
-        const double largest = MAX_CONTENT_PIXELS * 25.4 / (extent * pixels_per_inch);
-        if (z > largest) z = largest;
+        // Divided one at a time: extent times resolution is infinite near the double range's
+        // end, which would make the zoom 0.
+        const double largest = MAX_CONTENT_PIXELS * 25.4 / pixels_per_inch / extent;
+        if (z > largest && largest > 0) z = largest;
     }
     return z;
 }

@@ -54,6 +54,8 @@ struct ViewGeometry {
     static constexpr double MIN_ZOOM = 0.001;
     static constexpr double MAX_ZOOM = 1000.0;
     static constexpr int MAX_CONTENT_PIXELS = 1 << 20;
+    // design_to_client never goes beyond this many pixels either way.
+    static constexpr int MAX_PIXEL = 1 << 30;
     // `candidate` kept within the limits for a design of extent `box`; a candidate that is
     // not a positive finite number gives the current zoom.
     double limit_zoom(double candidate, const BoundingBox& box) const;

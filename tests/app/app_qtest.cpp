@@ -1,5 +1,8 @@
 // The desktop program through its application object: start-up, opening, saving, the
 // document commands, their check marks and status panes, and the questions before closing.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -213,6 +216,45 @@ private slots:
                  qPrintable(boxes_[0].text));
         QVERIFY(!QFile::exists(dialog_answer_));
         QCOMPARE(active_document()->GetTitle(), QStringLiteral("cat.hus"));
+    }
+
+    // A FIFO, a link to a device and a design that outgrows its colour table each fail on
+    // their own, at once, with the reason; the design already open keeps its changes.
+    void hostileFilesFailAloneAndKeepOtherDocuments() {
+        start();
+        CEmbroideryDoc* kept = app_->OpenDocumentFile(write_design("kept.csv"));
+        QVERIFY(kept);
+        kept->pattern.add_stitch_abs(1, 1, STITCH, 0);
+        kept->SetModifiedFlag(true);
+
+        const QByteArray fifo = path("fifo.dst").toLocal8Bit();
+        QCOMPARE(mkfifo(fifo.constData(), 0644), 0);
+        const QByteArray zero = path("zero.pes").toLocal8Bit();
+        QCOMPARE(symlink("/dev/zero", zero.constData()), 0);
+        QFile colours(path("colours.dst"));
+        QVERIFY(colours.open(QIODevice::WriteOnly));
+        colours.write(QByteArray(512, ' '));
+        colours.write(QByteArray("\x00\x00\xc3", 3).repeated(MAX_COLORS + 1));
+        colours.close();
+        const struct {
+            QString file;
+            QString reason;
+        } cases[] = {
+            {path("fifo.dst"), QStringLiteral("not an ordinary file (a named pipe)")},
+            {path("zero.pes"), QStringLiteral("not an ordinary file (a character device)")},
+            {path("colours.dst"), QStringLiteral("more than 1000000 colours")},
+        };
+        for (const auto& c : cases) {
+            boxes_.clear();
+            QVERIFY(!app_->OpenDocumentFile(c.file));
+            QCOMPARE(boxes_.size(), size_t(1));
+            QVERIFY2(boxes_[0].text.contains(c.file) && boxes_[0].text.contains(c.reason),
+                     qPrintable(boxes_[0].text));
+        }
+        QCOMPARE(windows(), 1);
+        QCOMPARE(app_->documents().size(), size_t(1));
+        QVERIFY(kept->IsModified());
+        QCOMPARE(kept->pattern.stitch_count, 5);
     }
 
     void modeCheckMarksFollowTheActiveDocument() {

@@ -1,6 +1,8 @@
 // threadmill-cli render: the picture it writes, without a display, and its exit statuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QString>
@@ -74,6 +76,38 @@ TEST(CliRender, FailuresNameTheFileAndExitWithTheirStatus) {
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
     }
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The picture is written by the same policy as every design file: a read-only target is
+// refused, standard output is written in place, a hard-linked target is written in place.
+TEST(CliRender, PictureTargetsFollowTheWritePolicy) {
+    const std::string dir = testing::TempDir() + "render_targets/";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    const std::string design = "'" + sample("flower.dst") + "' ";
+
+    std::ofstream(dir + "locked.png") << "old";
+    chmod((dir + "locked.png").c_str(), 0444);
+    CliRun run = render(design + "'" + dir + "locked.png'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
+    EXPECT_EQ(file_bytes(dir + "locked.png"), "old");
+
+    run = render(design + "/dev/stdout --size 32 >'" + dir + "piped'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(file_bytes(dir + "piped").substr(0, 4), "\x89PNG");
+
+    std::ofstream(dir + "linked.png") << "old";
+    ASSERT_EQ(link((dir + "linked.png").c_str(), (dir + "other.png").c_str()), 0);
+    run = render(design + "'" + dir + "linked.png' --size 32");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(file_bytes(dir + "other.png").substr(0, 4), "\x89PNG");
 }
 
 }  // namespace

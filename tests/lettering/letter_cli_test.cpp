@@ -36,7 +36,9 @@ TEST_F(LetterCli, UsageErrorsExitWithTwoAndWriteNothing) {
     for (const std::string& args :
          {std::string("I"), "--stitch 0 I " + o, "--stitch -1 I " + o, "--stitch x I " + o,
           "--passes 0 I " + o, "--passes 1.5 I " + o, "--height 0 I " + o, "--bogus I " + o,
-          "I " + o + " extra", "I " + o + " --font"}) {
+          "I " + o + " extra", "I " + o + " --font",
+          // Requests for millions of stitches are refused before any is made.
+          "--passes 1000000 Hello " + o, "--stitch 1e-9 Hello " + o, "--height 1e9 Hello " + o}) {
         EXPECT_EQ(run_letter(args), 2) << args;
         EXPECT_NE(access(out_.c_str(), F_OK), 0) << args;
     }

@@ -180,28 +180,48 @@ private slots:
         QCOMPARE(edit(d, id)->text(), restored);  // the last good value is written back
     }
 
-    void zeroStitchLengthNeverConverts() {
+    // Settings that cannot be stitched (no length, or millions of stitches) are described
+    // in the preview without converting, so typing stays quick; OK refuses them.
+    void refusedSettingsNeverConvert_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("good");
+        QTest::newRow("zero length") << int(IDC_STITCH_LENGTH) << QStringLiteral("0")
+                                     << QStringLiteral("greater than 0") << QStringLiteral("2");
+        QTest::newRow("negative length") << int(IDC_STITCH_LENGTH) << QStringLiteral("-2")
+                                         << QStringLiteral("greater than 0") << QStringLiteral("2");
+        QTest::newRow("length of a tenth of a micrometre")
+            << int(IDC_STITCH_LENGTH) << QStringLiteral("0.0001")
+            << QStringLiteral("would need about") << QStringLiteral("2");
+        QTest::newRow("a million threads")
+            << int(IDC_THREAD_COUNT) << QStringLiteral("1000000")
+            << QStringLiteral("would need about") << QStringLiteral("2");
+    }
+    void refusedSettingsNeverConvert() {
+        QFETCH(int, id);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QFETCH(QString, good);
         CLetterDialog d;
         open(d, QStringLiteral("A"));
         QTRY_VERIFY(d.preview_conversions() > 0);
-        for (const QString& length : {QStringLiteral("0"), QStringLiteral("-2")}) {
-            edit(d, IDC_STITCH_LENGTH)->setText(length);
-            d.OnOptionChanged();
-            QVERIFY(messages_.isEmpty());
-            QCOMPARE(d.m_stitchLength, length.toDouble());
-            QTest::qWait(50);
-            const int conversions = d.preview_conversions();
-            d.control(IDC_PREVIEW)->repaint();
-            QCOMPARE(d.preview_conversions(), conversions);
+        edit(d, id)->setText(value);
+        d.OnOptionChanged();
+        QVERIFY(messages_.isEmpty());
+        QTest::qWait(50);
+        const int conversions = d.preview_conversions();
+        d.control(IDC_PREVIEW)->repaint();
+        QCOMPARE(d.preview_conversions(), conversions);
 
-            QTest::mouseClick(button(d, 1), Qt::LeftButton);
-            QCOMPARE(messages_.size(), 1);
-            QVERIFY(messages_.first().contains(QStringLiteral("greater than 0")));
-            QVERIFY(d.isVisible());
-            QCOMPARE(d.result(), int(QDialog::Rejected));
-            messages_.clear();
-        }
-        type_over(d, IDC_STITCH_LENGTH, QStringLiteral("2"));
+        QTest::mouseClick(button(d, 1), Qt::LeftButton);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_.first().contains(message), qPrintable(messages_.first()));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        messages_.clear();
+
+        type_over(d, id, good);
         QTest::mouseClick(button(d, 1), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(messages_.isEmpty());

@@ -57,6 +57,27 @@ TEST(Pattern, VariablesCompareWithoutCaseAndKeepTheFirstName) {
     EXPECT_EQ(p->get_variable("missing"), nullptr);
 }
 
+// Past many rebuilds of the lookup table: every name is found whatever its case, keeps its
+// place in the table, takes new values, and is gone after clear_pattern.
+TEST(Pattern, ManyVariablesAreFoundByAnyCase) {
+    ScopedPattern p;
+    const int n = 5000;
+    for (int i = 0; i < n; ++i) p->set_variable(("Var_" + std::to_string(i)).c_str(), "old");
+    for (int i = 0; i < n; i += 2) p->set_variable(("VAR_" + std::to_string(i)).c_str(), "new");
+    EXPECT_EQ(p->variable_count, n);
+    for (int i = 0; i < n; ++i) {
+        const std::string lower = "var_" + std::to_string(i);
+        ASSERT_STREQ(p->get_variable(lower.c_str()), i % 2 ? "old" : "new") << lower;
+        ASSERT_EQ(p->variable_name[i], "Var_" + std::to_string(i));
+    }
+    EXPECT_EQ(p->get_variable("var_5000"), nullptr);
+    p->clear_pattern();
+    EXPECT_EQ(p->get_variable("var_1"), nullptr);
+    p->set_variable("var_1", "again");
+    EXPECT_STREQ(p->get_variable("VAR_1"), "again");
+    EXPECT_EQ(p->variable_count, 1);
+}
+
 TEST(Pattern, VariableIntegerParse) {
     struct Case {
         const char* value;

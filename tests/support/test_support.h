@@ -88,6 +88,18 @@ inline std::string file_text(const std::string& path) {
 
 inline bool file_exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+// The names in `folder`, hidden ones included (a temporary file left behind shows here).
+inline std::vector<std::string> folder_entries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.' || (e->d_name[1] && e->d_name[1] != '.'))
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
 // The shared corpus folder, or "" when absent (tests that need it skip).
 inline std::string corpus_dir() {
     const char* dir = std::getenv("THREADMILL_CORPUS");

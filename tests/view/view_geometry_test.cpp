@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -99,6 +101,45 @@ TEST(ViewGeometry, ZoomIsLimitedAndContentCannotOverflow) {
     g.update_content_size(d.pattern.get());
     EXPECT_EQ(g.content_width, ViewGeometry::MAX_CONTENT_PIXELS);
     EXPECT_NEAR(g.pixels_per_mm, ViewGeometry::MAX_CONTENT_PIXELS / 1000.0, 1e-9);
+}
+
+// Tiny, huge, far-off, sub-nanometre and end-of-range designs fitted to a window: every
+// stitch maps into the content box, and every pixel, the origin's included, stays within
+// MAX_PIXEL at any scroll (the sanitizer build checks that no step overflows).
+TEST(ViewGeometry, DegenerateDesignsMapWithinRange) {
+    Design tiny({{0, 0}, {1e-9, 0}});
+    Design far({{1e8, 1e8}, {1e8 + 0.001, 1e8}});
+    Design huge({{-1e300, -1e300}, {1e300, 1e300}});
+    Design subnormal({{1e-310, 0}, {2e-310, 1e-310}});
+    Design at_the_end({{1e308, 1e308}, {1.7e308, 1.7e308}});  // left + right is infinite
+    for (Design* d : {&tiny, &far, &huge, &subnormal, &at_the_end}) {
+        ViewGeometry g = window(400, 300);
+        g.zoom = g.fit_zoom(d->pattern->pattern_extents());
+        g.update_content_size(d->pattern.get());
+        EXPECT_TRUE(std::isfinite(g.zoom) && g.zoom > 0 && std::isfinite(g.pixels_per_mm))
+            << g.zoom;
+        for (int i = 0; i < d->pattern->stitch_count; ++i) {
+            const StitchEntry& e = d->pattern->stitchlist[i];
+            const IntPoint c = g.design_to_client(e.x, e.y);
+            EXPECT_GE(c.x, g.frame_margin.x - 1);
+            EXPECT_LE(c.x, g.frame_margin.x + g.content_width + 1);
+            EXPECT_GE(c.y, g.frame_margin.y - 1);
+            EXPECT_LE(c.y, g.frame_margin.y + g.content_height + 1);
+        }
+        g.scroll = IntPoint{ViewGeometry::MAX_CONTENT_PIXELS, -ViewGeometry::MAX_CONTENT_PIXELS};
+        for (const DesignPoint p : {DesignPoint{0, 0}, DesignPoint{1e300, -1e300}}) {
+            const IntPoint c = g.design_to_client(p.x, p.y);
+            EXPECT_LE(std::abs(c.x), ViewGeometry::MAX_PIXEL);
+            EXPECT_LE(std::abs(c.y), ViewGeometry::MAX_PIXEL);
+        }
+        g.client_to_design(INT_MAX, INT_MIN);
+        g.client_rect_to_box(IntRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    }
+    // A point a hundred kilometres off at 1000x is far past the range and kept at its edge.
+    ViewGeometry g = window(400, 300, ViewGeometry::MAX_ZOOM);
+    g.update_content_size(far.pattern.get());
+    EXPECT_EQ(g.design_to_client(0, 0).x, -ViewGeometry::MAX_PIXEL);
+    EXPECT_EQ(g.design_to_client(0, 0).y, ViewGeometry::MAX_PIXEL);
 }
 
 TEST(ViewGeometry, PrintedPageIsTopAlignedAndCentredAcross) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -28,6 +29,57 @@ int truncate_to_int(double v) {
 LetteringWalkState& lettering_walk_state() { return g_walk; }
 
 bool valid_stitch_length(double mm) { return mm > 0 && std::isfinite(mm); }
+
+double lettering_stitch_estimate(const TextPath& path, const LetteringSettings& settings) {
+    const int n = glyph_point_limit(path);
+    if (n <= TEXT_PATH_FIRST_GLYPH_POINT || !valid_stitch_length(settings.stitch_length)) return 0;
+    // One walk to a point places at most its length over the stitch length plus two stitches
+    // (the one where it starts afresh and the exact stop); every tour adds its jump.
+    const double per_mm = 1 / settings.stitch_length;
+    auto walk = [per_mm](double ax, double ay, double bx, double by) {
+        const double dx = bx - ax, dy = by - ay;
+        return std::sqrt(dx * dx + dy * dy) * per_mm + 2;
+    };
+    double tour = 0, total = 0;
+    PathPoint start, previous;
+    bool open = false;
+    auto close = [&] {
+        if (open) tour += walk(previous.x, previous.y, start.x, start.y) + 1;
+        total += tour * std::max(1, settings.thread_count);
+        tour = 0;
+        open = false;
+    };
+    for (int i = TEXT_PATH_FIRST_GLYPH_POINT; i < n; ++i) {
+        const PathPoint& p = path.points[i];
+        if (path.types[i] == PT_MOVETO) {
+            close();
+            start = previous = p;
+            open = true;
+        } else if (path.types[i] == PT_LINETO || path.types[i] == (PT_LINETO | PT_CLOSEFIGURE)) {
+            tour += walk(previous.x, previous.y, p.x, p.y);
+            previous = p;
+        }
+    }
+    close();
+    // A walk left part-way by an earlier conversion goes on from where it stood.
+    if (g_walk.run_carry != 0) {
+        const PathPoint& first = path.points[TEXT_PATH_FIRST_GLYPH_POINT];
+        total += walk(g_walk.run_last.x, g_walk.run_last.y, first.x, first.y);
+    }
+    return total + 2;  // the colour's COLOR entry and rounding
+}
+
+std::string lettering_bound_problem(const TextPath& path, const LetteringSettings& settings) {
+    const double estimate = lettering_stitch_estimate(path, settings);
+    if (!(estimate > MAX_LETTERING_STITCHES)) return std::string();
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  estimate < 1e15
+                      ? "The lettering would need about %.0f stitches; at most %.0f are made."
+                      : "The lettering would need about %.2g stitches; at most %.0f are made.",
+                  estimate, MAX_LETTERING_STITCHES);
+    return text;
+}
 
 PathRect GetPathExtents(const TextPath& path) {
     PathRect r;
@@ -107,7 +159,8 @@ LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSett
     p.add_stitch_abs(0, 0, COLOR, 1);
 
     const int n = glyph_point_limit(path);
-    if (n <= TEXT_PATH_FIRST_GLYPH_POINT || !valid_stitch_length(settings.stitch_length)) {
+    if (n <= TEXT_PATH_FIRST_GLYPH_POINT || !valid_stitch_length(settings.stitch_length) ||
+        lettering_stitch_estimate(path, settings) > MAX_LETTERING_STITCHES) {
         return result;
     }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "pattern/pattern.h"
@@ -59,6 +61,17 @@ LetteringWalkState& lettering_walk_state();
 // A stitch length the walk can finish with (greater than zero and finite).
 bool valid_stitch_length(double mm);
 
+// The most stitches one lettering request makes. A line of 50 letters 100 mm tall, sewn
+// three times at 0.5 mm, needs about 150,000; the dialog's preview makes the whole result
+// again on every keystroke.
+constexpr double MAX_LETTERING_STITCHES = 1000000;
+// The entries BuildLetteringPattern would make for the scaled `path`, estimated from above
+// in one pass over the points, so a request can be refused before a stitch is made.
+double lettering_stitch_estimate(const TextPath& path, const LetteringSettings& settings);
+// "The lettering would need about N stitches; at most 1000000 are made." when the estimate
+// is above MAX_LETTERING_STITCHES, otherwise "".
+std::string lettering_bound_problem(const TextPath& path, const LetteringSettings& settings);
+
 // Smallest and largest x and y over the glyph points; all zeros without glyph points.
 PathRect GetPathExtents(const TextPath& path);
 // Every point (the rectangle too) times the scales, truncated toward zero.
@@ -75,7 +88,8 @@ using LetteringPattern = ScopedPattern;
 
 // The lettering design: one colour "Text Color", a COLOR entry at (0, 0), then per figure
 // a JUMP to its first point and the running stitches around it, all selected. Scaled path
-// space: mm, y downwards. An invalid stitch length gives the colour and COLOR entry only.
+// space: mm, y downwards. An invalid stitch length, or a request above the stitch bound,
+// gives the colour and COLOR entry only.
 LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSettings& settings);
 
 // Appends every entry of `lettering` to `design` at (x + pos_x, pos_y - y), selected, and

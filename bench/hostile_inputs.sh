@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The hostile inputs and targets of the "safe with any file" issue, each run through
+# threadmill-cli with its exit status, wall time, peak memory and last line of standard
+# error. Every run is capped (address space and time) so a faulty build cannot take the
+# machine down; a capped run shows as "killed" or as its allocation failure.
+# Device targets are made under the scratch folder (mknod needs root; skipped otherwise):
+# no real device is ever written.
+# Usage: bench/hostile_inputs.sh PATH/TO/threadmill-cli [MEMORY_CAP_MB]
+set -u
+cli=$(readlink -f "${1:?usage: hostile_inputs.sh PATH/TO/threadmill-cli [MEMORY_CAP_MB]}")
+cap_mb=${2:-6144}
+samples=$(cd "$(dirname "$0")/../samples" && pwd)
+work=$(mktemp -d /tmp/threadmill-hostile-XXXXXX)
+chmod 755 "$work"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export QT_QPA_PLATFORM=offscreen
+
+# ---- inputs
+mkfifo fifo.dst
+ln -s /dev/zero zero.dst
+ln -s /dev/urandom u.pes
+mkdir folder.dst
+{
+    for i in $(seq 1 10); do echo '*STITCH,100000000,0'; echo '*STITCH,-100000000,0'; done
+} >long20.csv
+{
+    for i in $(seq 1 4); do echo '*STITCH,200000000,0'; echo '*STITCH,-200000000,0'; done
+} >long8.csv
+awk 'BEGIN { for (i = 0; i < 300000; i++) printf ">v_%d,1\n", i;
+             print "*STITCH,0,0"; print "*STITCH,10,10" }' >vars.csv
+printf '*STITCH,0,0\n*STITCH,0.000000001,0\n' >tiny.csv
+make_dst() {  # records, file: a zigzag of +-4 mm in x, rising 0.1 mm a pair, after the header
+    local records=$1 out=$2
+    { printf 'LA:%-16s\rST:%7d\rCO:%3d\r' hostile 9999999 0; printf '\032'; } >header
+    { cat header; head -c $((512 - $(wc -c <header))) /dev/zero | tr '\0' ' '; } >"$out"
+    printf '\205\005\003\012\012\003' >pair
+    while [ "$(wc -c <pair)" -lt $((records * 3)) ]; do cat pair pair >pair2 && mv pair2 pair; done
+    head -c $((records * 3)) pair >>"$out"
+    rm -f pair header
+}
+make_dst 50000000 big50m.dst
+make_dst 1000000 big1m.dst
+
+# ---- one run: label, then the command; prints status, seconds, peak MB, last error line
+run() {
+    local label=$1
+    shift
+    (
+        ulimit -v $((cap_mb * 1024))
+        exec timeout -s KILL "${RUN_SECONDS:-120}" /usr/bin/time -f '%e %M' -o time.txt "$@"
+    ) >out.txt 2>err.txt </dev/null
+    local status=$?
+    local seconds=- peak=-
+    if [ -s time.txt ]; then
+        read -r seconds peak < <(tail -n 1 time.txt)
+        peak=$((peak / 1024))
+    fi
+    [ "$status" -eq 137 ] && status=killed
+    local last
+    last=$(grep -v -e '^Loading' -e '^QStandardPaths' -e '^Command terminated' err.txt |
+        tail -n 1 | cut -c1-160)
+    printf '%-44s exit %-6s %7ss %6s MB  %s\n' "$label" "$status" "$seconds" "$peak" "$last"
+    rm -f time.txt
+}
+
+size_of() { [ -e "$1" ] && stat -c %s "$1" || echo none; }
+leftovers() { find . -maxdepth 2 -name '.*.??????' | wc -l; }
+
+echo "threadmill-cli: $cli"
+echo "nproc $(nproc), cap ${cap_mb} MB address space and ${RUN_SECONDS:-120} s per run"
+echo
+echo "== inputs"
+run "render FIFO" "$cli" render fifo.dst o.png
+run "render link to /dev/zero (.dst)" "$cli" render zero.dst o.png
+run "render link to /dev/urandom (.pes)" "$cli" render u.pes o.png
+run "render a folder named .dst" "$cli" render folder.dst o.png
+run "render 50M-record DST (150 MB)" "$cli" render big50m.dst o.png
+run "render CSV with 300k variables (3.2 MB)" "$cli" render vars.csv o.png
+run "render two points 1e-9 mm apart" "$cli" render tiny.csv o.png
+echo
+echo "== long moves"
+for ext in exp ksm dst; do
+    run "convert 20 lines of +-1e8 mm -> .$ext" "$cli" convert long20.csv "long20.$ext"
+    echo "    output: $(size_of "long20.$ext") bytes"
+    run "convert 8 lines of +-2e8 mm -> .$ext" "$cli" convert long8.csv "long8.$ext"
+    echo "    output: $(size_of "long8.$ext") bytes"
+    rm -f long20.$ext long8.$ext
+done
+echo "    leftover temporary files after the long-move runs: $(leftovers)"
+find . -maxdepth 1 -name '.*.??????' -delete
+echo
+echo "== lettering"
+run "letter Hello --passes 1000000" "$cli" letter Hello l1.dst --passes 1000000
+run "letter Hello --stitch 1e-9" "$cli" letter Hello l2.dst --stitch 1e-9
+run "letter Hello --height 1e9" "$cli" letter Hello l3.dst --height 1e9
+rm -f l1.dst l2.dst l3.dst
+echo
+echo "== targets (convert square.dst -> flower.dst's bytes)"
+mkfifo out-fifo.dst
+(timeout 20 cat out-fifo.dst >fifo-received.bin) &
+reader=$!
+sleep 0.2
+run "target is a FIFO (a reader waits)" "$cli" convert "$samples/flower.dst" out-fifo.dst
+wait "$reader" 2>/dev/null
+echo "    FIFO still a FIFO: $([ -p out-fifo.dst ] && echo yes || echo no)," \
+    "reader got $(size_of fifo-received.bin) bytes"
+if mknod out-null c 1 3 2>/dev/null; then
+    run "analyze -o a character device (1,3)" "$cli" analyze "$samples/flower.dst" -o out-null
+    echo "    still a device: $([ -c out-null ] && echo yes || echo no)"
+    rm -f out-null && mknod out-null c 1 3
+    run "render to a character device (1,3)" "$cli" render "$samples/flower.dst" out-null
+    echo "    still a device: $([ -c out-null ] && echo yes || echo no)"
+else
+    echo "    (not root: no device node made)"
+fi
+cp "$samples/square.dst" readonly.dst
+chmod 444 readonly.dst
+run "target mode 444 (run as $(id -un))" "$cli" convert "$samples/flower.dst" readonly.dst
+echo "    readonly.dst now $(size_of readonly.dst) bytes (square.dst is $(size_of "$samples/square.dst"))"
+cp "$samples/square.dst" readonly.png
+chmod 444 readonly.png
+run "PNG target mode 444" "$cli" render "$samples/flower.dst" readonly.png
+echo "    readonly.png now $(size_of readonly.png) bytes, mode $(stat -c %a readonly.png)"
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir shared && chmod 1777 shared
+    cp "$samples/square.dst" shared/theirs.dst && chmod 644 shared/theirs.dst
+    run "target of another owner, mode 644 (as nobody)" \
+        setpriv --reuid=65534 --regid=65534 --clear-groups "$cli" convert "$samples/flower.dst" \
+        shared/theirs.dst
+    echo "    theirs.dst now $(size_of shared/theirs.dst) bytes, owner $(stat -c %U shared/theirs.dst)"
+    cp "$samples/square.dst" shared/ro-theirs.png && chmod 644 shared/ro-theirs.png
+    run "PNG target of another owner (as nobody)" \
+        setpriv --reuid=65534 --regid=65534 --clear-groups "$cli" render "$samples/flower.dst" \
+        shared/ro-theirs.png
+    echo "    ro-theirs.png now $(size_of shared/ro-theirs.png) bytes"
+fi
+cp "$samples/square.dst" linked.dst
+ln linked.dst other-name.dst
+run "target with a second hard link" "$cli" convert "$samples/flower.dst" linked.dst
+echo "    other name: $(cmp -s other-name.dst linked.dst && echo same new content || echo old content)," \
+    "links $(stat -c %h linked.dst)"
+cp "$samples/square.dst" real.dst
+ln -s real.dst symlink.dst
+chmod 640 real.dst
+run "target is a symlink" "$cli" convert "$samples/flower.dst" symlink.dst
+echo "    symlink kept: $([ -L symlink.dst ] && echo yes || echo no)," \
+    "real.dst $(size_of real.dst) bytes, mode $(stat -c %a real.dst)"
+echo
+echo "== interrupted saves (leftover temporary files)"
+echo "    leftovers before: $(leftovers)"
+find . -maxdepth 1 -name '.*.??????' -delete
+(ulimit -f 4 && exec "$cli" convert "$samples/flower.dst" xfsz.csv) >/dev/null 2>err.txt
+echo "    SIGXFSZ (ulimit -f 4): exit $?, $(tail -n 1 err.txt | cut -c1-90)"
+echo "    leftovers after SIGXFSZ: $(leftovers)"
+find . -maxdepth 1 -name '.*.??????' -delete
+# The signal is sent as soon as the temporary file shows, five times per signal. The
+# command starts with both signals at their default action (a background job of a script
+# would otherwise ignore SIGINT).
+for signal in INT TERM; do
+    hit=0 left=0
+    for attempt in 1 2 3 4 5; do
+        env --default-signal=INT,TERM "$cli" convert big1m.dst "sig-$signal.csv" >/dev/null 2>&1 &
+        pid=$!
+        for _ in $(seq 1 2000); do
+            [ -n "$(find . -maxdepth 1 -name ".sig-$signal.csv.??????" -print -quit)" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.005
+        done
+        [ -n "$(find . -maxdepth 1 -name ".sig-$signal.csv.??????" -print -quit)" ] && hit=$((hit + 1))
+        kill -s "$signal" "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        left=$((left + $(leftovers)))
+        find . -maxdepth 1 -name '.*.??????' -delete
+        rm -f "sig-$signal.csv"
+    done
+    echo "    SIG$signal sent while the temporary file existed: $hit of 5 times;" \
+        "temporary files left: $left"
+done
