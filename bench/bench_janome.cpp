@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_target.h"
 #include "formats/byte_reader.h"
+#include "formats/file_target.h"
 #include "formats/jef.h"
 #include "formats/sew.h"
 #include "pattern/pattern.h"

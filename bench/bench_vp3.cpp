@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_target.h"
 #include "formats/byte_reader.h"
 #include "formats/encoded_writer.h"
+#include "formats/file_target.h"
 #include "formats/vip.h"
 #include "formats/vp3.h"
 #include "pattern/pattern.h"

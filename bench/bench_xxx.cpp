@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_target.h"
 #include "formats/byte_reader.h"
 #include "formats/encoded_writer.h"
+#include "formats/file_target.h"
 #include "formats/xxx.h"
 #include "pattern/pattern.h"
 

@@ -13,9 +13,9 @@
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
 #include "formats/dispatch.h"
-#include "report/format_error.h"
 #include "lettering/walk/lettering_walk.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {

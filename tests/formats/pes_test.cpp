@@ -328,15 +328,15 @@ TEST(PesReader, ReportsAFileThatCannotBeOpened) {
 // block, stitch fields long only where they must be, colour changes 2 then 1, the end mark.
 void add_three_blocks(Pattern& p) {
     add_entries(p, {{JUMP, 1.0, 2.0},
-            {STITCH, 1.5, 1.0},
-            {STITCH, 11.5, 1.0},
-            {JUMP, 11.5, -8.0},
-            {COLOR, 11.5, -8.0},
-            {JUMP, 0.0, 0.0},
-            {STITCH, 0.0, -0.5},
-            {COLOR, 0.0, -0.5},
-            {STITCH, 0.1, -0.5},
-            {END, 0.1, -0.5}});
+                    {STITCH, 1.5, 1.0},
+                    {STITCH, 11.5, 1.0},
+                    {JUMP, 11.5, -8.0},
+                    {COLOR, 11.5, -8.0},
+                    {JUMP, 0.0, 0.0},
+                    {STITCH, 0.0, -0.5},
+                    {COLOR, 0.0, -0.5},
+                    {STITCH, 0.1, -0.5},
+                    {END, 0.1, -0.5}});
     add_thread(p, 5);
     add_thread(p, 20);
     add_thread(p, 13);
