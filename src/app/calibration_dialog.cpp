@@ -20,34 +20,43 @@ int bar_pixels(double pixels_per_inch) {
     return static_cast<int>(std::lround(pixels_per_inch * kBarMillimetres / 25.4));
 }
 
-// The bar with a mark every 10 mm, as long as the spin box says.
+// The bar with a mark every 10 mm, as long as the spin box says, its ends labelled.
 class RulerBar : public QWidget {
 public:
     explicit RulerBar(QWidget* parent) : QWidget(parent) {}
     void set_length(int pixels) {
         length_ = pixels;
-        setMinimumWidth(length_ + 2 * kMargin);
+        setMinimumWidth(sizeHint().width());
+        updateGeometry();
         update();
     }
 
 protected:
-    QSize sizeHint() const override { return QSize(length_ + 2 * kMargin, 56); }
+    QSize sizeHint() const override {
+        return QSize(kMargin + length_ + margin_right(), 32 + fontMetrics().height());
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const int top = 8, height = 16;
+        const int top = 4, height = 16;
         painter.fillRect(kMargin, top, length_, height, palette().color(QPalette::Highlight));
         painter.setPen(palette().color(QPalette::WindowText));
         for (int mm = 0; mm <= kBarMillimetres; mm += 10) {
             const int x = kMargin + static_cast<int>(std::lround(length_ * mm / kBarMillimetres));
             painter.drawLine(x, top, x, top + height + (mm % 50 == 0 ? 8 : 4));
         }
-        const QRect text(0, top + height + 10, width(), fontMetrics().height());
-        painter.drawText(text.adjusted(kMargin - 4, 0, 0, 0), Qt::AlignLeft, QStringLiteral("0"));
-        painter.drawText(QRect(text.left(), text.top(), kMargin + length_ + 30, text.height()),
-                         Qt::AlignRight, QStringLiteral("100 mm"));
+        // Each label centred under its end of the bar.
+        const int baseline = top + height + 10 + fontMetrics().ascent();
+        const QString zero = QStringLiteral("0"), end = QStringLiteral("100 mm");
+        painter.drawText(kMargin - fontMetrics().horizontalAdvance(zero) / 2, baseline, zero);
+        painter.drawText(kMargin + length_ - fontMetrics().horizontalAdvance(end) / 2, baseline,
+                         end);
     }
 
 private:
+    int margin_right() const {
+        return kMargin + fontMetrics().horizontalAdvance(QStringLiteral("100 mm")) / 2;
+    }
+
     int length_ = 0;
 };
 

@@ -414,6 +414,7 @@ private slots:
         dialog_answer_ = path("chosen.csv");
         run(ID_ANALYZE);
         QVERIFY(QFile::exists(dialog_answer_));
+        QCOMPARE(pane(0), QStringLiteral("Wrote file ") + dialog_answer_);  // not "Running..."
         QVERIFY(QString::fromLocal8Bit(doc->pattern.messages.data)
                     .contains(QStringLiteral("Wrote file ") + dialog_answer_));
         QVERIFY(!QFile::exists(path("lines.csv")));
