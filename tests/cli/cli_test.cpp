@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -343,6 +344,26 @@ TEST_F(Cli, OptionsAndStreams) {
     }
     EXPECT_EQ(read_file(dir_ / "forced.txt").compare(0, 3, read_file(dir_ / "plain.exp"), 0, 3), 0)
         << "--to writes its format whatever the name";
+}
+
+// The desktop program answers --help and --version before it looks for a display or opens
+// anything: no window, no "Unknwon file type".
+TEST_F(Cli, DesktopProgramAnswersHelpAndVersionWithoutADisplay) {
+    const std::string program = std::string(THREADMILL_BINARY_DIR) + "/threadmill";
+    const std::string out = dir_ / "out.txt";
+    for (const char* flag : {"--version", "--help"}) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                    program + "' " + flag + " >'" + out + "' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << flag;
+        const std::string text = read_file(out);
+        EXPECT_EQ(text.rfind(std::strcmp(flag, "--version")
+                                 ? std::string("Usage: threadmill [FILE]...")
+                                 : std::string("threadmill ") + THREADMILL_VERSION + "\n",
+                             0),
+                  0u)
+            << text;
+    }
 }
 
 // info --json: one object a JSON parser reads back, with every key the manual page lists.
