@@ -1,12 +1,23 @@
-// Writes the desktop files that name the design formats, from the format table, so they
-// list exactly the formats the program opens. Usage:
-//   make_packaging OUTPUT_FOLDER DESKTOP_TEMPLATE THUMBNAILER_TEMPLATE
-// Writes threadmill.xml (shared-mime-info), and threadmill.desktop and
-// threadmill.thumbnailer from their templates, @MIME_TYPES@ replaced by the types.
+// Writes the desktop files that name the design formats, from the format table, so they list
+// exactly the formats the program reads and writes. Usage:
+//   make_packaging OUTPUT_FOLDER MIME_ICON_TEMPLATE TEMPLATE...
+// Writes threadmill.xml (shared-mime-info); mime-icons/<icon>.svg for every readable format,
+// from MIME_ICON_TEMPLATE with @LABEL@ replaced by the format's name; and every TEMPLATE
+// (NAME.in) as OUTPUT_FOLDER/NAME with its keys replaced:
+//   @MIME_TYPES@        the MIME types read, each followed by ";" (desktop entries)
+//   @MIME_PROVIDES@     the same as AppStream <mediatype> elements
+//   @READ_EXTENSIONS@   the extensions read, blank-separated
+//   @WRITE_EXTENSIONS@  the extensions threadmill-cli writes, blank-separated
+//   @MAN_FORMATS@       the formats as a manual page's list: read, written or both
+//   @VERSION@           the program's version
+// A template that keeps a key of this form that is not in the list is an error.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "formats/format_table.h"
 
@@ -33,6 +44,13 @@ std::string xml_text(const char* text) {
         }
     }
     return out;
+}
+
+// The name the icon themes look a MIME type's icon up by: the type with "-" for "/".
+std::string icon_name(const char* type) {
+    std::string name = type;
+    name[name.find('/')] = '-';
+    return name;
 }
 
 std::string mime_xml() {
@@ -62,11 +80,36 @@ std::string mime_xml() {
     return xml.str();
 }
 
-std::string mime_type_list() {
-    std::string list;
-    for (const FileFormat& format : file_formats())
-        if (format.readable()) list += std::string(format.list.mime.type) + ";";
-    return list;
+// A manual page's list of the formats: what each is, and whether it is read and written.
+std::string man_formats() {
+    std::string text;
+    for (const FileFormat& format : file_formats()) {
+        const bool written = format.writable();
+        if (!format.readable() && !written) continue;
+        text += std::string(text.empty() ? "" : "\n") + ".TP\n.B " + format.extension + "\n" +
+                format.list.mime.comment + ": " +
+                (format.readable() && written ? "read and written"
+                 : format.readable()          ? "read"
+                                              : "written") +
+                ".";
+    }
+    return text;
+}
+
+std::map<std::string, std::string> template_keys() {
+    std::string types, provides, read, write;
+    for (const FileFormat& format : file_formats()) {
+        if (!format.readable()) continue;
+        types += std::string(format.list.mime.type) + ";";
+        provides += std::string(provides.empty() ? "" : "\n") + "    <mediatype>" +
+                    format.list.mime.type + "</mediatype>";
+        read += std::string(read.empty() ? "" : " ") + format.extension;
+    }
+    for (const FileFormat* format : formats_by(&FormatListing::list_rank))
+        if (format->writable()) write += std::string(write.empty() ? "" : " ") + format->extension;
+    return {{"@MIME_TYPES@", types},          {"@MIME_PROVIDES@", provides},
+            {"@READ_EXTENSIONS@", read},      {"@WRITE_EXTENSIONS@", write},
+            {"@MAN_FORMATS@", man_formats()}, {"@VERSION@", THREADMILL_VERSION}};
 }
 
 bool read_file(const std::string& path, std::string& text) {
@@ -74,7 +117,9 @@ bool read_file(const std::string& path, std::string& text) {
     std::ostringstream all;
     all << in.rdbuf();
     text = all.str();
-    return static_cast<bool>(in);
+    if (in) return true;
+    std::fprintf(stderr, "make_packaging: cannot read %s\n", path.c_str());
+    return false;
 }
 
 bool write_file(const std::string& path, const std::string& text) {
@@ -86,30 +131,66 @@ bool write_file(const std::string& path, const std::string& text) {
     return false;
 }
 
-// The template with its one @MIME_TYPES@ replaced.
-bool write_from_template(const std::string& template_path, const std::string& path) {
-    std::string text;
-    const std::string key = "@MIME_TYPES@";
-    if (!read_file(template_path, text) || text.find(key) == std::string::npos) {
-        std::fprintf(stderr, "make_packaging: %s is not a template with %s\n",
-                     template_path.c_str(), key.c_str());
-        return false;
+// `text` with every key replaced; false, naming the template, when a key is unknown.
+bool fill(std::string& text, const std::map<std::string, std::string>& keys,
+          const std::string& template_path) {
+    for (const auto& [key, value] : keys) {
+        for (size_t at = text.find(key); at != std::string::npos;
+             at = text.find(key, at + value.size()))
+            text.replace(at, key.size(), value);
     }
-    text.replace(text.find(key), key.size(), mime_type_list());
-    return write_file(path, text);
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && ((text[end] >= 'A' && text[end] <= 'Z') || text[end] == '_'))
+            ++end;
+        if (end > at + 1 && end < text.size() && text[end] == '@') {
+            std::fprintf(stderr, "make_packaging: %s has the unknown key %s\n",
+                         template_path.c_str(), text.substr(at, end - at + 1).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string output_name(const std::string& template_path) {
+    std::string name = template_path.substr(template_path.find_last_of('/') + 1);
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0)
+        name.erase(name.size() - 3);
+    return name;
+}
+
+// Named as the icon themes look a type's icon up, so no MIME entry needs to name it.
+bool write_mime_icons(const std::string& folder, const std::string& template_path) {
+    std::string icon;
+    std::error_code error;
+    std::filesystem::create_directories(folder + "/mime-icons", error);
+    if (!read_file(template_path, icon)) return false;
+    for (const FileFormat& format : file_formats()) {
+        if (!format.readable()) continue;
+        std::string text = icon;
+        if (!fill(text, {{"@LABEL@", format.name}}, template_path) ||
+            !write_file(folder + "/mime-icons/" + icon_name(format.list.mime.type) + ".svg", text))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("Usage: make_packaging OUTPUT_FOLDER DESKTOP_TEMPLATE THUMBNAILER_TEMPLATE\n",
-                   stderr);
+    if (argc < 3) {
+        std::fputs("Usage: make_packaging OUTPUT_FOLDER MIME_ICON_TEMPLATE TEMPLATE...\n", stderr);
         return 2;
     }
     const std::string folder = argv[1];
-    const bool ok = write_file(folder + "/threadmill.xml", mime_xml()) &&
-                    write_from_template(argv[2], folder + "/threadmill.desktop") &&
-                    write_from_template(argv[3], folder + "/threadmill.thumbnailer");
-    return ok ? 0 : 1;
+    if (!write_file(folder + "/threadmill.xml", mime_xml()) || !write_mime_icons(folder, argv[2]))
+        return 1;
+    const std::map<std::string, std::string> keys = template_keys();
+    for (int i = 3; i < argc; ++i) {
+        std::string text;
+        if (!read_file(argv[i], text) || !fill(text, keys, argv[i]) ||
+            !write_file(folder + "/" + output_name(argv[i]), text))
+            return 1;
+    }
+    return 0;
 }

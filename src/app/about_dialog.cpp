@@ -35,7 +35,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setAlignment(Qt::AlignTop);
 
     auto* name = new QLabel(QStringLiteral("threadmill"), this);
-    auto* version = new QLabel(QStringLiteral("Version 0.1.0"), this);
+    auto* version = new QLabel(QStringLiteral("Version " THREADMILL_VERSION), this);
     auto* text = new QVBoxLayout;
     text->addWidget(name);
     text->addWidget(version);

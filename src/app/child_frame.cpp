@@ -1,7 +1,9 @@
 #include "app/child_frame.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMenu>
 #include <QSplitter>
 #include <algorithm>
 
@@ -19,6 +21,14 @@ CChildFrame::CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
     const DocTemplate* t = document->doc_template();
     setWindowIcon(QIcon(t && t->resource == 131 ? QStringLiteral(":/icons/doc_csv.svg")
                                                 : QStringLiteral(":/icons/doc_dst.svg")));
+    // File > Close has Ctrl+W; the window menu's Close keeps Ctrl+F4 alone, so the key closes
+    // the design instead of being ambiguous.
+    if (QMenu* menu = systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W))) action->setShortcuts(keys);
+        }
+    }
     splitter_->setChildrenCollapsible(false);
     splitter_->setHandleWidth(6);
     setWidget(splitter_);

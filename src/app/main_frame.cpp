@@ -21,9 +21,12 @@
 #include <QWhatsThis>
 #include <array>
 
+#include "app/calibration_dialog.h"
 #include "app/child_frame.h"
 #include "app/threadmill_app.h"
 #include "document/document.h"
+#include "platform/app_settings.h"
+#include "platform/screen_resolution.h"
 #include "platform/status_bar_sink.h"
 #include "res/resources.h"
 #include "view/view.h"
@@ -165,21 +168,38 @@ CEmbroideryView* CMainFrame::active_view() const {
     return frame ? frame->active_view() : nullptr;
 }
 
-void CMainFrame::add_child_frame(CChildFrame* frame) {
-    // Three quarters of the area, each new window a title bar below and right of the last,
+void CMainFrame::place_cascaded(CChildFrame* frame, int index) {
+    // Three quarters of the area, each window a title bar below and right of the one before,
     // starting again at the corner when the next one would not fit.
+    const QSize area = mdi_->viewport()->size();
+    const QSize size(std::max(360, area.width() * 3 / 4), std::max(280, area.height() * 3 / 4));
+    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) + 6;
+    const int fit = std::max(
+        1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    const int offset = (index % fit) * step;
+    frame->setGeometry(offset, offset, size.width(), size.height());
+}
+
+void CMainFrame::cascade_child_frames() {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    int index = 0;
+    // Bottom to top, so the windows keep their order and the active one stays in front.
+    for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+        auto* frame = qobject_cast<CChildFrame*>(w);
+        if (!frame || frame->isHidden()) continue;
+        if (frame->isMinimized() || frame->isMaximized()) frame->showNormal();
+        place_cascaded(frame, index++);
+        frame->raise();
+    }
+    if (active) mdi_->setActiveSubWindow(active);
+}
+
+void CMainFrame::add_child_frame(CChildFrame* frame) {
     int open_windows = 0;
     for (QMdiSubWindow* w : mdi_->subWindowList())
         if (!w->isHidden()) ++open_windows;
     mdi_->addSubWindow(frame);
-    const QSize area = mdi_->viewport()->size();
-    const QSize size(std::max(360, area.width() * 3 / 4), std::max(280, area.height() * 3 / 4));
-    frame->resize(size);
-    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) + 6;
-    const int fit = std::max(
-        1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
-    const int offset = (open_windows % fit) * step;
-    frame->move(offset, offset);
+    place_cascaded(frame, open_windows);
     connect(frame, &CChildFrame::viewActivated, this, &CMainFrame::view_activated);
     CEmbroideryDoc* document = frame->document();
     connect(document, &DocumentBase::updated, this, &CMainFrame::update_command_states,
@@ -348,7 +368,10 @@ bool CMainFrame::OnCommand(int id) {
             statusBar()->setVisible(!statusBar()->isVisible());
             return true;
         case ID_WINDOW_CASCADE:
-            mdi_->cascadeSubWindows();
+            cascade_child_frames();
+            return true;
+        case ID_CALIBRATE_ACTUAL_SIZE:
+            calibrate_actual_size();
             return true;
         case ID_WINDOW_TILE_HORZ:
             mdi_->tileSubWindows();
@@ -380,10 +403,42 @@ bool CMainFrame::OnUpdateCommand(int id, CommandState& state) {
         case ID_APP_EXIT:
         case ID_CONTEXT_HELP:
         case ID_HELP:
+        case ID_CALIBRATE_ACTUAL_SIZE:
             return true;
         default:
             return false;
     }
+}
+
+void CMainFrame::calibrate_actual_size() {
+    CalibrationDialog dialog(actual_size_pixels_per_inch(this), screen_pixels_per_inch(this), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    set_calibrated_pixels_per_inch(dialog.uses_screen_value() ? 0 : dialog.pixels_per_inch());
+    screen_resolution_changed();
+}
+
+void CMainFrame::screen_resolution_changed() {
+    for (CChildFrame* frame : child_frames())
+        for (CEmbroideryView* view : frame->views()) view->update_screen_resolution();
+}
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
+const QString kStateKey = QStringLiteral("MainWindow/State");
+
+}  // namespace
+
+void CMainFrame::restore_window_state() {
+    QSettings settings = app_settings();
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    restoreState(settings.value(kStateKey).toByteArray());
+}
+
+void CMainFrame::save_window_state() {
+    QSettings settings = app_settings();
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kStateKey, saveState());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -392,6 +447,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     for (CChildFrame* frame : child_frames()) frame->set_save_checked(true);
+    save_window_state();
     mdi_->closeAllSubWindows();
     event->accept();
 }

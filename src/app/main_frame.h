@@ -41,12 +41,20 @@ public:
 
     // Shows a new child window in its normal size, then lets its views fit themselves.
     void add_child_frame(CChildFrame* frame);
+    // Window > Cascade: every window at the size a new one gets, each a title bar below and
+    // right of the one beneath it, the active one on top.
+    void cascade_child_frames();
     void activate_document(CEmbroideryDoc* document);
 
     // Runs a command along the chain, then refreshes the command states.
     void dispatch_command(int id);
     void update_command_states();
     void update_recent_files();
+    // The window's size, place, toolbars and docks as the last run left them.
+    void restore_window_state();
+    void save_window_state();
+    // The actual-size resolution changed: every view takes it.
+    void screen_resolution_changed();
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
@@ -66,6 +74,9 @@ private:
     void update_window_title();
     void fill_window_menu();
     void close_document(CEmbroideryDoc* document);
+    void calibrate_actual_size();
+    // Puts `frame` at the place of the `index`th window of a cascade, at a new window's size.
+    void place_cascaded(CChildFrame* frame, int index);
     bool route_update(int id, CommandState& state);
 
     CThreadmillApp* app_;

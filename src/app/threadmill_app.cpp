@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageSetupDialog>
-#include <QSettings>
 #include <algorithm>
 
 #include "app/about_dialog.h"
@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "document/design_file_filter.h"
 #include "document/document.h"
+#include "platform/app_settings.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"
 #include "platform/printer.h"
@@ -20,10 +21,6 @@
 #include "view/view.h"
 
 namespace {
-
-QSettings settings() {
-    return QSettings(QStringLiteral("Threadmill"), QStringLiteral("threadmill"));
-}
 
 const QString kRecentFilesKey = QStringLiteral("Recent File List");
 
@@ -63,20 +60,29 @@ CThreadmillApp::~CThreadmillApp() {
     documents_.clear();
 }
 
+void CThreadmillApp::set_application_names() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Threadmill"));
+    QCoreApplication::setApplicationName(QStringLiteral("threadmill"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(THREADMILL_VERSION));
+    // No display name: Qt would add it to every window title ("Lettering — threadmill"),
+    // and the main window's title names the program already.
+    QGuiApplication::setDesktopFileName(QStringLiteral("threadmill"));
+}
+
 bool CThreadmillApp::InitInstance(const QStringList& files) {
     main_frame_ = std::make_unique<CMainFrame>(this);
     m_statusLine.set_sink(main_frame_->status_sink());
     connect(this, &CThreadmillApp::recentFilesChanged, main_frame_.get(),
             &CMainFrame::update_recent_files);
     main_frame_->update_recent_files();
+    main_frame_->restore_window_state();
 
     // Shown first, so the windows of the files below open at their size and fit to it.
     main_frame_->show();
-    if (files.isEmpty()) {
-        OnFileNew();  // refused the first time: the program starts without a document
-    } else {
-        for (const QString& file : files) OpenDocumentFile(file);
-    }
+    // The start-up New is asked for, and refused, whether files follow or not: the program
+    // starts without an empty document, and the first New the user asks for makes one.
+    OnFileNew();
+    for (const QString& file : files) OpenDocumentFile(file);
     main_frame_->update_command_states();
     return true;
 }
@@ -175,7 +181,7 @@ bool CThreadmillApp::SaveAllModified() {
 }
 
 QStringList CThreadmillApp::recent_files() const {
-    return settings().value(kRecentFilesKey).toStringList();
+    return app_settings().value(kRecentFilesKey).toStringList();
 }
 
 void CThreadmillApp::add_to_recent_file_list(const QString& path) {
@@ -184,7 +190,7 @@ void CThreadmillApp::add_to_recent_file_list(const QString& path) {
     files.removeAll(absolute);
     files.prepend(absolute);
     while (files.size() > RECENT_FILE_COUNT) files.removeLast();
-    settings().setValue(kRecentFilesKey, files);
+    app_settings().setValue(kRecentFilesKey, files);
     emit recentFilesChanged();
 }
 

@@ -34,8 +34,12 @@ public:
     CThreadmillApp();
     ~CThreadmillApp() override;
 
-    // Creates the main frame, then opens the files named in `files` (the arguments after
-    // the program name) or asks for a new document, which the first time is refused.
+    // The names settings and the desktop know the program by; before any window exists.
+    static void set_application_names();
+
+    // Creates the main frame with the window state of the last run, asks for the start-up
+    // new document (which the document refuses), then opens the files named in `files` (the
+    // arguments after the program name).
     bool InitInstance(const QStringList& files);
 
     // Opens `path` with the template of its extension, or activates the window that

@@ -3,8 +3,10 @@
 // process exit status: 0 success, 1 a file could not be read or written, 2 a usage error.
 #pragma once
 
+#include <functional>
 #include <string>
 
+struct FileFormat;
 struct Pattern;
 
 enum CliExit { EXIT_OK = 0, EXIT_FILE_ERROR = 1, EXIT_USAGE = 2 };
@@ -16,24 +18,60 @@ int cmd_analyze(int argc, char** argv);
 int cmd_render(int argc, char** argv);
 int cmd_letter(int argc, char** argv);
 
-// Prints "threadmill-cli: <text>" on standard error.
+// ---- Texts on standard error (main.cpp).
+// Prints "threadmill-cli: <text>".
 void cli_error(const char* format, ...);
 // Prints the usage error and the hint to run --help; returns EXIT_USAGE.
 int cli_usage_error(const char* format, ...);
+// Prints `text` as it stands (a design's messages).
+void cli_note(const char* text);
+// While set, every text shows `shown` in place of `path` (a temporary file standing for
+// standard output); nullptr ends it.
+void cli_show_path_as(const std::string& path, const char* shown);
+// The one progress line, shown only when standard error is a terminal: each call replaces
+// the last, and the next text of any kind, or cli_end_progress, removes it.
+void cli_progress(const std::string& text);
+void cli_end_progress();
 
-// Reads `path` into `pattern` through the same dispatch as File Open, with the status
-// texts on standard error. Returns 1 on success; otherwise prints why, naming the file,
-// and returns 0. With `require_stitches`, a design without any entry is an error.
-int cli_load_design(Pattern& pattern, const char* path, bool require_stitches);
+// ---- Arguments.
+// "-": standard input or output.
+bool cli_is_stream(const char* path);
+// When argv[i] is the option `name`, as "NAME VALUE" or "NAME=VALUE": true, with `value` the
+// value (nullptr when it is missing) and `i` on the last argument taken.
+bool cli_option(int argc, char** argv, int& i, const char* name, const char*& value);
+// The format that --from (reading) or --to (writing) names: an extension of the format table
+// in any case, with or without its dot. nullptr, with the usage error printed, otherwise.
+const FileFormat* cli_format_option(const char* option, const char* value, bool writing);
 // The extensions of the formats the command line reads and writes, joined by `separator`.
 std::string cli_readable_formats(const char* separator);
 std::string cli_writable_formats(const char* separator);
-// True when `path` names a type the command line writes (cli_writable_formats);
-// otherwise says so on standard error, naming the file.
-bool cli_check_writable(const char* path);
-// Writes `pattern` to `path` with the writer its last three characters choose (the formats
-// Save offers through the Save sequence). Returns EXIT_OK, or explains and returns
-// EXIT_FILE_ERROR.
-int cli_save_design(Pattern& pattern, const char* path);
+
+// ---- Designs in and out (design_io.cpp).
+// What a command needs of the design it reads: anything, an entry besides the end mark, or
+// a stitch that sews.
+enum class Needs { ANYTHING, ENTRIES, STITCHES };
+// Reads `path` ("-": standard input) into `pattern` through the same opening sequence as
+// File Open, with the status texts on standard error. The format is `format` when given, else
+// the one the last three characters name, else the one the file's first bytes show. Returns
+// EXIT_OK (with the format read in `chosen`, when given), or explains, naming the file, and
+// returns the exit status.
+int cli_load_design(Pattern& pattern, const char* path, const FileFormat* format, Needs needs,
+                    const FileFormat** chosen = nullptr);
+// Sets `writer` to the writer for `path`: `format` when given, else the one the last three
+// characters name. Returns EXIT_OK, or explains (naming the file) and returns the exit status:
+// standard output without --to is a usage error.
+int cli_writer_for(const char* path, const FileFormat* format, const FileFormat*& writer);
+// Writes `pattern` to `path` ("-": standard output) with `format`'s writer and the texts that
+// Save shows around it. With `notes`, reader warnings and writer notes follow. Returns
+// EXIT_OK, or explains and returns EXIT_FILE_ERROR.
+int cli_save_design(Pattern& pattern, const char* path, const FileFormat& format, bool notes);
+// Runs `write` on a temporary file named "stdout.<extension>" and copies what it wrote to
+// standard output; the texts name it "stdout". Returns what `write` returned, or
+// EXIT_FILE_ERROR when the copy fails.
+int cli_write_stdout(const char* extension, const std::function<int(const char* path)>& write);
 // Writes the design's message log to standard error (reader warnings, writer notes).
 void cli_print_messages(const Pattern& pattern);
+
+// info --json (info_json.cpp): the design read from `name` in `format` as one JSON object on
+// standard output.
+void print_info_json(const Pattern& pattern, const char* name, const FileFormat& format);

@@ -1,16 +1,128 @@
-// convert IN OUT: read any readable format, write any writable one (the format table).
+// convert IN OUT, and convert IN... -o DIR --to FMT: read any readable format, write any
+// writable one (the format table).
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include "cli/commands.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
+#include "report/status_line.h"
+
+namespace {
+
+struct ConvertOptions {
+    std::vector<const char*> paths;
+    const char* folder = nullptr;
+    const FileFormat* from = nullptr;
+    const FileFormat* to = nullptr;
+};
+
+// Returns EXIT_OK, or the usage error already reported.
+int parse_options(int argc, char** argv, ConvertOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        if (cli_option(argc, argv, i, "-o", value)) {
+            if (!value || options.folder) return cli_usage_error("convert: -o needs one DIR");
+            options.folder = value;
+        } else if (cli_option(argc, argv, i, "--to", value)) {
+            options.to = cli_format_option("--to", value, true);
+            if (!options.to) return EXIT_USAGE;
+        } else if (cli_option(argc, argv, i, "--from", value)) {
+            options.from = cli_format_option("--from", value, false);
+            if (!options.from) return EXIT_USAGE;
+        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            return cli_usage_error("convert: unknown option '%s'", argv[i]);
+        } else {
+            options.paths.push_back(argv[i]);
+        }
+    }
+    return EXIT_OK;
+}
+
+int convert_one(const char* in, const char* out, const ConvertOptions& options) {
+    // Refuse an unwritable type before spending time on reading.
+    const FileFormat* writer = nullptr;
+    if (int status = cli_writer_for(out, options.to, writer)) return status;
+    ScopedPattern pattern;
+    if (int status = cli_load_design(*pattern, in, options.from, Needs::ENTRIES)) return status;
+    return cli_save_design(*pattern, out, *writer, true);
+}
+
+// IN's file name without its folder and its last extension ("a/flower.pes": "flower").
+std::string stem(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name;
+}
+
+// Every input is tried; each failure is one line, and the summary says how many went.
+int convert_batch(const ConvertOptions& options) {
+    if (!options.to) {
+        return cli_usage_error("convert: -o DIR needs --to FMT (%s)",
+                               cli_writable_formats(", ").c_str());
+    }
+    if (options.paths.empty()) return cli_usage_error("convert: -o DIR needs at least one IN");
+    for (const char* path : options.paths)
+        if (cli_is_stream(path))
+            return cli_usage_error("convert: standard input cannot be converted with -o DIR");
+
+    const std::string folder = options.folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) {
+        cli_error("%s: %s", folder.c_str(),
+                  error ? error.message().c_str() : "exists and is not a folder");
+        return EXIT_FILE_ERROR;
+    }
+
+    // Only failures and the summary are shown, not every file's loading and saving texts.
+    StatusLine& status_line = app_status_line();
+    StatusSink* sink = status_line.sink();
+    status_line.set_sink(nullptr);
+    std::map<std::string, std::string> written;  // output path: the input it came from
+    const int total = static_cast<int>(options.paths.size());
+    int failed = 0;
+    for (int i = 0; i < total; ++i) {
+        const std::string in = options.paths[i];
+        cli_progress("Converting " + std::to_string(i + 1) + " of " + std::to_string(total) + ": " +
+                     in);
+        const std::string out = folder + "/" + stem(in) + "." + options.to->extension;
+        auto earlier = written.find(out);
+        if (earlier != written.end()) {
+            cli_error("%s: not converted: %s was written from %s already", in.c_str(), out.c_str(),
+                      earlier->second.c_str());
+            ++failed;
+            continue;
+        }
+        ScopedPattern pattern;
+        if (cli_load_design(*pattern, in.c_str(), options.from, Needs::ENTRIES) ||
+            cli_save_design(*pattern, out.c_str(), *options.to, false)) {
+            ++failed;
+            continue;
+        }
+        written[out] = in;
+    }
+    status_line.set_sink(sink);
+    cli_end_progress();
+    std::fprintf(stderr, "Converted %d of %d files to %s in %s", total - failed, total,
+                 options.to->name, folder.c_str());
+    if (failed) std::fprintf(stderr, "; %d failed", failed);
+    std::fputs(".\n", stderr);
+    return failed ? EXIT_FILE_ERROR : EXIT_OK;
+}
+
+}  // namespace
 
 int cmd_convert(int argc, char** argv) {
-    if (argc != 3) return cli_usage_error("convert needs IN and OUT");
-    const char* in = argv[1];
-    const char* out = argv[2];
-    // Refuse an unwritable type before spending time on reading.
-    if (!cli_check_writable(out)) return EXIT_FILE_ERROR;
-
-    ScopedPattern pattern;
-    if (!cli_load_design(*pattern, in, true)) return EXIT_FILE_ERROR;
-
-    return cli_save_design(*pattern, out);
+    ConvertOptions options;
+    if (int status = parse_options(argc, argv, options)) return status;
+    if (options.folder) return convert_batch(options);
+    if (options.paths.size() != 2)
+        return cli_usage_error("convert needs IN and OUT, or IN... -o DIR --to FMT");
+    return convert_one(options.paths[0], options.paths[1], options);
 }

@@ -43,6 +43,7 @@ struct LetterOptions {
     const char* out = nullptr;
     std::string font = "Times New Roman";
     std::optional<double> height_mm;
+    const FileFormat* to = nullptr;
     LetteringSettings settings;
 };
 
@@ -51,7 +52,8 @@ int parse_options(int argc, char** argv, LetterOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         const bool takes_value = !std::strcmp(arg, "--font") || !std::strcmp(arg, "--height") ||
-                                 !std::strcmp(arg, "--stitch") || !std::strcmp(arg, "--passes");
+                                 !std::strcmp(arg, "--stitch") || !std::strcmp(arg, "--passes") ||
+                                 !std::strcmp(arg, "--to");
         if (takes_value && i + 1 >= argc) return cli_usage_error("%s needs a value", arg);
         if (!std::strcmp(arg, "--font")) {
             options.font = argv[++i];
@@ -77,6 +79,9 @@ int parse_options(int argc, char** argv, LetterOptions& options) {
                                        argv[i]);
             }
             options.settings.thread_count = *passes;
+        } else if (!std::strcmp(arg, "--to")) {
+            options.to = cli_format_option("--to", argv[++i], true);
+            if (!options.to) return EXIT_USAGE;
         } else if (!std::strcmp(arg, "--no-details")) {
             options.settings.preserve_details = 0;
         } else if (arg[0] == '-' && arg[1] == '-') {
@@ -98,7 +103,8 @@ int parse_options(int argc, char** argv, LetterOptions& options) {
 int cmd_letter(int argc, char** argv) {
     LetterOptions options;
     if (int status = parse_options(argc, argv, options)) return status;
-    if (!cli_check_writable(options.out)) return EXIT_FILE_ERROR;
+    const FileFormat* writer = nullptr;
+    if (int status = cli_writer_for(options.out, options.to, writer)) return status;
 
     std::unique_ptr<QGuiApplication> app = cli_start_gui();
 
@@ -128,5 +134,5 @@ int cmd_letter(int argc, char** argv) {
     ScopedPattern design;
     AppendLettering(*design, *lettering, 0, 0);
 
-    return cli_save_design(*design, options.out);
+    return cli_save_design(*design, options.out, *writer, true);
 }

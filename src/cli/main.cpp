@@ -1,5 +1,7 @@
 // threadmill-cli: the design core from the command line, for batch conversion, reports
 // and thumbnails. convert, info, stats and analyze use the core only and need no display.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -13,58 +15,192 @@
 
 namespace {
 
-const char USAGE_HEAD[] =
-    "Usage: threadmill-cli COMMAND ARGUMENTS\n"
-    "\n"
-    "Commands:\n"
-    "  convert IN OUT        read IN, write OUT (formats chosen by the last three\n";
-// Here the formats convert reads and writes, from the format table.
+struct Command {
+    const char* name;
+    int (*run)(int argc, char** argv);
+    // One line per form, without the program name; a line that starts with a blank
+    // continues the one before.
+    const char* synopsis;
+    const char* summary;  // its line in the list of commands
+    const char* details;  // the rest of its own help
+    bool reads;           // its help lists the formats read
+    bool writes;          // ... and written
+};
+
+const Command COMMANDS[] = {
+    {"convert", cmd_convert,
+     "convert IN OUT [--from FMT] [--to FMT]\n"
+     "convert IN... -o DIR --to FMT [--from FMT]\n",
+     "read designs and write them in another format",
+     "Reads the design IN and writes it to OUT. The formats come from the last three\n"
+     "characters of the names (IN's from its first bytes when its name gives none);\n"
+     "--from and --to name them instead. \"-\" as IN or OUT is standard input or output.\n"
+     "\n"
+     "With -o, every IN is written into the folder DIR (made when missing) under its\n"
+     "own name with the extension of FMT. A file that cannot be converted is reported\n"
+     "on a line of its own and the others go on; a summary follows, and the exit\n"
+     "status is 1 when any failed.\n"
+     "\n"
+     "  -o DIR      write every IN into the folder DIR; needs --to\n"
+     "  --to FMT    the format to write\n"
+     "  --from FMT  the format to read every IN as\n",
+     true, true},
+    {"info", cmd_info, "info IN [--json] [--from FMT]\n",
+     "size, scale, colour and stitch counts, variables, thread colours and the design's "
+     "messages",
+     "Prints the four status bar texts of the design (size, scale, colours, stitches),\n"
+     "then its variables, its thread colours and its messages. An empty design is\n"
+     "described, then reported as an error.\n"
+     "\n"
+     "  --json      print one JSON object instead, for scripts (its keys are listed in\n"
+     "              threadmill-cli(1))\n"
+     "  --from FMT  the format to read IN as\n",
+     true, false},
+    {"stats", cmd_stats, "stats IN [--from FMT]\n", "the statistics report",
+     "Prints the statistics report: the entries by type, the size and centre, the\n"
+     "stitch lengths and their distribution.\n"
+     "\n"
+     "  --from FMT  the format to read IN as\n",
+     true, false},
+    {"analyze", cmd_analyze, "analyze IN [-o FILE] [--from FMT]\n",
+     "the corner analysis as a CSV design (default lines.csv in the current folder)",
+     "Reduces every sewn run of the design to the points where it turns by more than\n"
+     "5 degrees and writes the result as a CSV design.\n"
+     "\n"
+     "  -o FILE     where to write it (default lines.csv in the current folder; \"-\"\n"
+     "              is standard output)\n"
+     "  --from FMT  the format to read IN as\n",
+     true, false},
+    {"render", cmd_render, "render IN OUT.png [--size N] [--from FMT]\n",
+     "the design drawn as the view draws it, fitted, as a PNG picture",
+     "Draws the design as the view draws it, without the editing marks, on a\n"
+     "transparent background, and writes it as a PNG picture to OUT.png (\"-\" is\n"
+     "standard output). This is what file managers run for thumbnails. A design\n"
+     "without a single stitch is an error, and nothing is written.\n"
+     "\n"
+     "  --size N    the longer side of the picture in pixels, 1 to 8192 (default 512);\n"
+     "              the shorter follows the design's proportions\n"
+     "  --from FMT  the format to read IN as\n",
+     true, false},
+    {"letter", cmd_letter,
+     "letter TEXT OUT [--font F] [--height MM] [--stitch MM] [--passes N]\n"
+     " [--no-details] [--to FMT]\n",
+     "the stitches Add Lettering makes for TEXT, written to OUT",
+     "Writes the stitches that Add Lettering appends for TEXT to an empty design at\n"
+     "(0, 0) to OUT (\"-\" is standard output).\n"
+     "\n"
+     "  --font F     the font's name (default \"Times New Roman\")\n"
+     "  --height MM  the height of the text's outline in mm (default: the font's own\n"
+     "               size, 48 points)\n"
+     "  --stitch MM  the running stitch length in mm (default 1)\n"
+     "  --passes N   the number of running threads (default 2)\n"
+     "  --no-details stitch straight across small details\n"
+     "  --to FMT     the format to write\n",
+     false, true},
+};
+
 const char USAGE_TAIL[] =
-    "  info IN               size, scale, colour and stitch counts, variables,\n"
-    "                        thread colours and the design's messages\n"
-    "  stats IN              the statistics report\n"
-    "  analyze IN [-o FILE]  the corner analysis as a CSV design (default lines.csv\n"
-    "                        in the current folder)\n"
-    "  render IN OUT.png [--size N]\n"
-    "                        the design drawn as the view draws it, fitted\n"
-    "  letter TEXT OUT [--font F] [--height MM] [--stitch MM] [--passes N] [--no-details]\n"
-    "                        the stitches Add Lettering makes for TEXT, written to OUT\n"
-    "  help, --help, -h      this text\n"
+    "  help [COMMAND], COMMAND --help\n"
+    "                        the commands, or one command's usage and options\n"
+    "  --version             the program's version\n"
     "\n"
+    "\"-\" as IN or OUT is standard input or output; --from or --to names its format.\n"
     "Progress and errors go to standard error. Exit status: 0 success, 1 a file could\n"
     "not be read or written, 2 a usage error.\n"
     "\n"
     "Design files above 128 MB are refused; THREADMILL_MAX_FILE_MB=N raises the limit.\n";
 
-// Adds `lead` and the blank-separated `words` as lines at the commands' text column,
-// wrapped before column 80, then `end`.
-void add_wrapped(std::string& text, const std::string& lead, const std::string& words,
-                 const char* end) {
-    const std::string indent(24, ' ');
-    std::string line = indent + lead;
+constexpr size_t kTextColumn = 24;
+
+// Adds `lead` and the blank-separated `words` as lines starting at `indent`, wrapped before
+// column 80.
+void add_wrapped(std::string& text, size_t indent, const std::string& lead,
+                 const std::string& words) {
+    const std::string margin(indent, ' ');
+    std::string line = margin + lead;
+    const size_t first = line.size();
     size_t start = 0;
     while (start < words.size()) {
         size_t stop = words.find(' ', start);
         if (stop == std::string::npos) stop = words.size();
         const std::string word = words.substr(start, stop - start);
-        if (line.size() > indent.size() + lead.size() && line.size() + 1 + word.size() >= 80) {
+        if (line.size() > first && line.size() + 1 + word.size() >= 80) {
             text += line + "\n";
-            line = indent;
-        } else if (line.size() > indent.size() + lead.size()) {
+            line = margin;
+        } else if (line.size() > first) {
             line += ' ';
         }
         line += word;
         start = stop + 1;
     }
-    text += line + end + "\n";
+    text += line + "\n";
+}
+
+std::string format_lists(bool reads, bool writes) {
+    std::string text;
+    if (reads) add_wrapped(text, 0, "Formats read: ", cli_readable_formats(" "));
+    if (writes) add_wrapped(text, 0, "Formats written: ", cli_writable_formats(" "));
+    return text;
 }
 
 std::string usage_text() {
-    std::string text = USAGE_HEAD;
-    add_wrapped(text, "characters: read ", cli_readable_formats(" "), ",");
-    add_wrapped(text, "write ", cli_writable_formats(" "), ")");
-    return text + USAGE_TAIL;
+    std::string text = "Usage: threadmill-cli COMMAND ARGUMENTS\n\nCommands:\n";
+    for (const Command& command : COMMANDS) {
+        const std::string synopsis = command.synopsis;
+        for (size_t start = 0; start < synopsis.size();) {
+            const size_t end = synopsis.find('\n', start);
+            const std::string line = synopsis.substr(start, end - start);
+            text += (line[0] == ' ' ? "      " : "  ") + line + "\n";
+            start = end + 1;
+        }
+        add_wrapped(text, kTextColumn, "", command.summary);
+    }
+    text += USAGE_TAIL;
+    return text + "\n" + format_lists(true, true);
 }
+
+std::string command_help(const Command& command) {
+    std::string text;
+    const std::string synopsis = command.synopsis;
+    const char* lead = "Usage: ";
+    for (size_t start = 0; start < synopsis.size();) {
+        const size_t end = synopsis.find('\n', start);
+        const std::string line = synopsis.substr(start, end - start);
+        // A continued form goes on under its first argument.
+        text += line[0] == ' '
+                    ? std::string(std::strlen(lead) + 15 + std::strlen(command.name), ' ') + line
+                    : lead + std::string("threadmill-cli ") + line;
+        text += "\n";
+        lead = "       ";
+        start = end + 1;
+    }
+    text += "\n" + std::string(command.details);
+    const std::string lists = format_lists(command.reads, command.writes);
+    return lists.empty() ? text : text + "\n" + lists;
+}
+
+const Command* find_command(const char* name) {
+    for (const Command& command : COMMANDS)
+        if (!std::strcmp(name, command.name)) return &command;
+    return nullptr;
+}
+
+bool is_help_flag(const char* arg) {
+    return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h");
+}
+
+// A path shown in its place in every text: the temporary file behind standard output.
+std::string alias_from, alias_to;
+
+std::string with_alias(std::string text) {
+    if (alias_from.empty()) return text;
+    for (size_t at = text.find(alias_from); at != std::string::npos;
+         at = text.find(alias_from, at + alias_to.size()))
+        text.replace(at, alias_from.size(), alias_to);
+    return text;
+}
+
+bool progress_shown = false;
 
 // Status texts of the readers and writers: the message pane only, one per line. A run of
 // texts that differ only in their numbers (a writer announcing every long move it splits)
@@ -82,7 +218,8 @@ public:
         }
         flush_repeats();
         last_stem_ = stem;
-        std::fprintf(stderr, "%s\n", text.c_str());
+        cli_end_progress();
+        std::fprintf(stderr, "%s\n", with_alias(text).c_str());
     }
 
 private:
@@ -102,20 +239,22 @@ private:
 };
 
 void vprint_error(const char* format, va_list args) {
-    std::fputs("threadmill-cli: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
+    char buffer[1024];
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    std::string text;
+    if (length >= 0 && static_cast<size_t>(length) >= sizeof buffer) {
+        text.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(&text[0], text.size(), format, args);
+        text.resize(static_cast<size_t>(length));
+    } else if (length >= 0) {
+        text = buffer;
+    }
+    cli_end_progress();
+    std::fprintf(stderr, "threadmill-cli: %s\n", with_alias(text).c_str());
 }
-
-struct Command {
-    const char* name;
-    int (*run)(int argc, char** argv);
-};
-
-const Command COMMANDS[] = {
-    {"convert", cmd_convert}, {"info", cmd_info},     {"stats", cmd_stats},
-    {"analyze", cmd_analyze}, {"render", cmd_render}, {"letter", cmd_letter},
-};
 
 }  // namespace
 
@@ -135,37 +274,76 @@ int cli_usage_error(const char* format, ...) {
     return EXIT_USAGE;
 }
 
+void cli_note(const char* text) {
+    cli_end_progress();
+    std::fputs(with_alias(text).c_str(), stderr);
+}
+
+void cli_show_path_as(const std::string& path, const char* shown) {
+    alias_from = path;
+    alias_to = shown ? shown : "";
+    if (!shown) alias_from.clear();
+}
+
+void cli_progress(const std::string& text) {
+    if (!isatty(STDERR_FILENO)) return;
+    // Back to the start of the line, the new text, the rest of the old one erased.
+    std::fprintf(stderr, "\r%s\033[K", text.c_str());
+    std::fflush(stderr);
+    progress_shown = true;
+}
+
+void cli_end_progress() {
+    if (!progress_shown) return;
+    std::fputs("\r\033[K", stderr);
+    progress_shown = false;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fputs(usage_text().c_str(), stderr);
         return EXIT_USAGE;
     }
     const char* name = argv[1];
-    if (!std::strcmp(name, "help") || !std::strcmp(name, "--help") || !std::strcmp(name, "-h")) {
-        std::fputs(usage_text().c_str(), stdout);
+    if (!std::strcmp(name, "--version")) {
+        std::printf("threadmill-cli %s\n", THREADMILL_VERSION);
         return EXIT_OK;
     }
-    StderrStatusSink sink;
-    app_status_line().set_sink(&sink);
-    for (const Command& command : COMMANDS) {
-        if (!std::strcmp(name, command.name)) {
-            int status;
-            try {
-                status = command.run(argc - 1, argv + 1);
-            } catch (const std::bad_alloc& e) {
-                // Whatever the command was building outgrew memory or a design's bounds.
-                cli_error("%s: %s", name, exhaustion_reason(e));
-                status = EXIT_FILE_ERROR;
-            }
-            // A full disk or a closed pipe must not pass for success.
-            if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-                cli_error("standard output: %s", std::strerror(errno));
-                if (status == EXIT_OK) status = EXIT_FILE_ERROR;
-            }
-            app_status_line().set_sink(nullptr);
-            return status;
+    if (!std::strcmp(name, "help") || is_help_flag(name)) {
+        if (argc > 2 && !is_help_flag(name)) {
+            const Command* command = find_command(argv[2]);
+            if (!command) return cli_usage_error("help: unknown command '%s'", argv[2]);
+            std::fputs(command_help(*command).c_str(), stdout);
+        } else {
+            std::fputs(usage_text().c_str(), stdout);
+        }
+        return EXIT_OK;
+    }
+    const Command* command = find_command(name);
+    if (!command) return cli_usage_error("unknown command '%s'", name);
+    for (int i = 2; i < argc; ++i) {
+        if (is_help_flag(argv[i])) {
+            std::fputs(command_help(*command).c_str(), stdout);
+            return EXIT_OK;
         }
     }
+
+    StderrStatusSink sink;
+    app_status_line().set_sink(&sink);
+    int status;
+    try {
+        status = command->run(argc - 1, argv + 1);
+    } catch (const std::bad_alloc& e) {
+        // Whatever the command was building outgrew memory or a design's bounds.
+        cli_error("%s: %s", name, exhaustion_reason(e));
+        status = EXIT_FILE_ERROR;
+    }
+    cli_end_progress();
+    // A full disk or a closed pipe must not pass for success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        cli_error("standard output: %s", std::strerror(errno));
+        if (status == EXIT_OK) status = EXIT_FILE_ERROR;
+    }
     app_status_line().set_sink(nullptr);
-    return cli_usage_error("unknown command '%s'", name);
+    return status;
 }

@@ -1,10 +1,12 @@
-// render IN OUT.png [--size N]: the design drawn by the view's drawing code, fitted into
-// an N x N white picture. This is what the desktop's thumbnailer entry runs.
+// render IN OUT.png [--size N]: the design drawn by the view's drawing code on a transparent
+// picture whose longer side is N, in the design's proportions. This is what the desktop's
+// thumbnailer entry runs.
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -35,11 +37,15 @@ bool parse_size(const char* text, int& size) {
 int cmd_render(int argc, char** argv) {
     const char* in = nullptr;
     const char* out = nullptr;
+    const FileFormat* format = nullptr;
     int size = DEFAULT_SIZE;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (!std::strcmp(arg, "--size") || !std::strncmp(arg, "--size=", 7)) {
-            const char* value = arg[6] == '=' ? arg + 7 : (i + 1 < argc ? argv[++i] : nullptr);
+        const char* value = nullptr;
+        if (cli_option(argc, argv, i, "--from", value)) {
+            format = cli_format_option("--from", value, false);
+            if (!format) return EXIT_USAGE;
+        } else if (cli_option(argc, argv, i, "--size", value)) {
             if (!value) return cli_usage_error("render: --size needs a number");
             if (!parse_size(value, size))
                 return cli_usage_error(
@@ -59,17 +65,18 @@ int cmd_render(int argc, char** argv) {
 
     // A target that cannot be written is refused before any work.
     std::string reason;
-    if (!check_write_target(out, reason)) {
+    if (!cli_is_stream(out) && !check_write_target(out, reason)) {
         cli_error("%s: %s", out, reason.c_str());
         return EXIT_FILE_ERROR;
     }
 
+    // A picture of nothing would pass for the design: without a stitch nothing is written.
     ScopedPattern pattern;
-    if (!cli_load_design(*pattern, in, false)) return EXIT_FILE_ERROR;
+    if (int status = cli_load_design(*pattern, in, format, Needs::STITCHES)) return status;
     cli_print_messages(*pattern);
     // A thumbnail of the stand-in shape would show a design the file does not hold.
     if (pattern->stand_in_stitches) {
-        cli_error("%s: %s", in, kStandInStitchesReason);
+        cli_error("%s: %s", cli_is_stream(in) ? "stdin" : in, kStandInStitchesReason);
         return EXIT_FILE_ERROR;
     }
 
@@ -78,6 +85,18 @@ int cmd_render(int argc, char** argv) {
     if (image.isNull()) {
         cli_error("%s: not enough memory for a %d x %d picture", out, size, size);
         return EXIT_FILE_ERROR;
+    }
+    if (cli_is_stream(out)) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!QImageWriter(&buffer, "png").write(image) ||
+            std::fwrite(png.constData(), 1, static_cast<size_t>(png.size()), stdout) !=
+                static_cast<size_t>(png.size())) {
+            cli_error("stdout: %s", std::strerror(errno));
+            return EXIT_FILE_ERROR;
+        }
+        return EXIT_OK;
     }
 
     // Encoded whole in memory, then written by the same policy as every design file, so a

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -19,50 +20,82 @@ public:
     std::string panes[5];
 };
 
+// Reads the arguments "IN [--from FMT]", and `flag`, which sets `flag_set` when present.
+// Returns EXIT_OK, or the usage error already reported.
+int parse_in(int argc, char** argv, const char* command, const char*& in, const FileFormat*& from,
+             const char* flag = nullptr, bool* flag_set = nullptr) {
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        if (cli_option(argc, argv, i, "--from", value)) {
+            from = cli_format_option("--from", value, false);
+            if (!from) return EXIT_USAGE;
+        } else if (flag && !std::strcmp(argv[i], flag)) {
+            *flag_set = true;
+        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            return cli_usage_error("%s: unknown option '%s'", command, argv[i]);
+        } else if (in) {
+            return cli_usage_error("%s needs one IN", command);
+        } else {
+            in = argv[i];
+        }
+    }
+    if (!in) return cli_usage_error("%s needs IN", command);
+    return EXIT_OK;
+}
+
 }  // namespace
 
 int cmd_info(int argc, char** argv) {
-    if (argc != 2) return cli_usage_error("info needs IN");
+    const char* in = nullptr;
+    const FileFormat* format = nullptr;
+    bool json = false;
+    if (int status = parse_in(argc, argv, "info", in, format, "--json", &json)) return status;
     ScopedPattern pattern;
     // An empty design is still described, then reported as an error like elsewhere.
-    if (!cli_load_design(*pattern, argv[1], false)) return EXIT_FILE_ERROR;
-
-    PaneRecorder recorder;
-    StatusLine panes;
-    panes.set_sink(&recorder);
-    panes.show_pattern(*pattern);
-    for (int pane = PANE_SIZE; pane <= PANE_STITCHES; ++pane) {
-        std::printf("%s\n", recorder.panes[pane].c_str());
-    }
-
+    if (int status = cli_load_design(*pattern, in, format, Needs::ANYTHING, &format)) return status;
     const Pattern& p = *pattern;
-    std::printf("Variables:\n");
-    for (int i = 0; i < p.variable_count; ++i) {
-        std::printf("  %s = %s\n", p.variable_name[i], p.variable_value[i]);
-    }
-    std::printf("Thread colors:\n");
-    for (int i = 0; i < p.color_count; ++i) {
-        const ColorEntry& color = p.colors[i];
-        std::printf("  %d: #%02X%02X%02X %s", i, color.rgb & 255, (color.rgb >> 8) & 255,
-                    (color.rgb >> 16) & 255, color.description ? color.description : "");
-        if (color.catalog_number && color.catalog_number[0]) {
-            std::printf(" (%s)", color.catalog_number);
+    const char* name = cli_is_stream(in) ? "stdin" : in;
+
+    if (json) {
+        print_info_json(p, name, *format);
+    } else {
+        PaneRecorder recorder;
+        StatusLine panes;
+        panes.set_sink(&recorder);
+        panes.show_pattern(p);
+        for (int pane = PANE_SIZE; pane <= PANE_STITCHES; ++pane) {
+            std::printf("%s\n", recorder.panes[pane].c_str());
         }
-        std::printf("\n");
+        std::printf("Variables:\n");
+        for (int i = 0; i < p.variable_count; ++i) {
+            std::printf("  %s = %s\n", p.variable_name[i], p.variable_value[i]);
+        }
+        std::printf("Thread colors:\n");
+        for (int i = 0; i < p.color_count; ++i) {
+            const ColorEntry& color = p.colors[i];
+            std::printf("  %d: #%02X%02X%02X %s", i, color.rgb & 255, (color.rgb >> 8) & 255,
+                        (color.rgb >> 16) & 255, color.description ? color.description : "");
+            if (color.catalog_number && color.catalog_number[0]) {
+                std::printf(" (%s)", color.catalog_number);
+            }
+            std::printf("\n");
+        }
+        std::printf("Messages:\n");
+        if (p.messages.data) std::fputs(p.messages.data, stdout);
     }
-    std::printf("Messages:\n");
-    if (p.messages.data) std::fputs(p.messages.data, stdout);
     if (p.stitch_count == 0) {
-        cli_error("%s: the design is empty (no stitches)", argv[1]);
+        cli_error("%s: the design is empty (no stitches)", name);
         return EXIT_FILE_ERROR;
     }
     return EXIT_OK;
 }
 
 int cmd_stats(int argc, char** argv) {
-    if (argc != 2) return cli_usage_error("stats needs IN");
+    const char* in = nullptr;
+    const FileFormat* format = nullptr;
+    if (int status = parse_in(argc, argv, "stats", in, format)) return status;
     ScopedPattern pattern;
-    if (!cli_load_design(*pattern, argv[1], true)) return EXIT_FILE_ERROR;
+    if (int status = cli_load_design(*pattern, in, format, Needs::ENTRIES)) return status;
     // The report replaces the log; keep the reader's warnings on standard error.
     cli_print_messages(*pattern);
     pattern->report_statistics();
@@ -70,13 +103,39 @@ int cmd_stats(int argc, char** argv) {
     return EXIT_OK;
 }
 
+namespace {
+
+int write_analysis(Pattern& pattern, const char* out) {
+    clear_format_error();
+    if (out) {
+        write_lines_analysis_to(pattern, out);
+    } else {
+        write_lines_analysis(pattern);
+    }
+    if (!last_format_error().empty()) {
+        cli_error("%s: %s", out ? out : "lines.csv", last_format_error().c_str());
+        return EXIT_FILE_ERROR;
+    }
+    cli_print_messages(pattern);
+    return EXIT_OK;
+}
+
+}  // namespace
+
 int cmd_analyze(int argc, char** argv) {
     const char* in = nullptr;
     const char* out = nullptr;
+    const FileFormat* format = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "-o")) {
-            if (out || i + 1 >= argc) return cli_usage_error("analyze: -o needs one FILE");
-            out = argv[++i];
+        const char* value = nullptr;
+        if (cli_option(argc, argv, i, "-o", value)) {
+            if (out || !value) return cli_usage_error("analyze: -o needs one FILE");
+            out = value;
+        } else if (cli_option(argc, argv, i, "--from", value)) {
+            format = cli_format_option("--from", value, false);
+            if (!format) return EXIT_USAGE;
+        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            return cli_usage_error("analyze: unknown option '%s'", argv[i]);
         } else if (!in) {
             in = argv[i];
         } else {
@@ -86,20 +145,12 @@ int cmd_analyze(int argc, char** argv) {
     if (!in) return cli_usage_error("analyze needs IN");
 
     ScopedPattern pattern;
-    if (!cli_load_design(*pattern, in, true)) return EXIT_FILE_ERROR;
+    if (int status = cli_load_design(*pattern, in, format, Needs::ENTRIES)) return status;
     cli_print_messages(*pattern);
     pattern->messages.clear();
-
-    clear_format_error();
-    if (out) {
-        write_lines_analysis_to(*pattern, out);
-    } else {
-        write_lines_analysis(*pattern);
+    if (cli_is_stream(out)) {
+        return cli_write_stdout("csv",
+                                [&](const char* spool) { return write_analysis(*pattern, spool); });
     }
-    if (!last_format_error().empty()) {
-        cli_error("%s: %s", out ? out : "lines.csv", last_format_error().c_str());
-        return EXIT_FILE_ERROR;
-    }
-    cli_print_messages(*pattern);
-    return EXIT_OK;
+    return write_analysis(*pattern, out);
 }

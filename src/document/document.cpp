@@ -7,6 +7,7 @@
 #include "formats/format_table.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "report/format_error.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
@@ -132,7 +133,16 @@ void CEmbroideryDoc::OnAnalyze() {
     const QString path = run_file_dialog(request);
     if (path.isEmpty()) return;
     app_status_line().set_message("Running analysis");
-    write_lines_analysis_to(pattern, path.toLocal8Bit().constData());
+    const QByteArray local = path.toLocal8Bit();
+    clear_format_error();
+    write_lines_analysis_to(pattern, local.constData());
+    // The pane tells how the analysis ended, in the words its log line uses.
+    if (last_format_error().empty()) {
+        app_status_line().set_message_str("Wrote file", local.constData());
+    } else {
+        const std::string reason = std::string(local.constData()) + ": " + last_format_error();
+        app_status_line().set_message_str("Error: analysis not written to", reason.c_str());
+    }
     UpdateAllViews(nullptr, HINT_REPAINT);
 }
 

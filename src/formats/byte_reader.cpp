@@ -87,6 +87,30 @@ bool read_all(int fd, size_t expected, size_t limit, std::vector<unsigned char>&
 size_t max_file_bytes() { return file_limit(); }
 void set_max_file_bytes(size_t bytes) { file_limit() = bytes; }
 
+// The limit's refusal, for a file of `size` bytes or a stream that ran past the limit.
+static std::string too_large(const char* what, unsigned long long size) {
+    return std::string(what) + " is " + (size ? megabytes(size) : "larger than that") +
+           "; a design file may have at most " + megabytes(max_file_bytes()) +
+           " (THREADMILL_MAX_FILE_MB raises the limit)";
+}
+
+bool load_stream_bytes(int fd, std::vector<unsigned char>& out, std::string& reason) {
+    out.clear();
+    bool ok;
+    try {
+        ok = read_all(fd, 0, max_file_bytes(), out, reason);
+        if (ok && out.size() > max_file_bytes()) {
+            ok = false;
+            reason = too_large("the input", 0);
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        reason = "out of memory";
+    }
+    if (!ok) std::vector<unsigned char>().swap(out);
+    return ok;
+}
+
 bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason) {
     out.clear();
     if (!path) {
@@ -111,9 +135,7 @@ bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::str
         reason = kind_of(st.st_mode);
     } else if (static_cast<unsigned long long>(st.st_size) > max_file_bytes()) {
         ok = false;
-        reason = "the file is " + megabytes(static_cast<unsigned long long>(st.st_size)) +
-                 "; a design file may have at most " + megabytes(max_file_bytes()) +
-                 " (THREADMILL_MAX_FILE_MB raises the limit)";
+        reason = too_large("the file", static_cast<unsigned long long>(st.st_size));
     } else {
         try {
             ok = read_all(fd, static_cast<size_t>(st.st_size), max_file_bytes(), out, reason);

@@ -14,6 +14,11 @@
 // an ordinary file (a named pipe)", "out of memory", ...).
 bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason);
 
+// Reads what the open descriptor `fd` delivers until its end (standard input: a pipe or a
+// file), up to max_file_bytes(). The descriptor is not closed. False, with `reason`, on a
+// read error or a stream larger than the limit.
+bool load_stream_bytes(int fd, std::vector<unsigned char>& out, std::string& reason);
+
 // The largest design file read: 128 MB unless the THREADMILL_MAX_FILE_MB environment variable
 // (read once) or set_max_file_bytes says otherwise. Real designs are far smaller: a DST of
 // a million stitches is 3 MB, the same design as CSV about 80 MB.

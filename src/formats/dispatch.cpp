@@ -39,6 +39,11 @@ std::string path_extension(const char* path) {
 const FileFormat* format_for_path(const char* path) { return find_format(path_extension(path)); }
 
 int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
+    return open_design_as(pattern, path, format_for_path(path), hooks, nullptr);
+}
+
+int open_design_as(Pattern& pattern, const char* path, const FileFormat* format,
+                   DocumentHooks& hooks, const std::vector<unsigned char>* bytes) {
     StatusLine& status = app_status_line();
     if (!path) path = "";
     hooks.delete_contents();
@@ -46,7 +51,6 @@ int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     pattern.scale = 1.0;
     clear_format_error();
 
-    const FileFormat* format = format_for_path(path);
     int result = 0;
     if (!format || !format->readable()) {
         status.set_message_str("Error: Unknown file type", path_extension(path).c_str());
@@ -55,7 +59,10 @@ int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
         hooks.message_box("Error: Unknwon file type");
     } else {
         status.set_message_str(format->read.loading_text, path);
-        result = run_guarded([&] { return read_format_file(pattern, path, *format); });
+        result = run_guarded([&] {
+            return bytes ? read_format_bytes(pattern, bytes->data(), bytes->size(), path, *format)
+                         : read_format_file(pattern, path, *format);
+        });
         if (result) {
             status.set_message_str("Done loading", path);
         } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct FileFormat;
 struct Pattern;
@@ -28,5 +29,10 @@ std::string path_extension(const char* path);
 
 // Runs the reader for `path` into `pattern`. Returns the reader's result (1/0).
 int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks);
+// The same sequence with the format chosen by the caller (the command line's --from, or a
+// file's first bytes), reading `bytes` when given (standard input; `path` then only names it)
+// and the file at `path` otherwise.
+int open_design_as(Pattern& pattern, const char* path, const FileFormat* format,
+                   DocumentHooks& hooks, const std::vector<unsigned char>* bytes);
 // Runs the writer for `path` when Save offers its format. Returns the writer's result (1/0).
 int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks);

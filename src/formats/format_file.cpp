@@ -31,6 +31,17 @@ static int run_reader(Pattern& p, const char* path, const FormatReading& read) {
     return read.bytes(p, bytes.data(), bytes.size(), path);
 }
 
+// Every design leaves reading with a name: its file's own label where the reader found one,
+// else the file's name, so the statistics and the DST header never meet a design without.
+static void name_design(Pattern& p, const char* path) {
+    const char* label = p.get_variable("design_name");
+    if (label && std::string(label).find_first_not_of(' ') != std::string::npos) return;
+    const std::string file = path;
+    const size_t folder_end = file.find_last_of("/\\");
+    p.set_variable("Design_Name",
+                   folder_end == std::string::npos ? path : file.c_str() + folder_end + 1);
+}
+
 int read_format_file(Pattern& p, const char* path, const FileFormat& format) {
     if (!path) path = "";
     clear_format_error();
@@ -38,6 +49,23 @@ int read_format_file(Pattern& p, const char* path, const FileFormat& format) {
     if (read.start) read.start(p, path);
     const int result = run_reader(p, path, read);
     if (result && read.colors_from_edr) apply_edr_colors(p, path);
+    name_design(p, path);
+    return result;
+}
+
+int read_format_bytes(Pattern& p, const unsigned char* data, size_t size, const char* name,
+                      const FileFormat& format) {
+    if (!name) name = "";
+    clear_format_error();
+    const FormatReading& read = format.read;
+    if (read.start) read.start(p, name);
+    int result = 0;
+    if (read.bytes) {
+        result = read.bytes(p, data, size, name);
+    } else {
+        set_format_error("this kind of file can only be read from a named file");
+    }
+    name_design(p, name);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // a file that cannot be read in the format's own words, and writing through its encoder.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct FileFormat;
@@ -11,6 +12,10 @@ struct Pattern;
 // the file to its file reader). A file that cannot be read is reported with the format's
 // texts, in the message pane, the design's messages and the format error, and gives 0.
 int read_format_file(Pattern& pattern, const char* path, const FileFormat& format);
+// Decodes bytes already in memory (standard input) with the format's bytes reader; `name`
+// stands for the file in the texts and names the design. 1 on success, 0 on failure.
+int read_format_bytes(Pattern& pattern, const unsigned char* data, size_t size, const char* name,
+                      const FileFormat& format);
 // Writes `pattern` to `path` with the format's encoder, through a temporary file, or with
 // its file writer. 1 when the file was written, 0 otherwise (the reason is the format error).
 int write_format_file(Pattern& pattern, const char* path, const FileFormat& format);

@@ -164,6 +164,16 @@ const FileFormat* find_format(const std::string& extension) {
     return nullptr;
 }
 
+const FileFormat* find_format_by_magic(const unsigned char* data, size_t size) {
+    for (const FileFormat& format : file_formats()) {
+        const char* magic = format.list.mime.magic;
+        if (!magic || !format.readable()) continue;
+        const size_t length = std::char_traits<char>::length(magic);
+        if (size >= length && std::equal(magic, magic + length, data)) return &format;
+    }
+    return nullptr;
+}
+
 const FileFormat& file_format(const char* extension) {
     const FileFormat* format = find_format(extension);
     if (!format) {

@@ -94,6 +94,9 @@ struct FileFormat {
 const std::vector<FileFormat>& file_formats();
 // The row whose extension is `extension`, compared in any case; nullptr when none is.
 const FileFormat* find_format(const std::string& extension);
+// The readable row whose MIME magic text `data` starts with, as the desktop types a file by
+// its content; nullptr when none matches.
+const FileFormat* find_format_by_magic(const unsigned char* data, size_t size);
 // The row for one of the table's own extensions; the program's own calls only.
 const FileFormat& file_format(const char* extension);
 // The rows ordered by one of the listing ranks (equal ranks in table order).

@@ -127,23 +127,30 @@ QString format_double(double value) {
     return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
 }
 
+// A field written while the user is elsewhere shows its text from the first character: a
+// long number ("12.3304940870001") must not show only its last digits.
+void set_field_text(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+}
+
 // Writing a member back leaves a field alone when its text already says the same number,
 // so the field being typed in keeps what the user typed ("1." on the way to "1.5").
 void write_double(QLineEdit* edit, double value) {
     const QString formatted = format_double(value);
     double shown = 0;
     if (parse_double(edit->text(), shown) && format_double(shown) == formatted) return;
-    edit->setText(formatted);
+    set_field_text(edit, formatted);
 }
 
 void write_int(QLineEdit* edit, int value) {
     int shown = 0;
     if (parse_int(edit->text(), shown) && shown == value) return;
-    edit->setText(QString::number(value));
+    set_field_text(edit, QString::number(value));
 }
 
 void write_text(QLineEdit* edit, const QString& value) {
-    if (edit->text() != value) edit->setText(value);
+    if (edit->text() != value) set_field_text(edit, value);
 }
 
 QColor to_qcolor(int32_t rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }

@@ -66,6 +66,7 @@ enum CommandId : int {
     ID_CHANGE_COLOR = 32795,
     ID_SHOW_JUMPS = 32796,
     ID_ADD_LETTERING = 32797,
+    ID_CALIBRATE_ACTUAL_SIZE = 33060,
 
     // Status bar indicator panes 1-4
     ID_INDICATOR_SIZE = 59142,

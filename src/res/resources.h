@@ -35,8 +35,10 @@ inline constexpr CommandResource kCommands[] = {
     {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy", "copy",
      false},
     {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste", "paste", false},
-    {ID_REDUCE, "Reduce", "Reduce Design Scale by 25%\nReduce", "reduce", false},
-    {ID_ENLARGE, "Enlarge", "Enlarge Design Scale by 25%\nEnlarge", "enlarge", false},
+    // The factor is 1.2 and Reduce divides by it, so the prompts say 20%, not 25%.
+    {ID_REDUCE, "Reduce", "Reduce Design Scale, undoing an Enlarge by 20%\nReduce", "reduce",
+     false},
+    {ID_ENLARGE, "Enlarge", "Enlarge Design Scale by 20%\nEnlarge", "enlarge", false},
     {ID_POINTS_MODE, "Points Mode", "Points Mode\nPoints Mode: Select and edit points.", "points",
      true},
     {ID_LINES_MODE, "Lines Mode", "Lines Mode\nLines Mode: Select and edit lines.", "lines", true},
@@ -59,6 +61,8 @@ inline constexpr CommandResource kCommands[] = {
     {ID_ZOOM_SELECTION, "Zoom to Selection", "Zoom to Selection\nZoom to Selection",
      "zoom_selection", false},
     {ID_ZOOM_ACTUAL, "Zoom to Actual Size", "Zoom to Actual Size\nZoom 1:1", "zoom_actual", false},
+    {ID_CALIBRATE_ACTUAL_SIZE, "Calibrate Actual Size...",
+     "Match actual size to a ruler held against the screen\nCalibrate Actual Size", nullptr, false},
     {ID_SHOW_JUMPS, "Display Jump Stitches", "Display Jump Stitches\nDisplay Jump Stitches",
      "jumps", true},
     {ID_WINDOW_NEW, "&New Window", "Open another window for the active document\nNew Window",
@@ -107,8 +111,9 @@ inline constexpr MenuResource kMainMenu[] = {
      18},
     {"&View",
      {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_SEPARATOR, ID_CLEAR_TEXT, ID_STATISTICS, ID_ANALYZE,
-      ID_SEPARATOR, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT, ID_ZOOM_SELECTION, ID_ZOOM_ACTUAL},
-     12},
+      ID_SEPARATOR, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT, ID_ZOOM_SELECTION, ID_ZOOM_ACTUAL,
+      ID_CALIBRATE_ACTUAL_SIZE},
+     13},
     {"&Window",
      {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE, ID_WINDOW_SPLIT},
      5},
@@ -138,6 +143,10 @@ inline constexpr AcceleratorResource kAccelerators[] = {
     {"Shift+F6", ID_PREV_PANE},
     {"Shift+F1", ID_CONTEXT_HELP},
     {"F1", ID_HELP},
+    // The desktop's usual keys for closing, quitting and Save As.
+    {"Ctrl+W", ID_FILE_CLOSE},
+    {"Ctrl+Q", ID_APP_EXIT},
+    {"Ctrl+Shift+S", ID_FILE_SAVE_AS},
 };
 
 // Toolbars: main (128), edit modes (140), zoom (138), in the order they stand.

@@ -202,7 +202,7 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(thread_pen(random_color_rgb(), 1));
-    painter.fillRect(clip, Qt::white);
+    if (paint_background) painter.fillRect(clip, Qt::white);
 
     int c = 0;
     int start = 0;
@@ -391,28 +391,34 @@ void print_pattern(QPainter& painter, QPaintDevice& device, const Pattern& patte
 }
 
 QImage render_thumbnail(const Pattern& pattern, int size) {
-    QImage image(size, size, QImage::Format_RGB32);
+    // The fit rule of Zoom to Fit on the longer side, leaving room for half a pen width at
+    // the edges; the shorter side takes what the design needs of it.
+    const BoundingBox box = pattern.pattern_extents();
+    const int pad = size / 64 + 1;
+    const double longest = std::max(box.width(), box.height());
+    const double pixels_per_mm = longest > 0 ? std::max(1, size - 2 * pad) / longest : 1.0;
+    auto side = [&](double extent) {
+        if (!(longest > 0)) return size;
+        const double pixels = std::ceil(extent * pixels_per_mm) + 2 * pad;
+        return static_cast<int>(std::clamp(pixels, 1.0, static_cast<double>(size)));
+    };
+    QImage image(side(box.width()), side(box.height()), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
-    image.fill(Qt::white);
+    image.fill(Qt::transparent);
 
     ViewGeometry fit;
     fit.pixels_per_inch = 96.0;
-    fit.client_rect = {0, 0, size, size};
-    // The fit rule of Zoom to Fit, leaving room for half a pen width at the edges.
-    const BoundingBox box = pattern.pattern_extents();
-    const int inner = size - 2 * (size / 64 + 1);
-    double zoom = inner / box.width() * 25.4 / fit.pixels_per_inch;
-    const double zy = inner / box.height() * 25.4 / fit.pixels_per_inch;
-    if (zy < zoom) zoom = zy;
+    fit.client_rect = {0, 0, image.width(), image.height()};
     // A design of no extent keeps zoom 1; a tiny one is not magnified past the view's limit.
-    if (!std::isfinite(zoom) || !(zoom > 0)) zoom = 1.0;
-    fit.zoom = std::min(zoom, ViewGeometry::MAX_ZOOM);
+    const double zoom = pixels_per_mm * 25.4 / fit.pixels_per_inch;
+    fit.zoom = std::isfinite(zoom) && zoom > 0 ? std::min(zoom, ViewGeometry::MAX_ZOOM) : 1.0;
     fit.update_content_size(pattern);
 
     PatternRenderer renderer(fit, pattern);
     renderer.background_drawing = false;
     renderer.overlays = false;
+    renderer.paint_background = false;
     QPainter painter(&image);
-    renderer.draw_pattern(painter, QRect(0, 0, size, size));
+    renderer.draw_pattern(painter, image.rect());
     return image;
 }

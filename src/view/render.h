@@ -51,6 +51,7 @@ public:
     // View settings read by the drawing.
     bool background_drawing = true;  // progressive off-screen drawing in use
     bool overlays = true;            // selection, jumps and current stitch (off for thumbnails)
+    bool paint_background = true;    // white under the stitches (thumbnails stay transparent)
     bool show_jumps = false;         // Display Jump Stitches
     int pick_mode = LINES_MODE;
     double device_pixel_ratio = 1.0;         // of the screen the view is on
@@ -88,6 +89,7 @@ void draw_circle_marker(QPainter& painter, int cx, int cy, int radius, int segme
 // `painter` is open on `device` with its origin at the printable area's corner.
 void print_pattern(QPainter& painter, QPaintDevice& device, const Pattern& pattern);
 
-// Draws the design, without overlays or messages, fitted into a white `size` x `size`
-// image: the thumbnail that `threadmill-cli render` writes.
+// Draws the design, without overlays or messages, on a transparent image whose longer side is
+// `size` and whose shorter side keeps the design's proportions: the thumbnail that
+// `threadmill-cli render` writes.
 QImage render_thumbnail(const Pattern& pattern, int size);

@@ -12,6 +12,7 @@
 #include "document/document.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/screen_resolution.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
@@ -101,7 +102,7 @@ void CEmbroideryView::OnInitialUpdate() {
     renderer.show_jumps = false;
     renderer.background_drawing = true;
     renderer.discard_design_image();
-    geometry.pixels_per_inch = logicalDpiX();
+    geometry.pixels_per_inch = actual_size_pixels_per_inch(this);
     update_content_size();
     drag_state = 0;
     drag_image = QImage();
@@ -354,6 +355,13 @@ void CEmbroideryView::OnPrint(QPainter& painter, QPrinter& printer) {
 
 void CEmbroideryView::OnEndPrinting() {
     geometry.printing = false;
-    geometry.pixels_per_inch = logicalDpiX();
+    geometry.pixels_per_inch = actual_size_pixels_per_inch(this);
     update_content_size();
+}
+
+void CEmbroideryView::update_screen_resolution() {
+    if (!view_ready) return;
+    const DesignPoint centre = client_centre_in_design();
+    geometry.pixels_per_inch = actual_size_pixels_per_inch(this);
+    zoom_tail(&centre);
 }

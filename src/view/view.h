@@ -84,6 +84,9 @@ public:
     void OnUpdate(DocumentView* sender, int hint, void* pHint) override;
     // The view became the active one: the status bar shows its design.
     void OnActivateView(bool activate);
+    // The actual-size calibration changed: the same zoom at the new resolution, the design
+    // point in the middle staying there.
+    void update_screen_resolution();
 
     // ---- Commands.
     void OnZoomIn();

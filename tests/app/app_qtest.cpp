@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -130,15 +131,83 @@ private slots:
         QVERIFY(action(ID_SELECT_MODE).isChecked());
     }
 
-    void fileOnCommandLineThenNewTwice() {
+    // Only the start-up New is refused: after a file named on the command line the first New
+    // the user asks for makes a document.
+    void firstNewAfterAFileOnTheCommandLineMakesADocument() {
         const QString file = write_design("start.csv");
         QVERIFY(!file.isEmpty());
         start({file});
         QCOMPARE(windows(), 1);
-        run(ID_FILE_NEW);  // this is the start-up New the command line skipped: refused
-        QCOMPARE(windows(), 1);
         run(ID_FILE_NEW);
         QCOMPARE(windows(), 2);
+        QCOMPARE(active_document()->GetTitle(), QStringLiteral("Embroidery1"));
+    }
+
+    // The program's name appears once: the main window says it before the design, dialogs
+    // and message boxes get no " — threadmill" from Qt.
+    void titlesNameTheProgramOnce() {
+        CThreadmillApp::set_application_names();
+        // Qt adds the display name to every title only when one is set; without one it reads
+        // as the application name, whatever that is.
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+        QCoreApplication::setApplicationName(name);
+
+        start({write_design("flower.csv")});
+        QCOMPARE(frame().windowTitle(), QStringLiteral("threadmill - flower.csv"));
+        run(ID_ENLARGE);  // modified: the mark is the child window's, not the main title's
+        QCOMPARE(frame().windowTitle(), QStringLiteral("threadmill - flower.csv"));
+        run(ID_WINDOW_NEW);
+        QCOMPARE(frame().windowTitle(), QStringLiteral("threadmill - flower.csv:2"));
+    }
+
+    // Ctrl+W closes the active design (the window's own Ctrl+W must not make it ambiguous),
+    // Ctrl+Shift+S is Save As.
+    void desktopShortcuts() {
+        start({write_design("keys.csv")});
+        frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame()));
+        dialog_answer_.clear();
+        QTest::keyClick(frame().active_view(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs_.size(), size_t(1));
+        QVERIFY(dialogs_[0].save);
+        QTest::keyClick(frame().active_view(), Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(windows(), 0);
+    }
+
+    // Window > Cascade gives every window the size a new one gets, stepped down and right.
+    void cascadeKeepsWindowsUsable() {
+        start({write_design("one.csv"), write_design("two.csv"), write_design("three.csv")});
+        const QSize area = frame().mdi_area()->viewport()->size();
+        for (CChildFrame* f : frame().child_frames()) f->resize(100, 80);
+        run(ID_WINDOW_CASCADE);
+        QList<QRect> places;
+        for (QMdiSubWindow* w : frame().mdi_area()->subWindowList(QMdiArea::StackingOrder))
+            places << w->geometry();
+        QCOMPARE(places.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(places[i].width() >= std::max(360, area.width() * 3 / 4));
+            QVERIFY(places[i].height() >= std::max(280, area.height() * 3 / 4));
+            if (i) QVERIFY(places[i].topLeft().x() > places[i - 1].topLeft().x());
+        }
+        QCOMPARE(frame().mdi_area()->subWindowList(QMdiArea::StackingOrder).last(),
+                 frame().mdi_area()->activeSubWindow());
+    }
+
+    // The main window comes back as it was left: size, toolbars shown or hidden.
+    void windowLayoutIsRemembered() {
+        start();
+        frame().resize(700, 500);
+        frame().toolbars()[1]->hide();
+        QVERIFY(frame().close());
+        app_.reset();
+        start();
+        QCOMPARE(frame().size(), QSize(700, 500));
+        QVERIFY(frame().toolbars()[1]->isHidden());
+        QVERIFY(!frame().toolbars()[0]->isHidden());
+        frame().toolbars()[1]->show();
+        QVERIFY(frame().close());
     }
 
     void opensEachFormatThroughTheDocument_data() {
@@ -308,7 +377,6 @@ private slots:
     void clipboardAcrossDocuments() {
         start({write_design("source.csv", 8)});
         CEmbroideryDoc* source = active_document();
-        run(ID_FILE_NEW);  // refused: the start-up New
         run(ID_FILE_NEW);
         CEmbroideryDoc* target = active_document();
         QVERIFY(target && target != source);
@@ -391,6 +459,7 @@ private slots:
         dialog_answer_ = path("chosen.csv");
         run(ID_ANALYZE);
         QVERIFY(QFile::exists(dialog_answer_));
+        QCOMPARE(pane(0), QStringLiteral("Wrote file ") + dialog_answer_);  // not "Running..."
         QVERIFY(QString::fromLocal8Bit(doc->pattern.messages.data)
                     .contains(QStringLiteral("Wrote file ") + dialog_answer_));
         QVERIFY(!QFile::exists(path("lines.csv")));

@@ -5,7 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -43,14 +50,17 @@ private:
 };
 
 // Runs threadmill-cli with `args` in `folder`, without any display: the commands tested
-// here must not need one.
-CliResult run_cli(const std::vector<std::string>& args, const std::string& folder) {
+// here must not need one. Standard input is the file `input`, or empty.
+CliResult run_cli(const std::vector<std::string>& args, const std::string& folder,
+                  const std::string& input = "/dev/null") {
     std::string out_path = folder + "/.stdout", err_path = folder + "/.stderr";
     pid_t child = fork();
     if (child == 0) {
+        int in = open(input.c_str(), O_RDONLY);
         int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || chdir(folder.c_str()) != 0) _exit(127);
+        if (in < 0 || out < 0 || err < 0 || chdir(folder.c_str()) != 0) _exit(127);
+        dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
         unsetenv("DISPLAY");
@@ -95,7 +105,9 @@ const std::vector<Point> WORKED_SQUARE = {{0, 0, JUMP},    {10, 0, STITCH}, {10,
 
 class Cli : public ::testing::Test {
 protected:
-    CliResult run(const std::vector<std::string>& args) { return run_cli(args, dir_.path()); }
+    CliResult run(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
+        return run_cli(args, dir_.path(), input);
+    }
     TempDir dir_;
 };
 
@@ -275,6 +287,154 @@ TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
     EXPECT_EQ(read_file(dir_ / "corners.csv"), read_file(dir_ / "lines.csv"));
 }
 
+// The version, each command's help, the format options, "-" for standard input and output,
+// files typed by their first bytes, and designs named by their files.
+TEST_F(Cli, OptionsAndStreams) {
+    const std::string square = dir_ / "square.csv";
+    write_design(square, WORKED_SQUARE, "square", 2);
+    write_design(dir_ / "named.dst", WORKED_SQUARE, "from-label");
+    std::rename((dir_ / "named.dst").c_str(), (dir_ / "design").c_str());
+    ScopedPattern plain;
+    for (const Point& pt : WORKED_SQUARE) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
+    ASSERT_EQ(plain->write_exp((dir_ / "plain.exp").c_str()), 1);
+    std::ofstream(dir_ / "junk") << "not a design";
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;  // standard input's file
+        int status;
+        std::string out_starts, err_has;
+    };
+    const Case cases[] = {
+        {{"--version"}, "", 0, std::string("threadmill-cli ") + THREADMILL_VERSION + "\n", ""},
+        {{"convert", "--help"}, "", 0, "Usage: threadmill-cli convert IN OUT", ""},
+        {{"help", "info"}, "", 0, "Usage: threadmill-cli info IN [--json]", ""},
+        {{"render", square, "x.png", "-h"}, "", 0, "Usage: threadmill-cli render", ""},
+        {{"help", "frobnicate"}, "", 2, "", "frobnicate"},
+        {{"convert", square, "-o", "out"}, "", 2, "", "--to"},
+        {{"convert", square, "x.dst", "--to", "bmp"}, "", 2, "", "bmp"},
+        {{"convert", square, "-"}, "", 2, "", "--to"},
+        {{"info", square, "--bogus"}, "", 2, "", "--bogus"},
+        // Standard input, its format named or told from its bytes; standard output.
+        {{"convert", "-", "-", "--from", "csv", "--to", "dst"}, square, 0, "LA:square ", ""},
+        {{"info", "-"}, square, 0, "Size: 10.0 x 10.0 mm\n", ""},
+        {{"info", "-"}, dir_ / "junk", 2, "", "--from"},
+        {{"analyze", square, "-o", "-"}, "", 0, "\"#CSV Embroidery File\"", ""},
+        {{"render", square, "-"}, "", 0, "\x89PNG", ""},
+        {{"letter", "I", "-", "--to", "csv", "--height", "10"},
+         "",
+         0,
+         "\"#CSV Embroidery File\"",
+         ""},
+        {{"convert", square, dir_ / "forced.txt", "--to", "exp"}, "", 0, "", "Done saving"},
+        // No extension: read by its first bytes; the DST label names the design.
+        {{"stats", dir_ / "design"}, "", 0, "Design name: from-label", ""},
+        // A format without a label: the file's name names it, never "(null)".
+        {{"stats", dir_ / "plain.exp"}, "", 0, "Design name: plain.exp\n", ""},
+        {{"info", dir_ / "junk"}, "", 1, "", "unknown file type"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) shown += arg + " ";
+        SCOPED_TRACE(shown);
+        CliResult r = run(c.args, c.input.empty() ? "/dev/null" : c.input);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out.compare(0, c.out_starts.size(), c.out_starts), 0) << r.out.substr(0, 200);
+        EXPECT_NE(r.err.find(c.err_has), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(read_file(dir_ / "forced.txt").compare(0, 3, read_file(dir_ / "plain.exp"), 0, 3), 0)
+        << "--to writes its format whatever the name";
+}
+
+// The desktop program answers --help and --version before it looks for a display or opens
+// anything: no window, no "Unknwon file type".
+TEST_F(Cli, DesktopProgramAnswersHelpAndVersionWithoutADisplay) {
+    const std::string program = std::string(THREADMILL_BINARY_DIR) + "/threadmill";
+    const std::string out = dir_ / "out.txt";
+    for (const char* flag : {"--version", "--help"}) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                    program + "' " + flag + " >'" + out + "' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << flag;
+        const std::string text = read_file(out);
+        EXPECT_EQ(text.rfind(std::strcmp(flag, "--version")
+                                 ? std::string("Usage: threadmill [FILE]...")
+                                 : std::string("threadmill ") + THREADMILL_VERSION + "\n",
+                             0),
+                  0u)
+            << text;
+    }
+}
+
+// info --json: one object a JSON parser reads back, with every key the manual page lists.
+TEST_F(Cli, InfoJsonParsesBack) {
+    const std::string in = dir_ / "square.csv";
+    write_design(in, WORKED_SQUARE, "caf\xe9", 2);
+    CliResult r = run({"info", in, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+    ASSERT_TRUE(json.isObject()) << error.errorString().toStdString() << "\n" << r.out;
+    auto at = [](const QJsonValue& v, const char* key) {
+        return v.toObject().value(QLatin1String(key));
+    };
+    auto text = [](const QJsonValue& v) { return v.toString().toStdString(); };
+    const QJsonValue o(json.object());
+    EXPECT_EQ(text(at(o, "format")), "CSV");
+    EXPECT_EQ(at(o, "width_mm").toDouble(), 10.0);
+    EXPECT_EQ(at(at(o, "extents_mm"), "top").toDouble(), 10.0);
+    EXPECT_EQ(at(o, "entries").toInt(), 6);
+    const QJsonValue counts = at(o, "counts");
+    EXPECT_EQ(at(counts, "stitch").toInt(), 3);
+    EXPECT_EQ(at(counts, "jump").toInt(), 1);
+    EXPECT_EQ(at(counts, "color").toInt(), 1);
+    EXPECT_EQ(at(counts, "end").toInt(), 1);
+    const QJsonArray colors = at(o, "colors").toArray();
+    ASSERT_EQ(colors.size(), 2);
+    EXPECT_EQ(text(at(colors[0], "rgb")), "#FF0000");
+    EXPECT_EQ(text(at(colors[0], "catalog_number")), "123");
+    EXPECT_EQ(text(at(colors[1], "description")), "Blue");
+    // A byte that is no UTF-8 arrives as its Latin-1 letter.
+    EXPECT_EQ(text(at(at(o, "variables"), "Design_Name")), "caf\u00e9");
+    EXPECT_TRUE(at(o, "messages").isArray());
+
+    std::string manual =
+        read_file(std::string(THREADMILL_BINARY_DIR) + "/packaging/threadmill-cli.1");
+    const size_t section = manual.find(".SH JSON OUTPUT");
+    ASSERT_NE(section, std::string::npos);
+    manual = manual.substr(section, manual.find(".SH", section + 1) - section);
+    QStringList keys = o.toObject().keys();
+    for (const char* nested : {"extents_mm", "counts"}) keys += at(o, nested).toObject().keys();
+    keys += colors[0].toObject().keys();
+    for (const QString& key : keys) {
+        const std::string word = key.toStdString();
+        bool named = false;
+        for (size_t found = manual.find(word); found != std::string::npos && !named;
+             found = manual.find(word, found + 1)) {
+            const char after = manual[found + word.size()];
+            named = manual[found - 1] == ' ' && (after == '\n' || after == ' ');
+        }
+        EXPECT_TRUE(named) << word << " is not in the manual page's JSON OUTPUT";
+    }
+}
+
+// A batch goes on after a failure, names it on one line, and sums up.
+TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
+    write_design(dir_ / "one.csv", WORKED_SQUARE, "one");
+    write_design(dir_ / "two.dst", WORKED_SQUARE, "two");
+    std::ofstream(dir_ / "bad.exp").close();
+    CliResult r = run({"convert", dir_ / "one.csv", dir_ / "bad.exp", dir_ / "two.dst", "-o", "out",
+                       "--to", "DST"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err,
+              "threadmill-cli: " + (dir_ / "bad.exp") +
+                  ": the design is empty (no stitches)\nConverted 2 of 3 files to DST in out; 1 "
+                  "failed.\n");
+    EXPECT_EQ(read_file(dir_ / "out/one.dst").substr(0, 6), "LA:one");
+    EXPECT_EQ(read_file(dir_ / "out/two.dst").substr(0, 6), "LA:two");
+    EXPECT_EQ(access((dir_ / "out/bad.dst").c_str(), F_OK), -1);
+}
+
 TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
     std::string good = dir_ / "good.csv";
     write_design(good, WORKED_SQUARE, "square");
@@ -299,8 +459,9 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
         {{"convert", dir_ / "empty.csv", dir_ / "x.dst"}, dir_ / "empty.csv"},
         {{"stats", dir_ / "empty.csv"}, dir_ / "empty.csv"},
         {{"analyze", dir_ / "empty.csv"}, dir_ / "empty.csv"},
-        {{"convert", dir_ / "empty.exp", dir_ / "x.dst"}, dir_ / "x.dst"},
-        {{"convert", dir_ / "empty.exp", dir_ / "x.csv"}, dir_ / "x.csv"},
+        // An empty EXP file reads as an end mark alone: the input is what is empty.
+        {{"convert", dir_ / "empty.exp", dir_ / "x.dst"}, dir_ / "empty.exp"},
+        {{"convert", dir_ / "empty.exp", dir_ / "x.csv"}, dir_ / "empty.exp"},
         {{"convert", dir_ / "cat.hus", dir_ / "x.dst"}, dir_ / "x.dst"},
         {{"convert", dir_ / "cat.hus", dir_ / "x.exp"}, dir_ / "x.exp"},
         {{"render", dir_ / "cat.hus", dir_ / "cat.png"}, dir_ / "cat.hus"},

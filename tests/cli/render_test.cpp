@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,13 +19,13 @@ struct CliRun {
     std::string err;
 };
 
-// Runs the command with no display and no platform chosen, as a file manager's thumbnailer
-// would on a machine without a screen.
+// Runs the command with no display, no platform chosen and no session folder, as a file
+// manager's sandboxed thumbnailer would on a machine without a screen.
 CliRun render(const std::string& args) {
     const std::string err_file = testing::TempDir() + "render_err.txt";
-    const std::string command = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" +
-                                std::string(THREADMILL_CLI) + "' render " + args + " 2>'" +
-                                err_file + "'";
+    const std::string command =
+        "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '" +
+        std::string(THREADMILL_CLI) + "' render " + args + " 2>'" + err_file + "'";
     const int raw = std::system(command.c_str());
     std::ifstream in(err_file);
     std::stringstream text;
@@ -36,33 +37,44 @@ std::string sample(const char* name) {
     return std::string(THREADMILL_SOURCE_DIR) + "/samples/" + name;
 }
 
-TEST(CliRender, DrawsTheDesignIntoASquarePicture) {
-    const std::string out = testing::TempDir() + "flower.png";
-    const CliRun run = render("'" + sample("flower.csv") + "' '" + out + "' --size 96");
-    ASSERT_EQ(run.status, 0) << run.err;
-    const QImage image(QString::fromStdString(out));
-    ASSERT_EQ(image.size(), QSize(96, 96));
-    int white = 0, coloured = 0;
-    for (int y = 0; y < 96; ++y) {
-        for (int x = 0; x < 96; ++x) {
-            const QRgb c = image.pixel(x, y);
-            (qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255 ? white : coloured)++;
-        }
+// As thumbnails of other programs: the longer side is the size asked for, the shorter keeps
+// the design's proportions (the flower is 44 x 78 mm), and the background is transparent.
+// A file without a known extension renders by the type its first bytes show.
+TEST(CliRender, DrawsTheDesignInItsProportionsOnTransparency) {
+    const std::string named = testing::TempDir() + "design";
+    std::system(("cp '" + sample("flower.dst") + "' '" + named + "'").c_str());
+    for (const std::string& in : {sample("flower.csv"), named}) {
+        SCOPED_TRACE(in);
+        const std::string out = testing::TempDir() + "flower.png";
+        const CliRun run = render("'" + in + "' '" + out + "' --size 96");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("QStandardPaths"), std::string::npos) << run.err;
+        const QImage image(QString::fromStdString(out));
+        ASSERT_EQ(image.height(), 96);
+        EXPECT_NEAR(image.width(), 4 + (96 - 4) * 44 / 78, 2);
+        int clear = 0, coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                (qAlpha(image.pixel(x, y)) ? coloured : clear)++;
+        EXPECT_GT(clear, image.width() * image.height() / 3);
+        EXPECT_GT(coloured, 100);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     }
-    EXPECT_GT(white, 96 * 96 / 2);
-    EXPECT_GT(coloured, 100);
-    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
 }
 
 TEST(CliRender, FailuresNameTheFileAndExitWithTheirStatus) {
     const std::string out = testing::TempDir() + "x.png";
     const std::string missing = testing::TempDir() + "missing.dst";
+    // 300 bytes that hold no stitch (a DST header alone is 512): no blank picture for them.
+    const std::string junk = testing::TempDir() + "junk.dst";
+    std::ofstream(junk) << std::string(300, '\x5a');
     struct Case {
         std::string args;
         int status;
         std::string mentions;
     } cases[] = {
         {"'" + missing + "' '" + out + "'", 1, missing},
+        {"'" + junk + "' '" + out + "'", 1, junk},
         {"'" + sample("flower.dst") + "' '/nonexistent-folder/x.png'", 1,
          "/nonexistent-folder/x.png"},
         {"'" + sample("flower.dst") + "'", 2, "render"},
@@ -72,9 +84,11 @@ TEST(CliRender, FailuresNameTheFileAndExitWithTheirStatus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
+        std::remove(out.c_str());
         const CliRun run = render(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+        EXPECT_NE(access(out.c_str(), F_OK), 0) << "a failed render writes nothing";
     }
 }
 

@@ -148,6 +148,17 @@ private slots:
         QCOMPARE(d.m_stitchLength, 1.5);
     }
 
+    // A number longer than its field shows its first digits, not its last, while the user
+    // types elsewhere; the field being typed in keeps its cursor.
+    void numbersShowFromTheirFirstDigit() {
+        CLetterDialog d;
+        d.m_posX = 330.494087123456;
+        open(d, QStringLiteral("A"));
+        QCOMPARE(edit(d, IDC_POS_X)->text(), QStringLiteral("330.494087123456"));
+        QCOMPARE(edit(d, IDC_POS_X)->cursorPosition(), 0);
+        QCOMPARE(edit(d, IDC_TEXT)->cursorPosition(), 1);
+    }
+
     void unparsableFieldsAreRefused_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("typed");

@@ -1,5 +1,6 @@
 // The desktop files the build writes from the format table: every readable format has its
-// MIME type with its glob, and the menu entry and the thumbnailer name every such type.
+// MIME type with its glob, and the menu entry, the thumbnailer and the AppStream entry name
+// every such type.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,7 @@ TEST(Packaging, ListsEveryReadableFormat) {
     const std::string xml = generated("threadmill.xml");
     const std::string desktop = mime_type_line(generated("threadmill.desktop"));
     const std::string thumbnailer = mime_type_line(generated("threadmill.thumbnailer"));
+    const std::string metainfo = generated("threadmill.metainfo.xml");
     std::string expected;
     for (const FileFormat& format : file_formats()) {
         if (!format.readable()) continue;
@@ -34,6 +36,7 @@ TEST(Packaging, ListsEveryReadableFormat) {
         ASSERT_NE(entry, std::string::npos) << type;
         const std::string glob = std::string("<glob pattern=\"*.") + format.extension + "\"";
         EXPECT_LT(xml.find(glob, entry), xml.find("</mime-type>", entry)) << type;
+        EXPECT_NE(metainfo.find("<mediatype>" + type + "</mediatype>"), std::string::npos) << type;
     }
     EXPECT_EQ(desktop, expected);
     EXPECT_EQ(thumbnailer, expected);

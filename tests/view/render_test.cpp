@@ -491,18 +491,37 @@ TEST(RenderPrinting, PdfPageHasTheDesignAtRealSize) {
     EXPECT_NEAR(centre, page_width / 2, 1.0) << "centred horizontally on the sheet";
 }
 
-TEST(RenderThumbnail, FitsTheDesignIntoTheSquare) {
-    ScopedPattern p;
-    build(*p, {{STITCH, 0, 0}, {STITCH, 100, 0}, {STITCH, 100, 50}}, {BLUE});
-    const QImage image = render_thumbnail(*p, 256);
-    ASSERT_EQ(image.size(), QSize(256, 256));
-    const QRect design = inked(image);
-    EXPECT_GE(design.left(), 0);
-    EXPECT_LE(design.right(), 255);
-    EXPECT_GT(design.width(), 240);
-    EXPECT_NEAR(design.height(), design.width() / 2, 4);
-    EXPECT_NEAR(design.center().y(), 128, 3);
-    EXPECT_EQ(image.pixel(10, 10), WHITE);
+// The pixels a thumbnail draws on its transparent background.
+QRect opaque(const QImage& image) {
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y))) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+TEST(RenderThumbnail, FitsTheDesignInItsProportionsOnTransparency) {
+    struct Case {
+        double width_mm, height_mm;
+        QSize image;
+    } cases[] = {
+        {100, 50, QSize(256, 133)},  // 246 pixels of design and 5 of margin on each side
+        {20, 100, QSize(60, 256)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width_mm);
+        ScopedPattern p;
+        build(*p, {{STITCH, 0, 0}, {STITCH, c.width_mm, 0}, {STITCH, c.width_mm, c.height_mm}},
+              {BLUE});
+        const QImage image = render_thumbnail(*p, 256);
+        ASSERT_EQ(image.size(), c.image);
+        const QRect design = opaque(image);
+        EXPECT_NEAR(design.width() * c.height_mm, design.height() * c.width_mm,
+                    4 * std::max(c.width_mm, c.height_mm));
+        EXPECT_NEAR(design.center().x(), image.width() / 2, 2);
+        EXPECT_NEAR(design.center().y(), image.height() / 2, 2);
+        EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0) << "the background stays transparent";
+    }
 }
 
 }  // namespace

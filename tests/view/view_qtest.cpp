@@ -14,6 +14,7 @@
 #include "app/threadmill_app.h"
 #include "document/document.h"
 #include "platform/message_box.h"
+#include "platform/screen_resolution.h"
 #include "res/commands.h"
 #include "view/view.h"
 
@@ -81,6 +82,41 @@ private slots:
         run(ID_ZOOM_IN);
         run(ID_ZOOM_OUT);
         QVERIFY(std::abs(v->geometry.zoom - zoom) < 1e-12);
+    }
+
+    // Actual size is real size: a kept calibration first, then the screen's physical
+    // resolution when it is believable, else the logical one (which is all printing ignores).
+    void actualSizeUsesTheRealResolution_data() {
+        QTest::addColumn<double>("calibrated");
+        QTest::addColumn<double>("physical_x");
+        QTest::addColumn<double>("physical_y");
+        QTest::addColumn<double>("chosen");
+        QTest::newRow("laptop") << 0.0 << 157.0 << 157.5 << 157.0;
+        QTest::newRow("calibrated") << 120.0 << 157.0 << 157.0 << 120.0;
+        QTest::newRow("no size known") << 0.0 << 0.0 << 0.0 << 96.0;
+        QTest::newRow("absurd size") << 0.0 << 2500.0 << 2500.0 << 96.0;
+        QTest::newRow("pixels far from square") << 0.0 << 90.0 << 140.0 << 96.0;
+        QTest::newRow("calibration out of range") << 20.0 << 157.0 << 157.0 << 157.0;
+    }
+    void actualSizeUsesTheRealResolution() {
+        QFETCH(double, calibrated);
+        QFETCH(double, physical_x);
+        QFETCH(double, physical_y);
+        QFETCH(double, chosen);
+        QCOMPARE(choose_pixels_per_inch(calibrated, physical_x, physical_y, 96), chosen);
+    }
+
+    // A calibration reaches the open views at once, and Zoom to Actual Size then shows a
+    // millimetre as that many pixels; it is kept for the next run.
+    void calibrationReachesOpenViews() {
+        QVERIFY(open_design("ruler.csv", 40, 100, 50));
+        set_calibrated_pixels_per_inch(127);
+        frame().screen_resolution_changed();
+        run(ID_ZOOM_ACTUAL);
+        QCOMPARE(view()->geometry.content_width, 500);  // 100 mm at 5 pixels per mm
+        QCOMPARE(calibrated_pixels_per_inch(), 127.0);
+        set_calibrated_pixels_per_inch(0);
+        QCOMPARE(calibrated_pixels_per_inch(), 0.0);
     }
 
     void enlargeKeepsTheCentreOfAScrolledView() {
