@@ -7,8 +7,18 @@
 #include "formats/encoded_writer.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
+#include "pattern/thread_blocks.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
+
+int read_format_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path,
+                      const FileFormat& format) {
+    const int result = format.read.bytes(p, data, size, path);
+    // One step for every format: a block the file gave no colour gets a made-up one now,
+    // once, so it keeps that colour for the whole session.
+    if (result) complete_colors(p);
+    return result;
+}
 
 int read_format_file(Pattern& p, const char* path, const FileFormat& format) {
     if (!path) path = "";
@@ -16,9 +26,13 @@ int read_format_file(Pattern& p, const char* path, const FileFormat& format) {
     const FormatReading& read = format.read;
     if (read.start) read.start(p, path);
     if (!read.bytes) {
-        if (read.file) return read.file(p, path);
-        set_format_error("the program cannot read this kind of file");
-        return 0;
+        if (!read.file) {
+            set_format_error("the program cannot read this kind of file");
+            return 0;
+        }
+        const int result = read.file(p, path);
+        if (result) complete_colors(p);
+        return result;
     }
     std::vector<unsigned char> bytes;
     std::string reason;
@@ -30,7 +44,7 @@ int read_format_file(Pattern& p, const char* path, const FileFormat& format) {
         set_format_error(reason);
         return 0;
     }
-    return read.bytes(p, bytes.data(), bytes.size(), path);
+    return read_format_bytes(p, bytes.data(), bytes.size(), path, format);
 }
 
 int write_format_file(Pattern& p, const char* path, const FileFormat& format) {

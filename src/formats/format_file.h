@@ -2,6 +2,7 @@
 // a file that cannot be read in the format's own words, and writing through its encoder.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct FileFormat;
@@ -9,8 +10,12 @@ struct Pattern;
 
 // Reads the file at `path` whole and decodes it with the format's bytes reader (or leaves
 // the file to its file reader). A file that cannot be read is reported with the format's
-// texts, in the message pane, the design's messages and the format error, and gives 0.
+// texts, in the message pane, the design's messages and the format error, and gives 0. A
+// design read gets a colour for every block the file left without one (complete_colors).
 int read_format_file(Pattern& pattern, const char* path, const FileFormat& format);
+// The bytes of a whole file through the format's bytes reader, then the same colour step.
+int read_format_bytes(Pattern& pattern, const unsigned char* data, size_t size, const char* path,
+                      const FileFormat& format);
 // Writes `pattern` to `path` with the format's encoder, through a temporary file, or with
 // its file writer. 1 when the file was written, 0 otherwise (the reason is the format error).
 int write_format_file(Pattern& pattern, const char* path, const FileFormat& format);
