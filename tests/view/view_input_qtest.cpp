@@ -343,7 +343,7 @@ private slots:
         QFETCH(bool, on_entry);
         Fixture f;
         QVERIFY(f.exposed());
-        bool change_color_greyed = false;
+        bool change_color_greyed = false;  // offered only on an entry, for its block
         QTimer::singleShot(0, [&] {
             QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
@@ -357,7 +357,7 @@ private slots:
         const QPoint at = on_entry ? f.at_line(7) : QPoint(3, 3);
         QTest::mousePress(f.port(), Qt::RightButton, Qt::NoModifier, at);
         QTest::mouseRelease(f.port(), Qt::RightButton, Qt::NoModifier, at);
-        QVERIFY(change_color_greyed);
+        QCOMPARE(change_color_greyed, !on_entry);
         QCOMPARE(f.view->context_point, at);
         int jumps = 0;
         for (int i = 0; i < f.p().stitch_count; ++i) jumps += f.p().stitchlist[i].type == JUMP;
