@@ -456,7 +456,7 @@ bool CEmbroideryView::print_page(QPrinter& printer) {
 
 void CEmbroideryView::OnBeginPrinting() { geometry.printing = true; }
 
-void CEmbroideryView::OnPrint(QPainter& painter, QPrinter& printer) {
+void CEmbroideryView::OnPrint(QPainter& painter, QPaintDevice& printer) {
     geometry.pixels_per_inch = printer.logicalDpiX();
     geometry.page_rect = IntRect{0, 0, printer.width(), printer.height()};
     update_content_size();

@@ -19,6 +19,7 @@
 
 class CEmbroideryDoc;
 class QPainter;
+class QPaintDevice;
 class QPrinter;
 class QTimer;
 
@@ -116,8 +117,9 @@ public:
     // The print dialog; false when the user cancelled.
     bool OnPreparePrinting(QPrinter& printer);
     void OnBeginPrinting();
-    // One page at real size: the printer's resolution, its printable area, then drawing.
-    void OnPrint(QPainter& painter, QPrinter& printer);
+    // One page at real size: the printer's resolution, its printable area, then drawing (the
+    // hoop too, when one is chosen). `printer` is the printer or any page-like device.
+    void OnPrint(QPainter& painter, QPaintDevice& printer);
     void OnEndPrinting();
     // Begin, print one page on `printer`, end. False when the printer cannot be opened.
     bool print_page(QPrinter& printer);

@@ -11,10 +11,16 @@ static int content_pixels(double mm, double z, double pixels_per_inch) {
     return round_to_int(pixels);
 }
 
-// `design`, the extents of a design with `entries` entries, widened by the hoop's field.
+// `design`, the extents of a design with `entries` entries, widened by the hoop's field and a
+// margin around it, so the outline never lies on the window's edge when the view is fitted.
 static BoundingBox widened_by_hoop(BoundingBox design, int entries, const HoopSize& hoop) {
     if (hoop.none()) return design;
-    const BoundingBox field = hoop.field();
+    BoundingBox field = hoop.field();
+    const double margin = 0.03 * std::fmax(hoop.width, hoop.height);
+    field.left -= margin;
+    field.right += margin;
+    field.top += margin;
+    field.bottom -= margin;
     if (entries == 0) return field;
     design.left = std::fmin(design.left, field.left);
     design.right = std::fmax(design.right, field.right);

@@ -42,7 +42,7 @@ struct ViewGeometry {
     DesignPoint design_origin;
     bool hoop_fits = true;  // the design lies inside the hoop's field (or there is no hoop)
 
-    // What the view shows: the design's extents, widened by the hoop's field.
+    // What the view shows: the design's extents, widened by the hoop's field with a margin.
     BoundingBox shown_extents(const Pattern& pattern) const;
 
     // Content size from the pattern's extents at the current zoom, then the layout.

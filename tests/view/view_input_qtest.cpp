@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -332,6 +335,51 @@ private slots:
         QCOMPARE(f.p().current_stitch, after);
         for (int i = 0; i < f.p().stitch_count; ++i) QVERIFY(f.p().stitchlist[i].x != first_gone);
         QCOMPARE(f.doc.IsModified(), count != 20);
+    }
+
+    // Ctrl + wheel zooms as Zoom In and Out do, about the point under the cursor; the
+    // wheel alone scrolls, with Shift sideways; a middle-button drag moves the design with
+    // the mouse.
+    void wheelZoomsAndScrollsAndTheMiddleButtonPans() {
+        Fixture f(200);  // 995 mm long: room to scroll
+        QVERIFY(f.exposed());
+        f.view->OnZoomActualSize();
+        // On the design's middle line: the design is lower than the window, so only that
+        // line can stay where it is vertically.
+        const QPoint at(150, f.view->design_to_client(0, 5).y);
+        auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent event(at, f.port()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.port(), &event);
+        };
+        const double tolerance = 1.5 / f.view->geometry.pixels_per_mm;
+        for (int delta : {120, 120, -120, 240}) {
+            const DesignPoint under = f.view->client_to_design(at.x(), at.y());
+            const double zoom = f.view->geometry.zoom;
+            wheel(delta, Qt::ControlModifier);
+            QCOMPARE(f.view->geometry.zoom, zoom * std::pow(1.25, delta / 120.0));
+            const DesignPoint now = f.view->client_to_design(at.x(), at.y());
+            QVERIFY2(std::hypot(now.x - under.x, now.y - under.y) <
+                         tolerance + 1.5 / f.view->geometry.pixels_per_mm,
+                     qPrintable(QStringLiteral("wheel %1").arg(delta)));
+        }
+
+        const double zoom = f.view->geometry.zoom;
+        const QPoint before = f.view->GetScrollPosition();
+        wheel(-120, Qt::NoModifier);  // scrolls (up and down: this design has no room for it)
+        QCOMPARE(f.view->geometry.zoom, zoom);
+        wheel(-120, Qt::ShiftModifier);  // sideways
+        QVERIFY(f.view->GetScrollPosition().x() > before.x());
+
+        const QPoint start = f.view->GetScrollPosition();
+        QTest::mousePress(f.port(), Qt::MiddleButton, Qt::NoModifier, QPoint(200, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(170, 100),
+                         f.port()->mapToGlobal(QPointF(170, 100)), Qt::NoButton, Qt::MiddleButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(f.port(), &move);
+        QTest::mouseRelease(f.port(), Qt::MiddleButton, Qt::NoModifier, QPoint(170, 100));
+        QCOMPARE(f.view->GetScrollPosition().x(), start.x() + 30);
+        QCOMPARE(f.p().count_selected(), 0);  // no edit on the way
     }
 
     void contextMenuCommands_data() {
