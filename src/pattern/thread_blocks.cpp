@@ -59,7 +59,8 @@ void thread_blocks(const Pattern& p, std::vector<ThreadBlock>& blocks) {
             block.first = i;
         } else if (e.type == STITCH) {
             ++block.stitches;
-            block.length_mm += std::hypot(e.x - px, e.y - py);
+            const double dx = e.x - px, dy = e.y - py;
+            block.length_mm += std::sqrt(dx * dx + dy * dy);
         }
         // As drawn: a colour change does not move the thread's starting point.
         if (e.type != COLOR) {

@@ -134,11 +134,12 @@ void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
     if (!view_ready) return;
     const Pattern& pattern = document_->pattern;
     const bool fitted = geometry.hoop_fits;
-    if (hint != HINT_SELECTION_BOX && hint != HINT_STITCH_MARKER && hint != HINT_SAVE_CENTRE) {
+    if (sew_out_active_ && hint != HINT_SELECTION_BOX && hint != HINT_STITCH_MARKER &&
+        hint != HINT_SAVE_CENTRE) {
         // The player follows every change of the design: its blocks, and a picture afresh.
         sew_player.set_design(pattern);
         sew_renderer.reset();
-        if (sew_out_active_) sew_out_changed();
+        sew_out_changed();
     }
     switch (hint) {
         case HINT_SCALED: {
