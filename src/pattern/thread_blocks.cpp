@@ -48,7 +48,8 @@ void thread_blocks(const Pattern& p, std::vector<ThreadBlock>& blocks) {
     const int count = color_block_count(p);
     if (count == 0) return;
     ThreadBlock block;
-    double px = 0, py = 0;
+    // The needle starts at the first entry: no thread leads into it.
+    double px = p.stitchlist[0].x, py = p.stitchlist[0].y;
     for (int i = 0; i < p.stitch_count; ++i) {
         const StitchEntry& e = p.stitchlist[i];
         if (e.type == COLOR && static_cast<int>(blocks.size()) + 1 < count) {

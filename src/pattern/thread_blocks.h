@@ -15,7 +15,8 @@ struct ThreadBlock {
     int end = 0;           // one past its last entry: the next block's first; the last block's is
                            // stitch_count
     int stitches = 0;      // its STITCH entries
-    double length_mm = 0;  // thread on the design: the lengths of its STITCH entries' lines
+    double length_mm = 0;  // thread on the design: the lines into its STITCH entries from the
+                           // entry before (a colour change aside); none into the first entry
 };
 
 // COLOR entries + 1; 0 for a design without entries.

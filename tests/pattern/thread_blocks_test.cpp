@@ -61,9 +61,10 @@ TEST(ThreadBlocks, RangesAndStatisticsInSewingOrder) {
     }
 }
 
-TEST(ThreadBlocks, LengthIsTheThreadOfTheDrawnStitches) {
+TEST(ThreadBlocks, LengthIsTheThreadOfTheStitches) {
     ScopedPattern p;
-    p->add_stitch_abs(3, 4, STITCH, 0);   // 5 mm from the origin
+    p->add_stitch_abs(3, 4, STITCH, 0);   // where the needle starts: no thread before it
+    p->add_stitch_abs(3, 5, STITCH, 0);   // 1 mm
     p->add_stitch_abs(3, 10, JUMP, 0);    // not thread
     p->add_stitch_abs(3, 12, STITCH, 0);  // 2 mm from the jump's end
     p->add_stitch_abs(9, 99, COLOR, 0);   // a colour change does not move the thread
@@ -71,7 +72,7 @@ TEST(ThreadBlocks, LengthIsTheThreadOfTheDrawnStitches) {
     std::vector<ThreadBlock> blocks;
     thread_blocks(*p, blocks);
     ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_NEAR(blocks[0].length_mm, 7, 1e-12);
+    EXPECT_NEAR(blocks[0].length_mm, 3, 1e-12);
     EXPECT_NEAR(blocks[1].length_mm, 3, 1e-12);
 }
 
