@@ -379,8 +379,9 @@ TEST_F(LetteringWalk, AppendedTextIsSewnInItsOwnColour) {
         int block = 0;
         for (int i = 0; i < design->stitch_count; ++i) {
             block += design->stitchlist[i].type == COLOR;
-            if (design->stitchlist[i].type == STITCH && design->stitchlist[i].selected)
+            if (design->stitchlist[i].type == STITCH && design->stitchlist[i].selected) {
                 EXPECT_EQ(design->colors[block].rgb, 0x00ff00);
+            }
         }
     }
 }
