@@ -200,10 +200,17 @@ void CEmbroideryDoc::OnCenterDesign() {
     UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
 }
 
-bool CEmbroideryDoc::change_thread(int block, const ColorEntry& thread) {
-    if (block < 0 || block >= color_block_count(pattern)) return false;
+// A block beyond the colour table (only an edit makes one) gets its colour first.
+bool CEmbroideryDoc::has_thread(int block) {
+    if (block < 0) return false;
+    if (block < pattern.color_count) return true;
+    if (block >= color_block_count(pattern)) return false;
     complete_colors(pattern);
-    if (block >= pattern.color_count) return false;
+    return block < pattern.color_count;
+}
+
+bool CEmbroideryDoc::change_thread(int block, const ColorEntry& thread) {
+    if (!has_thread(block)) return false;
     ColorEntry& c = pattern.colors[block];
     const char* description = thread.description ? thread.description : "";
     const char* catalog = thread.catalog_number ? thread.catalog_number : "";
@@ -219,9 +226,7 @@ bool CEmbroideryDoc::change_thread(int block, const ColorEntry& thread) {
 }
 
 void CEmbroideryDoc::OnChangeColor(int block) {
-    if (block < 0 || block >= color_block_count(pattern)) return;
-    complete_colors(pattern);
-    if (block >= pattern.color_count) return;
+    if (!has_thread(block)) return;
     const ColorEntry current = pattern.colors[block];
     const int32_t rgb = current.rgb;
     const QColor initial(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);

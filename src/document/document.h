@@ -90,6 +90,8 @@ protected:
 
 private:
     void rescale(double factor, const char* status_text);
+    // Whether block `block` has its entry in the colour table, giving it one if it has none.
+    bool has_thread(int block);
 
     const DocTemplate* template_;
 };
