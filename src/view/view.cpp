@@ -27,7 +27,6 @@ CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idl
       document_(document),
       sew_timer_(new QTimer(this)) {
     renderer.idle_queue = idle_queue;
-    sew_player.set_design(document->pattern);
     sew_timer_->setInterval(SEW_FRAME_INTERVAL_MS);
     connect(sew_timer_, &QTimer::timeout, this, &CEmbroideryView::sew_out_tick);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
