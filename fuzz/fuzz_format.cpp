@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/format_file.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
 
@@ -47,7 +48,7 @@ int read_through_file(const FileFormat& format, Pattern& p, const uint8_t* data,
     if (!f) std::abort();
     std::fwrite(data, 1, size, f);
     std::fclose(f);
-    return format.read.file(p, path.c_str());
+    return read_format_file(p, path.c_str(), format);
 }
 
 bool encode(const FileFormat& writer, Pattern& p, std::vector<unsigned char>& bytes) {
@@ -65,8 +66,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FileFormat& format = file_format(FUZZ_FORMAT);
     ScopedPattern p;
+    // As a file is read: the reader, then the colour top-up every format shares.
     if (format.read.bytes)
-        format.read.bytes(*p, data, size, "fuzz/design." FUZZ_FORMAT);
+        read_format_bytes(*p, data, size, "fuzz/design." FUZZ_FORMAT, format);
     else
         read_through_file(format, *p, data, size);
     // The writers refuse an empty design before they encode, so the encoders never see one.

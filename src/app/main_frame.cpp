@@ -1,19 +1,23 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -23,18 +27,37 @@
 
 #include "app/calibration_dialog.h"
 #include "app/child_frame.h"
+#include "app/hoop_dialog.h"
+#include "app/sew_out_bar.h"
 #include "app/threadmill_app.h"
 #include "document/document.h"
 #include "platform/app_settings.h"
 #include "platform/screen_resolution.h"
 #include "platform/status_bar_sink.h"
+#include "report/status_line.h"
 #include "res/resources.h"
+#include "view/hoop.h"
+#include "view/thread_list.h"
 #include "view/view.h"
 
 namespace {
 
 QString icon_path(const char* name) {
     return QStringLiteral(":/icons/") + QString::fromLatin1(name) + QStringLiteral(".svg");
+}
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Threadmill"), QStringLiteral("threadmill"));
+}
+
+const QString kHoopWidthKey = QStringLiteral("Hoop/Width");
+const QString kHoopHeightKey = QStringLiteral("Hoop/Height");
+
+// The preset of a hoop command, or none.
+const HoopResource* hoop_resource(int id) {
+    for (const HoopResource& h : kHoops)
+        if (h.id == id) return &h;
+    return nullptr;
 }
 
 }  // namespace
@@ -52,6 +75,13 @@ CMainFrame::CMainFrame(CThreadmillApp* app) : app_(app), mdi_(new QMdiArea(this)
     create_actions();
     create_menus();
     create_toolbars();
+    create_thread_list();
+    sew_bar_ = new SewOutBar([this](int id) { return action(id); }, this);
+    addToolBar(Qt::BottomToolBarArea, sew_bar_);
+    connect(sew_bar_, &SewOutBar::commandStatesChanged, this, &CMainFrame::update_command_states);
+    const QSettings stored = settings();
+    choose_hoop(HoopSize{stored.value(kHoopWidthKey, 0).toDouble(),
+                         stored.value(kHoopHeightKey, 0).toDouble()});
 
     std::array<QString, 4> prototypes;
     for (int i = 0; i < 4; ++i) prototypes[i] = QString::fromLatin1(kIndicatorPrototypes[i]);
@@ -67,6 +97,10 @@ CMainFrame::~CMainFrame() {
     // The child frames go while this frame is whole; their departure updates nothing.
     closing_ = true;
     disconnect(mdi_, nullptr, this, nullptr);
+    // The dock and the player's bar go with the window; their last signals find no frame.
+    disconnect(thread_dock_, nullptr, this, nullptr);
+    disconnect(sew_bar_, nullptr, this, nullptr);
+    thread_list_->set_document(nullptr);
     for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
 }
 
@@ -113,6 +147,18 @@ void CMainFrame::create_menus() {
             const int id = m.items[i];
             if (id == ID_SEPARATOR) {
                 menu->addSeparator();
+            } else if (id == ID_HOOP_MENU) {
+                QMenu* hoops = menu->addMenu(QString::fromLatin1(kHoopMenu.title));
+                // One hoop at a time: the items show as a radio group.
+                auto* group = new QActionGroup(hoops);
+                for (int h = 0; h < kHoopMenu.count; ++h) {
+                    if (kHoopMenu.items[h] == ID_SEPARATOR) {
+                        hoops->addSeparator();
+                    } else {
+                        hoops->addAction(actions_.at(kHoopMenu.items[h]));
+                        group->addAction(actions_.at(kHoopMenu.items[h]));
+                    }
+                }
             } else if (id == ID_FILE_MRU_FILE1) {
                 recent_placeholder_ = menu->addAction(QStringLiteral("Recent File"));
                 recent_placeholder_->setEnabled(false);
@@ -143,6 +189,37 @@ void CMainFrame::create_toolbars() {
         }
         toolbars_.push_back(bar);
     }
+}
+
+void CMainFrame::create_thread_list() {
+    thread_dock_ = new QDockWidget(QStringLiteral("Thread List"), this);
+    thread_dock_->setObjectName(QStringLiteral("ThreadListDock"));
+    thread_list_ = new CThreadList(thread_dock_);
+    thread_dock_->setWidget(thread_list_);
+    addDockWidget(Qt::RightDockWidgetArea, thread_dock_);
+    // Wide enough for every column without scrolling sideways.
+    resizeDocks({thread_dock_}, {thread_list_->horizontalHeader()->length() + 24}, Qt::Horizontal);
+    connect(thread_dock_, &QDockWidget::visibilityChanged, this,
+            &CMainFrame::update_command_states);
+}
+
+void CMainFrame::follow_active_view() {
+    CEmbroideryView* view = active_view();
+    thread_list_->set_document(view ? view->GetDocument() : nullptr);
+    sew_bar_->set_view(view);
+}
+
+void CMainFrame::choose_hoop_for_all(const HoopSize& hoop) {
+    choose_hoop(hoop);
+    QSettings stored = settings();
+    stored.setValue(kHoopWidthKey, chosen_hoop().width);
+    stored.setValue(kHoopHeightKey, chosen_hoop().height);
+    for (CChildFrame* frame : child_frames())
+        for (CEmbroideryView* view : frame->views()) view->OnHoopChanged();
+    if (CEmbroideryView* view = active_view())
+        view->report_hoop_fit(true);
+    else if (!chosen_hoop().none())
+        app_status_line().set_message(("Hoop: " + hoop_size_text(chosen_hoop())).c_str());
 }
 
 QString CMainFrame::pane_text(int pane) const { return sink_->pane_text(pane); }
@@ -212,6 +289,7 @@ void CMainFrame::add_child_frame(CChildFrame* frame) {
         if (std::find(app_->documents().begin(), app_->documents().end(), document) !=
             app_->documents().end())
             update_frame_titles(document);
+        follow_active_view();
         update_command_states();
     });
     frame->showNormal();
@@ -254,6 +332,7 @@ void CMainFrame::on_subwindow_activated(QMdiSubWindow* window) {
     if (frame && frame->active_view()) {
         view_activated(frame->active_view());
     } else {
+        follow_active_view();
         update_window_title();
         update_command_states();
     }
@@ -267,6 +346,7 @@ void CMainFrame::view_activated(CEmbroideryView* view) {
         active_view_ = view;
     }
     view->OnActivateView(true);
+    follow_active_view();
     update_window_title();
     update_command_states();
 }
@@ -352,6 +432,10 @@ void CMainFrame::close_document(CEmbroideryDoc* document) {
 }
 
 bool CMainFrame::OnCommand(int id) {
+    if (const HoopResource* hoop = hoop_resource(id)) {
+        choose_hoop_for_all(HoopSize{hoop->width, hoop->height});
+        return true;
+    }
     switch (id) {
         case ID_FILE_CLOSE:
             if (CEmbroideryView* view = active_view()) close_document(view->GetDocument());
@@ -367,6 +451,17 @@ bool CMainFrame::OnCommand(int id) {
         case ID_VIEW_STATUS_BAR:
             statusBar()->setVisible(!statusBar()->isVisible());
             return true;
+        case ID_VIEW_THREAD_LIST:
+            thread_dock_->setVisible(thread_dock_->isHidden());
+            return true;
+        case ID_HOOP_NONE:
+            choose_hoop_for_all(HoopSize{});
+            return true;
+        case ID_HOOP_CUSTOM: {
+            HoopSize size = chosen_hoop();
+            if (ask_custom_hoop(this, size)) choose_hoop_for_all(size);
+            return true;
+        }
         case ID_WINDOW_CASCADE:
             cascade_child_frames();
             return true;
@@ -386,7 +481,24 @@ bool CMainFrame::OnCommand(int id) {
 }
 
 bool CMainFrame::OnUpdateCommand(int id, CommandState& state) {
+    const HoopSize& hoop = chosen_hoop();
+    if (const HoopResource* preset = hoop_resource(id)) {
+        state.checked = hoop == HoopSize{preset->width, preset->height};
+        return true;
+    }
     switch (id) {
+        case ID_VIEW_THREAD_LIST:
+            state.checked = !thread_dock_->isHidden();
+            return true;
+        case ID_HOOP_NONE:
+            state.checked = hoop.none();
+            return true;
+        case ID_HOOP_CUSTOM: {
+            bool preset = false;
+            for (const HoopResource& h : kHoops) preset |= hoop == HoopSize{h.width, h.height};
+            state.checked = !hoop.none() && !preset;
+            return true;
+        }
         case ID_FILE_CLOSE:
             state.enabled = active_view() != nullptr;
             return true;

@@ -1,6 +1,8 @@
-// The main window: the MDI area with the child frames, the menus, the three toolbars and
-// the five-pane status bar. Commands go first to the active view, then its document, its
-// child frame, this frame and the application; command states are refreshed the same way.
+// The main window: the MDI area with the child frames, the menus, the three toolbars, the
+// thread list dock, the sew-out player's toolbar and the five-pane status bar. Commands go
+// first to the active view, then its document, its child frame, this frame and the
+// application; command states are refreshed the same way. The hoop is chosen here for every
+// window and remembered in the settings.
 #pragma once
 
 #include <QMainWindow>
@@ -14,12 +16,16 @@
 class CChildFrame;
 class CEmbroideryDoc;
 class CEmbroideryView;
+class CThreadList;
 class CThreadmillApp;
+class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class SewOutBar;
 class StatusBarSink;
+struct HoopSize;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
@@ -38,6 +44,12 @@ public:
     std::vector<CChildFrame*> child_frames() const;
     CChildFrame* active_child() const;
     CEmbroideryView* active_view() const;
+    CThreadList* thread_list() const { return thread_list_; }
+    QDockWidget* thread_list_dock() const { return thread_dock_; }
+    SewOutBar* sew_out_bar() const { return sew_bar_; }
+
+    // Shows `hoop` in every window from now on, and remembers it for the next run.
+    void choose_hoop_for_all(const HoopSize& hoop);
 
     // Shows a new child window in its normal size, then lets its views fit themselves.
     void add_child_frame(CChildFrame* frame);
@@ -68,6 +80,9 @@ private:
     void create_actions();
     void create_menus();
     void create_toolbars();
+    void create_thread_list();
+    // The thread list and the player's toolbar follow the active view.
+    void follow_active_view();
     void on_subwindow_activated(QMdiSubWindow* window);
     void view_activated(CEmbroideryView* view);
     void update_frame_titles(CEmbroideryDoc* document);
@@ -90,5 +105,8 @@ private:
     std::vector<QAction*> recent_actions_;
     std::vector<QAction*> window_list_actions_;
     QPointer<CEmbroideryView> active_view_;
+    QDockWidget* thread_dock_ = nullptr;
+    CThreadList* thread_list_ = nullptr;
+    SewOutBar* sew_bar_ = nullptr;
     bool closing_ = false;
 };

@@ -1,10 +1,15 @@
 #include "document/document.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdint>
+#include <cstring>
 
 #include "document/design_file_filter.h"
 #include "formats/format_table.h"
+#include "pattern/thread_blocks.h"
+#include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "report/format_error.h"
@@ -99,7 +104,8 @@ void CEmbroideryDoc::message_box(const std::string& text) {
 }
 
 void CEmbroideryDoc::OnUpdatingViews(int hint) {
-    if (hint == HINT_PATTERN_CHANGED || hint == HINT_SCALED) SetModifiedFlag(true);
+    if (hint == HINT_PATTERN_CHANGED || hint == HINT_SCALED || hint == HINT_THREAD_CHANGED)
+        SetModifiedFlag(true);
     // Whatever edit changed the stitches, the size, colour and stitch panes follow it.
     if (hint == HINT_PATTERN_CHANGED) app_status_line().show_pattern(pattern);
 }
@@ -194,7 +200,68 @@ void CEmbroideryDoc::OnEditPaste() {
         const StitchEntry e = clipboard.stitchlist[i];
         pattern.add_stitch_before_end(e.x, e.y, e.type, 1);
     }
+    // Pasted colour changes open blocks of their own; they get their colours now, for good.
+    complete_colors(pattern);
     UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+}
+
+void CEmbroideryDoc::OnCenterDesign() {
+    const DesignPoint moved = pattern.center_design();
+    if (moved.x == 0 && moved.y == 0) return;
+    UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+}
+
+// A block beyond the colour table (only an edit makes one) gets its colour first.
+bool CEmbroideryDoc::has_thread(int block) {
+    if (block < 0) return false;
+    if (block < pattern.color_count) return true;
+    if (block >= color_block_count(pattern)) return false;
+    complete_colors(pattern);
+    return block < pattern.color_count;
+}
+
+bool CEmbroideryDoc::change_thread(int block, const ColorEntry& thread) {
+    if (!has_thread(block)) return false;
+    ColorEntry& c = pattern.colors[block];
+    const char* description = thread.description ? thread.description : "";
+    const char* catalog = thread.catalog_number ? thread.catalog_number : "";
+    if (c.rgb == thread.rgb && std::strcmp(c.description, description) == 0 &&
+        std::strcmp(c.catalog_number, catalog) == 0)
+        return false;
+    c.rgb = thread.rgb;
+    c.description = strrealloccopy(c.description, description);
+    c.catalog_number = strrealloccopy(c.catalog_number, catalog);
+    UpdateAllViews(nullptr, HINT_THREAD_CHANGED,
+                   reinterpret_cast<void*>(static_cast<intptr_t>(block)));
+    return true;
+}
+
+void CEmbroideryDoc::OnChangeColor(int block) {
+    if (!has_thread(block)) return;
+    const ColorEntry current = pattern.colors[block];
+    const int32_t rgb = current.rgb;
+    const QColor initial(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
+    const QString title = QStringLiteral("Thread %1: %2")
+                              .arg(block + 1)
+                              .arg(QString::fromLocal8Bit(current.description));
+    const QColor chosen = run_color_dialog(initial, title);
+    if (!chosen.isValid()) return;
+    ColorEntry changed = current;  // the texts stay: the user edits them in the thread list
+    changed.rgb = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    change_thread(block, changed);
+}
+
+void CEmbroideryDoc::select_entries(int first, int end) {
+    if (first < 0) first = 0;
+    if (end > pattern.stitch_count) end = pattern.stitch_count;
+    if (pattern.count_selected() > 0) {
+        BoundingBox old = pattern.selected_extents(pick_mode);
+        pattern.clear_selection();
+        UpdateAllViews(nullptr, HINT_SELECTION_BOX, &old);
+    }
+    for (int i = first; i < end; ++i) pattern.stitchlist[i].selected = 1;
+    BoundingBox now = pattern.selected_extents(pick_mode);
+    UpdateAllViews(nullptr, HINT_SELECTION_BOX, &now);
 }
 
 bool CEmbroideryDoc::OnFileSave() {
@@ -272,6 +339,9 @@ bool CEmbroideryDoc::OnCommand(int id) {
         case ID_FILE_SAVE_AS:
             OnFileSaveAs();
             return true;
+        case ID_CENTER_DESIGN:
+            OnCenterDesign();
+            return true;
         default:
             return false;
     }
@@ -299,6 +369,9 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
             return true;
         case ID_EDIT_PASTE:
             state.enabled = clipboard_pattern().stitch_count > 0;
+            return true;
+        case ID_CENTER_DESIGN:
+            state.enabled = pattern.stitch_count > 0;
             return true;
         case ID_CLEAR_TEXT:
         case ID_STATISTICS:

@@ -50,6 +50,17 @@ public:
     void OnEditCopy();
     void OnEditCut();
     void OnEditPaste();
+    // Moves the design so that its extents are centred on the origin (the hoop's centre).
+    void OnCenterDesign();
+    // Changes the thread of colour block `block`: its colour, description and catalogue
+    // number, copied from `thread`. An edit like any other: HINT_THREAD_CHANGED marks the
+    // design modified and every view and the thread list follow. False for a block the
+    // design does not have, or when nothing changes.
+    bool change_thread(int block, const ColorEntry& thread);
+    // Asks for a new colour for block `block` (the colour dialog), then change_thread.
+    void OnChangeColor(int block);
+    // Selects entries first .. end - 1 (a colour block) in place of the selection.
+    void select_entries(int first, int end);
     bool OnFileSave();
     bool OnFileSaveAs();
 
@@ -79,6 +90,8 @@ protected:
 
 private:
     void rescale(double factor, const char* status_text);
+    // Whether block `block` has its entry in the colour table, giving it one if it has none.
+    bool has_thread(int block);
 
     const DocTemplate* template_;
 };

@@ -208,7 +208,6 @@ double parse_double(const char* text) {
 struct CsvReadState {
     double previous_x = 0;
     double previous_y = 0;
-    int color_changes = 0;
 };
 
 void read_line(Pattern& p, const char* line, CsvReadState& state) {
@@ -241,7 +240,6 @@ void read_line(Pattern& p, const char* line, CsvReadState& state) {
             state.previous_x = x;
             state.previous_y = y;
             int type = stitch_type_from_keyword(keyword);
-            if (type == COLOR) ++state.color_changes;
             p.add_stitch_abs(x, y, type, 0);
             break;
         }
@@ -322,8 +320,6 @@ int read_csv_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     }
 
     p.update_stitch_metrics();
-    seed_random_from_clock();
-    while (p.color_count < state.color_changes) p.add_color(random_color_rgb(), "Random", "");
     return 1;
 }
 

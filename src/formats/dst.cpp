@@ -441,7 +441,6 @@ int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         p.messages.add("Warning: in DST file read, the header is shorter than 512 bytes\n");
 
     const Tables& t = tables();
-    int color_blocks = 1;
     ByteReader reader(data, size);
     reader.seek(kHeaderSize);
     unsigned char record[3];
@@ -450,15 +449,11 @@ int read_dst_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         int dy = t.y_of[0][record[0]] + t.y_of[1][record[1]] + t.y_of[2][record[2]];
         int type = dst_decode_type(record[2]);
         p.add_stitch_rel(dx / 10.0, dy / 10.0, type, 0);
-        if (type == COLOR) ++color_blocks;
     }
     // One leftover byte is the trailer; anything else is a record cut short.
     size_t left = reader.remaining();
     if (left == 2 || (left == 1 && data[size - 1] != kEndOfText))
         p.messages.add("Warning: in DST file read, an incomplete last record was dropped\n");
-
-    seed_random_from_clock();
-    while (p.color_count < color_blocks) p.add_color(random_color_rgb(), "Random", "");
     return 1;
 }
 

@@ -49,12 +49,7 @@ int read_exp_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
                 lost = b1 == COLOR_CHANGE ? "a colour change" : "a jump";
                 break;
             }
-            if (b1 == COLOR_CHANGE) {
-                type = COLOR;
-                p.add_color(random_color_rgb(), "Random", "");
-            } else {
-                type = JUMP;
-            }
+            type = b1 == COLOR_CHANGE ? COLOR : JUMP;
         }
         p.add_stitch_rel(static_cast<int8_t>(dx) / 10.0, static_cast<int8_t>(dy) / 10.0, type, 0);
     }

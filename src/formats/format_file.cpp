@@ -8,6 +8,7 @@
 #include "formats/encoded_writer.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
+#include "pattern/thread_blocks.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
 
@@ -42,15 +43,22 @@ static void name_design(Pattern& p, const char* path) {
                    folder_end == std::string::npos ? path : file.c_str() + folder_end + 1);
 }
 
+// What every design read goes through, whatever its format: the colours of an EDR file
+// beside it where its format carries none; a made-up colour, once, for every block still
+// without one, so it keeps that colour for the whole session; and a name.
+static int finish_reading(Pattern& p, const char* path, const FileFormat& format, int result) {
+    if (result && format.read.colors_from_edr) apply_edr_colors(p, path);
+    if (result) complete_colors(p);
+    name_design(p, path);
+    return result;
+}
+
 int read_format_file(Pattern& p, const char* path, const FileFormat& format) {
     if (!path) path = "";
     clear_format_error();
     const FormatReading& read = format.read;
     if (read.start) read.start(p, path);
-    const int result = run_reader(p, path, read);
-    if (result && read.colors_from_edr) apply_edr_colors(p, path);
-    name_design(p, path);
-    return result;
+    return finish_reading(p, path, format, run_reader(p, path, read));
 }
 
 int read_format_bytes(Pattern& p, const unsigned char* data, size_t size, const char* name,
@@ -65,8 +73,7 @@ int read_format_bytes(Pattern& p, const unsigned char* data, size_t size, const 
     } else {
         set_format_error("this kind of file can only be read from a named file");
     }
-    name_design(p, name);
-    return result;
+    return finish_reading(p, name, format, result);
 }
 
 int write_format_file(Pattern& p, const char* path, const FileFormat& format) {

@@ -10,7 +10,8 @@ struct Pattern;
 
 // Reads the file at `path` whole and decodes it with the format's bytes reader (or leaves
 // the file to its file reader). A file that cannot be read is reported with the format's
-// texts, in the message pane, the design's messages and the format error, and gives 0.
+// texts, in the message pane, the design's messages and the format error, and gives 0. A
+// design read gets a colour for every block the file left without one (complete_colors).
 int read_format_file(Pattern& pattern, const char* path, const FileFormat& format);
 // Decodes bytes already in memory (standard input) with the format's bytes reader; `name`
 // stands for the file in the texts and names the design. 1 on success, 0 on failure.

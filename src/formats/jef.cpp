@@ -192,11 +192,10 @@ int read_janome_stream(Pattern& p, ByteReader& in, int64_t x, int64_t y, const s
     return blocks;
 }
 
-void complete_janome_colors(Pattern& p, int blocks, int named, const std::string& name) {
+void warn_of_unnamed_colors(Pattern& p, int blocks, int named, const std::string& name) {
     if (p.color_count >= blocks) return;
     add_warning(p, name + " has " + std::to_string(blocks) + " colour blocks but names " +
                        std::to_string(named) + " thread colours; the others were made up");
-    while (p.color_count < blocks) p.add_color(random_color_rgb(), "Random", "");
 }
 
 int read_jef_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
@@ -239,7 +238,7 @@ int read_jef_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 
     in.seek(offset);
     const int blocks = read_janome_stream(p, in, 0, 0, name);
-    complete_janome_colors(p, blocks, static_cast<int>(named), name);
+    warn_of_unnamed_colors(p, blocks, static_cast<int>(named), name);
     return 1;
 }
 

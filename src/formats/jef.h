@@ -33,6 +33,6 @@ void add_janome_color(Pattern& pattern, long index);
 int read_janome_stream(Pattern& pattern, ByteReader& in, int64_t x, int64_t y,
                        const std::string& name);
 
-// Gives every one of the `blocks` colour blocks beyond the file's `named` colours a made-up
-// colour, with a warning.
-void complete_janome_colors(Pattern& pattern, int blocks, int named, const std::string& name);
+// Warns when the file names fewer colours (`named`) than the design has `blocks`; the
+// colours the others get are made up once the reading is done (complete_colors).
+void warn_of_unnamed_colors(Pattern& pattern, int blocks, int named, const std::string& name);

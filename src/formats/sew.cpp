@@ -61,6 +61,6 @@ int read_sew_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 
     in.seek(STITCHES_AT);
     const int blocks = read_janome_stream(p, in, START_X, START_Y, name);
-    complete_janome_colors(p, blocks, static_cast<int>(named), name);
+    warn_of_unnamed_colors(p, blocks, static_cast<int>(named), name);
     return 1;
 }

@@ -54,6 +54,17 @@ void Pattern::delete_selected_stitches() {
     current_stitch = new_current;
 }
 
+DesignPoint Pattern::center_design() {
+    const BoundingBox box = pattern_extents();
+    const DesignPoint offset{-(box.left + box.right) / 2, -(box.top + box.bottom) / 2};
+    if (offset.x == 0 && offset.y == 0) return offset;
+    for (int i = 0; i < stitch_count; ++i) {
+        stitchlist[i].x += offset.x;
+        stitchlist[i].y += offset.y;
+    }
+    return offset;
+}
+
 void Pattern::scale_pattern(double factor) {
     for (int i = 0; i < stitch_count; ++i) {
         stitchlist[i].x *= factor;

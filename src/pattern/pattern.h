@@ -176,6 +176,9 @@ struct Pattern {
     void select_in_box(const BoundingBox& box, int pick_mode);
     // Selects the run of STITCH entries around `index` with the entry that opens it.
     void select_run(int index);
+    // Moves every entry so that the design's extents are centred on the origin; returns the
+    // offset added to each position ((0, 0) for an empty or already centred design).
+    DesignPoint center_design();
 
     // Reports (statistics.cpp).
     void report_statistics();

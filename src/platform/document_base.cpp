@@ -11,7 +11,10 @@ void DocumentBase::RemoveView(DocumentView* view) {
     auto it = std::find(views_.begin(), views_.end(), view);
     if (it == views_.end()) return;
     views_.erase(it);
-    if (views_.empty()) emit lastViewRemoved();
+    if (!view->keeps_document_open()) return;
+    if (std::none_of(views_.begin(), views_.end(),
+                     [](DocumentView* v) { return v->keeps_document_open(); }))
+        emit lastViewRemoved();
 }
 
 void DocumentBase::UpdateAllViews(DocumentView* sender, int hint, void* pHint) {

@@ -15,6 +15,7 @@ enum ViewHint {
     HINT_STITCH_MARKER = 3,    // pHint: stitch index cast to a pointer; repaint its marker
     HINT_SAVE_CENTRE = 4,      // remember the design point under the window centre
     HINT_PATTERN_CHANGED = 6,  // stitches added, removed, moved or retyped
+    HINT_THREAD_CHANGED = 7,   // pHint: block index cast to a pointer; its colour or texts changed
 };
 
 class DocumentView {
@@ -23,6 +24,9 @@ public:
     // `sender` is the view that caused the change, or nullptr; `hint` (a ViewHint) says what
     // changed and `pHint` carries the hint's object, if any.
     virtual void OnUpdate(DocumentView* sender, int hint, void* pHint) = 0;
+    // A window on the document keeps it open; a panel that only follows the active document
+    // (the thread list) does not, so the document closes with its last window.
+    virtual bool keeps_document_open() const { return true; }
 };
 
 class DocumentBase : public QObject {
@@ -32,6 +36,7 @@ public:
     using QObject::QObject;
 
     void AddView(DocumentView* view);
+    // Emits lastViewRemoved when no view that keeps the document open remains.
     void RemoveView(DocumentView* view);
     const std::vector<DocumentView*>& views() const { return views_; }
 

@@ -68,6 +68,28 @@ enum CommandId : int {
     ID_ADD_LETTERING = 32797,
     ID_CALIBRATE_ACTUAL_SIZE = 33060,
 
+    // The embroiderer's views: thread list, hoop, centring, sew-out player (33020-33059)
+    ID_VIEW_THREAD_LIST = 33020,
+    ID_CENTER_DESIGN = 33021,
+    ID_HOOP_NONE = 33022,
+    ID_HOOP_100X100 = 33023,
+    ID_HOOP_130X180 = 33024,
+    ID_HOOP_150X240 = 33025,
+    ID_HOOP_160X260 = 33026,
+    ID_HOOP_200X200 = 33027,
+    ID_HOOP_200X300 = 33028,
+    ID_HOOP_360X200 = 33029,
+    ID_HOOP_CUSTOM = 33030,
+    ID_SEW_OUT = 33031,
+    ID_SEW_PLAY = 33032,
+    ID_SEW_STEP_BACK = 33033,
+    ID_SEW_STEP_FORWARD = 33034,
+    ID_SEW_BLOCK_BACK = 33035,
+    ID_SEW_BLOCK_FORWARD = 33036,
+    ID_SEW_HIDE_UNSEWN = 33037,
+    ID_SEW_PAUSE_AT_COLOR = 33038,
+    ID_HOOP_MENU = 33039,  // where the View menu holds the Hoop submenu; not a command
+
     // Status bar indicator panes 1-4
     ID_INDICATOR_SIZE = 59142,
     ID_INDICATOR_SCALE = 59143,

@@ -82,6 +82,34 @@ inline constexpr CommandResource kCommands[] = {
     {ID_CONTEXT_HELP, "Help", "Display help for clicked buttons, menus and windows\nHelp",
      "context_help", false},
     {ID_HELP, "Help", "Display help for current task or command\nHelp", nullptr, false},
+    {ID_VIEW_THREAD_LIST, "T&hread List", "Show or hide the list of threads\nThread List", nullptr,
+     true},
+    {ID_CENTER_DESIGN, "Center &Design",
+     "Move the design so that it sits in the middle of the hoop\nCenter Design", nullptr, false},
+    {ID_HOOP_NONE, "&None", "Show no hoop\nNo Hoop", nullptr, true},
+    {ID_HOOP_100X100, "100 x 100 mm", "Show a 100 x 100 mm hoop\nHoop 100 x 100 mm", nullptr, true},
+    {ID_HOOP_130X180, "130 x 180 mm", "Show a 130 x 180 mm hoop\nHoop 130 x 180 mm", nullptr, true},
+    {ID_HOOP_150X240, "150 x 240 mm", "Show a 150 x 240 mm hoop\nHoop 150 x 240 mm", nullptr, true},
+    {ID_HOOP_160X260, "160 x 260 mm", "Show a 160 x 260 mm hoop\nHoop 160 x 260 mm", nullptr, true},
+    {ID_HOOP_200X200, "200 x 200 mm", "Show a 200 x 200 mm hoop\nHoop 200 x 200 mm", nullptr, true},
+    {ID_HOOP_200X300, "200 x 300 mm", "Show a 200 x 300 mm hoop\nHoop 200 x 300 mm", nullptr, true},
+    {ID_HOOP_360X200, "360 x 200 mm", "Show a 360 x 200 mm hoop\nHoop 360 x 200 mm", nullptr, true},
+    {ID_HOOP_CUSTOM, "&Custom...", "Show a hoop of the width and height you give\nCustom Hoop",
+     nullptr, true},
+    {ID_SEW_OUT, "Se&w Out", "Watch the design sew itself, stitch by stitch\nSew Out", "sew_out",
+     true},
+    {ID_SEW_PLAY, "Play", "Play or pause the sew-out\nPlay / Pause", "sew_play", true},
+    {ID_SEW_STEP_BACK, "Stitch Back", "One stitch back\nStitch Back", "sew_step_back", false},
+    {ID_SEW_STEP_FORWARD, "Stitch Forward", "One stitch forward\nStitch Forward",
+     "sew_step_forward", false},
+    {ID_SEW_BLOCK_BACK, "Previous Color",
+     "Back to the end of the previous colour block\nPrevious Color", "sew_block_back", false},
+    {ID_SEW_BLOCK_FORWARD, "Next Color", "On to the end of this colour block\nNext Color",
+     "sew_block_forward", false},
+    {ID_SEW_HIDE_UNSEWN, "Hide Unsewn",
+     "Hide the stitches not sewn yet instead of showing them faint\nHide Unsewn", "sew_hide", true},
+    {ID_SEW_PAUSE_AT_COLOR, "Pause at Color Changes",
+     "Pause at the end of every colour block\nPause at Color Changes", "sew_pause_color", true},
 };
 
 inline const CommandResource* find_command_resource(int id) {
@@ -98,6 +126,25 @@ struct MenuResource {
     int count;
 };
 
+// The View menu's Hoop submenu, which stands where ID_HOOP_MENU does.
+inline constexpr MenuResource kHoopMenu = {
+    "H&oop",
+    {ID_HOOP_NONE, ID_SEPARATOR, ID_HOOP_100X100, ID_HOOP_130X180, ID_HOOP_150X240, ID_HOOP_160X260,
+     ID_HOOP_200X200, ID_HOOP_200X300, ID_HOOP_360X200, ID_SEPARATOR, ID_HOOP_CUSTOM},
+    11};
+
+// The sewing fields of the common hoops, in millimetres.
+struct HoopResource {
+    int id;
+    double width, height;
+};
+
+inline constexpr HoopResource kHoops[] = {
+    {ID_HOOP_100X100, 100, 100}, {ID_HOOP_130X180, 130, 180}, {ID_HOOP_150X240, 150, 240},
+    {ID_HOOP_160X260, 160, 260}, {ID_HOOP_200X200, 200, 200}, {ID_HOOP_200X300, 200, 300},
+    {ID_HOOP_360X200, 360, 200},
+};
+
 inline constexpr MenuResource kMainMenu[] = {
     {"&File",
      {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR,
@@ -105,15 +152,17 @@ inline constexpr MenuResource kMainMenu[] = {
       ID_SEPARATOR, ID_APP_EXIT},
      13},
     {"&Edit",
-     {ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_REDUCE,
-      ID_ENLARGE, ID_SEPARATOR, ID_POINTS_MODE, ID_LINES_MODE, ID_SEPARATOR, ID_SELECT_MODE,
-      ID_MOVE_MODE, ID_INSERT_MODE, ID_DELETE_MODE, ID_SEPARATOR, ID_ADD_LETTERING},
-     18},
+     {ID_EDIT_UNDO,   ID_SEPARATOR, ID_EDIT_CUT,      ID_EDIT_COPY, ID_EDIT_PASTE,
+      ID_SEPARATOR,   ID_REDUCE,    ID_ENLARGE,       ID_SEPARATOR, ID_POINTS_MODE,
+      ID_LINES_MODE,  ID_SEPARATOR, ID_SELECT_MODE,   ID_MOVE_MODE, ID_INSERT_MODE,
+      ID_DELETE_MODE, ID_SEPARATOR, ID_ADD_LETTERING, ID_SEPARATOR, ID_CENTER_DESIGN},
+     20},
     {"&View",
-     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_SEPARATOR, ID_CLEAR_TEXT, ID_STATISTICS, ID_ANALYZE,
-      ID_SEPARATOR, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT, ID_ZOOM_SELECTION, ID_ZOOM_ACTUAL,
-      ID_CALIBRATE_ACTUAL_SIZE},
-     13},
+     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_THREAD_LIST, ID_SEPARATOR, ID_CLEAR_TEXT,
+      ID_STATISTICS, ID_ANALYZE, ID_SEPARATOR, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT,
+      ID_ZOOM_SELECTION, ID_ZOOM_ACTUAL, ID_CALIBRATE_ACTUAL_SIZE, ID_SEPARATOR, ID_HOOP_MENU,
+      ID_SEW_OUT},
+     17},
     {"&Window",
      {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE, ID_WINDOW_SPLIT},
      5},
@@ -147,6 +196,12 @@ inline constexpr AcceleratorResource kAccelerators[] = {
     {"Ctrl+W", ID_FILE_CLOSE},
     {"Ctrl+Q", ID_APP_EXIT},
     {"Ctrl+Shift+S", ID_FILE_SAVE_AS},
+    // Zoom as other programs do: in, out, to fit, to actual size.
+    {"Ctrl+=", ID_ZOOM_IN},
+    {"Ctrl++", ID_ZOOM_IN},
+    {"Ctrl+-", ID_ZOOM_OUT},
+    {"Ctrl+0", ID_ZOOM_FIT},
+    {"Ctrl+1", ID_ZOOM_ACTUAL},
 };
 
 // Toolbars: main (128), edit modes (140), zoom (138), in the order they stand.
@@ -155,6 +210,12 @@ struct ToolbarResource {
     int buttons[16];
     int count;
 };
+
+// The sew-out player's buttons (the player's own toolbar, shown while it runs); its speed
+// and position sliders stand between them.
+inline constexpr int kSewOutButtons[] = {ID_SEW_BLOCK_BACK, ID_SEW_STEP_BACK, ID_SEW_PLAY,
+                                         ID_SEW_STEP_FORWARD, ID_SEW_BLOCK_FORWARD};
+inline constexpr int kSewOutOptions[] = {ID_SEW_HIDE_UNSEWN, ID_SEW_PAUSE_AT_COLOR};
 
 inline constexpr ToolbarResource kToolbars[] = {
     {"Main",

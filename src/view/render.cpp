@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "pattern/thread_blocks.h"
+#include "view/hoop.h"
 #include "view/idle_drawing.h"
 
 namespace {
@@ -104,11 +106,11 @@ int PatternRenderer::pen_width() const {
     return w < 1 ? 1 : w > MAX_PEN_WIDTH ? MAX_PEN_WIDTH : w;
 }
 
-// Colour block `block` gets its table colour, or a random one beyond the table.
+// Colour block `block` gets its table colour, or beyond the table its own stand-in: a
+// block keeps its colour from paint to paint.
 void PatternRenderer::select_block_pen(QPainter& painter, int block, int width) {
     flush(painter);
-    int32_t rgb = block < pattern_.color_count ? pattern_.colors[block].rgb : random_color_rgb();
-    painter.setPen(thread_pen(rgb, width));
+    painter.setPen(thread_pen(block_rgb(pattern_, block), width));
 }
 
 // Draws the collected polyline and keeps its last point, so the run continues from there.
@@ -150,9 +152,8 @@ void PatternRenderer::continue_design_image(int budget_ms) {
     QPainter painter(&design_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(image_pad_, image_pad_);
-    painter.setPen(thread_pen(random_color_rgb(), 1));
     int c = blocks_before(p, image_progress);
-    if (c < p.color_count) select_block_pen(painter, c++, w);
+    select_block_pen(painter, c++, w);
 
     bool pen_up = true;
     points_.clear();
@@ -201,7 +202,6 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(thread_pen(random_color_rgb(), 1));
     if (paint_background) painter.fillRect(clip, Qt::white);
 
     int c = 0;
@@ -230,7 +230,7 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
 
     if (!(background_drawing && image_complete && has_design_image() && !printing)) {
         c = blocks_before(p, start);
-        if (c < p.color_count) select_block_pen(painter, c++, w);
+        select_block_pen(painter, c++, w);
         bool pen_up = true;
         points_.clear();
         for (int i = start; i < p.stitch_count; ++i) {
@@ -251,6 +251,7 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
         points_.clear();
     }
 
+    draw_hoop(painter, geometry_);
     if (overlays && !printing) draw_overlays(painter, clip_mm);
     painter.restore();
 }
@@ -327,7 +328,7 @@ void PatternRenderer::draw_messages(QPainter& painter, const QRect& clip) {
 
     int x0, y, limit;
     if (geometry_.printing) {
-        const BoundingBox box = pattern_.pattern_extents();
+        const BoundingBox box = geometry_.shown_extents(pattern_);
         x0 = geometry_.page_rect.left;
         y = geometry_.design_to_client(box.right, box.bottom).y + 2;
         limit = geometry_.page_rect.bottom;

@@ -38,8 +38,9 @@ public:
     // Draws further entries into the design image until `budget_ms` has passed.
     void continue_design_image(int budget_ms);
 
-    // Stitches (the finished part of the image copied, the rest drawn directly) and, unless
-    // printing or `overlays` is off, the selection, jump and current-stitch overlays.
+    // Stitches (the finished part of the image copied, the rest drawn directly), the hoop
+    // of the geometry, and, unless printing or `overlays` is off, the selection, jump and
+    // current-stitch overlays.
     void draw_pattern(QPainter& painter, const QRect& clip);
     // The complete lines of the design's message log over the top-left corner of the
     // content (on paper: below the design).

@@ -6,21 +6,30 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 
 #include "document/document.h"
+#include "pattern/hoop_fit.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/screen_resolution.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
+#include "view/hoop.h"
 
 CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
                                  QWidget* parent)
-    : ScrollView(parent), renderer(geometry, document->pattern), document_(document) {
+    : ScrollView(parent),
+      renderer(geometry, document->pattern),
+      sew_renderer(renderer, geometry, document->pattern),
+      document_(document),
+      sew_timer_(new QTimer(this)) {
     renderer.idle_queue = idle_queue;
+    sew_timer_->setInterval(SEW_FRAME_INTERVAL_MS);
+    connect(sew_timer_, &QTimer::timeout, this, &CEmbroideryView::sew_out_tick);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -36,6 +45,12 @@ void CEmbroideryView::sync_geometry() {
     geometry.client_rect = IntRect{0, 0, viewport()->width(), viewport()->height()};
     const QPoint scroll = GetScrollPosition();
     geometry.scroll = IntPoint{scroll.x(), scroll.y()};
+    geometry.hoop = chosen_hoop();
+}
+
+BoundingBox CEmbroideryView::shown_extents() {
+    sync_geometry();
+    return geometry.shown_extents(document_->pattern);
 }
 
 void CEmbroideryView::update_content_size() {
@@ -118,6 +133,14 @@ void CEmbroideryView::invalidate(const IntRect& rect) {
 void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
     if (!view_ready) return;
     const Pattern& pattern = document_->pattern;
+    const bool fitted = geometry.hoop_fits;
+    if (sew_out_active_ && hint != HINT_SELECTION_BOX && hint != HINT_STITCH_MARKER &&
+        hint != HINT_SAVE_CENTRE) {
+        // The player follows every change of the design: its blocks, and a picture afresh.
+        sew_player.set_design(pattern);
+        sew_renderer.reset();
+        sew_out_changed();
+    }
     switch (hint) {
         case HINT_SCALED: {
             update_content_size();
@@ -157,15 +180,34 @@ void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
             viewport()->update();
             discard_design_image();
             break;
+        case HINT_THREAD_CHANGED:  // drawn in another colour: a new design image
         default:
             discard_design_image();
             viewport()->update();
             break;
     }
+    // An edit that takes the design out of the hoop (or back in) says so.
+    if (geometry.hoop_fits != fitted) report_hoop_fit(true);
+}
+
+void CEmbroideryView::report_hoop_fit(bool always) {
+    if (geometry.hoop.none() || (geometry.hoop_fits && !always)) return;
+    const std::string text = hoop_fit_message(document_->pattern.pattern_extents(), geometry.hoop);
+    app_status_line().set_message(text.c_str());
+}
+
+void CEmbroideryView::OnHoopChanged() {
+    sync_geometry();
+    if (!view_ready) return;
+    sew_renderer.reset();
+    // Design and hoop are shown whole, as a view that opens shows its design.
+    OnZoomToFit();
 }
 
 void CEmbroideryView::OnActivateView(bool activate) {
-    if (activate) app_status_line().show_pattern(document_->pattern);
+    if (!activate) return;
+    app_status_line().show_pattern(document_->pattern);
+    report_hoop_fit(false);
 }
 
 void CEmbroideryView::OnSize() {
@@ -187,7 +229,16 @@ void CEmbroideryView::paintEvent(QPaintEvent* event) {
         renderer.discard_design_image();
         renderer.device_pixel_ratio = ratio;
     }
-    renderer.paint(painter, event->rect());
+    if (sew_out_active_) {
+        // The frame's work first, within its budget; the timer brings the rest.
+        if (sew_renderer.catch_up(sew_player.position(), SEW_FRAME_BUDGET_MS) &&
+            !sew_timer_->isActive())
+            sew_timer_->start();
+        sew_renderer.paint(painter, event->rect(), sew_player.position());
+        renderer.draw_messages(painter, event->rect());
+    } else {
+        renderer.paint(painter, event->rect());
+    }
     draw_drag_feedback(painter);
 }
 
@@ -200,19 +251,19 @@ void CEmbroideryView::zoom_tail(const DesignPoint* centre) {
 
 void CEmbroideryView::OnZoomIn() {
     const DesignPoint centre = client_centre_in_design();
-    geometry.zoom = geometry.limit_zoom(geometry.zoom * 1.25, document_->pattern.pattern_extents());
+    geometry.zoom = geometry.limit_zoom(geometry.zoom * 1.25, shown_extents());
     zoom_tail(&centre);
 }
 
 void CEmbroideryView::OnZoomOut() {
     const DesignPoint centre = client_centre_in_design();
-    geometry.zoom = geometry.limit_zoom(geometry.zoom * 0.8, document_->pattern.pattern_extents());
+    geometry.zoom = geometry.limit_zoom(geometry.zoom * 0.8, shown_extents());
     zoom_tail(&centre);
 }
 
 void CEmbroideryView::OnZoomToFit() {
     sync_geometry();
-    geometry.zoom = geometry.fit_zoom(document_->pattern.pattern_extents());
+    geometry.zoom = geometry.fit_zoom(shown_extents());
     zoom_tail(nullptr);
 }
 
@@ -221,14 +272,26 @@ void CEmbroideryView::OnZoomToSelection() {
     BoundingBox box = pattern.selected_extents(document_->pick_mode);
     if (box.width() == 0 && box.height() == 0) box = pattern.pattern_extents();
     sync_geometry();
-    geometry.zoom = geometry.limit_zoom(geometry.fit_zoom(box), pattern.pattern_extents());
+    geometry.zoom = geometry.limit_zoom(geometry.fit_zoom(box), shown_extents());
     const DesignPoint centre{(box.left + box.right) * 0.5, (box.top + box.bottom) * 0.5};
     zoom_tail(&centre);
 }
 
+void CEmbroideryView::zoom_about(double factor, QPoint at) {
+    const DesignPoint under = client_to_design(at.x(), at.y());
+    const DesignPoint centre = client_centre_in_design();
+    const double before = geometry.zoom;
+    geometry.zoom = geometry.limit_zoom(before * factor, shown_extents());
+    // The centre moves towards the point under the cursor as the zoom grows, so that point
+    // stays put.
+    const double k = before / geometry.zoom;
+    const DesignPoint moved{under.x + (centre.x - under.x) * k, under.y + (centre.y - under.y) * k};
+    zoom_tail(&moved);
+}
+
 void CEmbroideryView::OnZoomActualSize() {
     const DesignPoint centre = client_centre_in_design();
-    geometry.zoom = geometry.limit_zoom(1.0, document_->pattern.pattern_extents());
+    geometry.zoom = geometry.limit_zoom(1.0, shown_extents());
     zoom_tail(&centre);
 }
 
@@ -270,6 +333,33 @@ bool CEmbroideryView::OnCommand(int id) {
         case ID_CONVERT_TO_NORMAL:
             OnConvertToNormal();
             return true;
+        case ID_CHANGE_COLOR:
+            OnChangeColor();
+            return true;
+        case ID_SEW_OUT:
+            OnSewOut();
+            return true;
+        case ID_SEW_PLAY:
+            OnSewPlay();
+            return true;
+        case ID_SEW_STEP_BACK:
+            sew_step(-1);
+            return true;
+        case ID_SEW_STEP_FORWARD:
+            sew_step(1);
+            return true;
+        case ID_SEW_BLOCK_BACK:
+            sew_step_block(-1);
+            return true;
+        case ID_SEW_BLOCK_FORWARD:
+            sew_step_block(1);
+            return true;
+        case ID_SEW_HIDE_UNSEWN:
+            OnSewHideUnsewn();
+            return true;
+        case ID_SEW_PAUSE_AT_COLOR:
+            OnSewPauseAtColor();
+            return true;
         case ID_FILE_PRINT:
             OnFilePrint();
             return true;
@@ -288,6 +378,29 @@ bool CEmbroideryView::OnUpdateCommand(int id, CommandState& state) {
     switch (id) {
         case ID_SHOW_JUMPS:
             state.checked = renderer.show_jumps;
+            return true;
+        case ID_SEW_OUT:
+            state.checked = sew_out_active_;
+            return true;
+        case ID_SEW_PLAY:
+            state.enabled = sew_out_active_ && sew_player.count() > 0;
+            state.checked = sew_player.playing();
+            return true;
+        case ID_SEW_STEP_BACK:
+        case ID_SEW_BLOCK_BACK:
+            state.enabled = sew_out_active_ && sew_player.position() > 0;
+            return true;
+        case ID_SEW_STEP_FORWARD:
+        case ID_SEW_BLOCK_FORWARD:
+            state.enabled = sew_out_active_ && sew_player.position() < sew_player.count();
+            return true;
+        case ID_SEW_HIDE_UNSEWN:
+            state.enabled = sew_out_active_;
+            state.checked = sew_renderer.hide_unsewn();
+            return true;
+        case ID_SEW_PAUSE_AT_COLOR:
+            state.enabled = sew_out_active_;
+            state.checked = sew_player.pause_at_color_change;
             return true;
         case ID_ZOOM_IN:
         case ID_ZOOM_OUT:
@@ -344,7 +457,7 @@ bool CEmbroideryView::print_page(QPrinter& printer) {
 
 void CEmbroideryView::OnBeginPrinting() { geometry.printing = true; }
 
-void CEmbroideryView::OnPrint(QPainter& painter, QPrinter& printer) {
+void CEmbroideryView::OnPrint(QPainter& painter, QPaintDevice& printer) {
     geometry.pixels_per_inch = printer.logicalDpiX();
     geometry.page_rect = IntRect{0, 0, printer.width(), printer.height()};
     update_content_size();

@@ -1,21 +1,27 @@
 // The scrolling window that shows one document's design to scale: the mapping between
-// millimetres and pixels (ViewGeometry), the zoom commands, the reaction to the document's
-// update hints, printing, and the drawing (PatternRenderer, render.cpp).
+// millimetres and pixels (ViewGeometry), the zoom commands, the hoop, the reaction to the
+// document's update hints, printing, the drawing (PatternRenderer, render.cpp) and the
+// sew-out player (view_sew_out.cpp).
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <chrono>
 
 #include "platform/command_target.h"
 #include "platform/document_base.h"
 #include "platform/scroll_view.h"
 #include "view/render.h"
+#include "view/sew_out.h"
+#include "view/sew_out_player.h"
 #include "view/view_geometry.h"
 
 class CEmbroideryDoc;
 class QPainter;
+class QPaintDevice;
 class QPrinter;
+class QTimer;
 
 // Mouse and keyboard editing (view_input.cpp): the events the state machine takes, the
 // mouse-key flags and key codes that come with them, and the drag states.
@@ -94,6 +100,13 @@ public:
     void OnZoomToFit();
     void OnZoomToSelection();
     void OnZoomActualSize();
+    // Zooms by `factor` as Zoom In and Zoom Out do, keeping the design point under client
+    // pixel `at` where it is (as far as the scroll range allows): Ctrl + mouse wheel.
+    void zoom_about(double factor, QPoint at);
+    // The chosen hoop (view/hoop.h) changed: the view fits design and hoop afresh.
+    void OnHoopChanged();
+    // The hoop message when the design does not fit (`always`: whether it fits or not).
+    void report_hoop_fit(bool always);
     void OnShowJumps();
     // Add Lettering (add_lettering.cpp, the lettering code's).
     void OnAddLettering();
@@ -107,8 +120,9 @@ public:
     // The print dialog; false when the user cancelled.
     bool OnPreparePrinting(QPrinter& printer);
     void OnBeginPrinting();
-    // One page at real size: the printer's resolution, its printable area, then drawing.
-    void OnPrint(QPainter& painter, QPrinter& printer);
+    // One page at real size: the printer's resolution, its printable area, then drawing (the
+    // hoop too, when one is chosen). `printer` is the printer or any page-like device.
+    void OnPrint(QPainter& painter, QPaintDevice& printer);
     void OnEndPrinting();
     // Begin, print one page on `printer`, end. False when the printer cannot be opened.
     bool print_page(QPrinter& printer);
@@ -146,6 +160,8 @@ public:
     void OnDeletePoint();
     void OnConvertToJump();
     void OnConvertToNormal();
+    // The colour dialog for the thread of that entry's colour block.
+    void OnChangeColor();
     // Drag feedback, drawn over the design by paintEvent.
     struct DragFeedback {
         IntRect last_drag_rect;  // the rubber band on screen, when rect_valid
@@ -155,9 +171,30 @@ public:
         bool image_shown = false;
     } drag_feedback;
 
+    // ---- The sew-out player (view_sew_out.cpp): the design sewn entry by entry. The
+    // player counts, the sew-out renderer draws; a frame timer runs while it plays.
+    bool sew_out_active() const { return sew_out_active_; }
+    // Enters or leaves the player; leaving shows the whole design again.
+    void OnSewOut();
+    void OnSewPlay();  // play, or pause while playing
+    void sew_step(int delta);
+    void sew_step_block(int direction);
+    void sew_seek(int position);
+    void sew_set_speed(double stitches_per_second);
+    void OnSewHideUnsewn();
+    void OnSewPauseAtColor();
+    SewOutPlayer sew_player;
+    SewOutRenderer sew_renderer;
+    // The longest a frame may spend bringing the picture up to date, and the time between
+    // frames (about 60 a second, so a frame with its budget spent still leaves 30 or more).
+    static constexpr double SEW_FRAME_BUDGET_MS = 20;
+    static constexpr int SEW_FRAME_INTERVAL_MS = 16;
+
 signals:
     // The view took the keyboard focus; its frame makes it the active pane.
     void focused(CEmbroideryView* view);
+    // The player moved, started, paused, was entered or left.
+    void sewOutChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -171,6 +208,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Ctrl + wheel zooms about the cursor; the wheel scrolls (with Shift, sideways).
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The events of handle_view_input, one function each (view_input.cpp).
@@ -189,6 +228,12 @@ private:
     void clear_old_selection(InputPoint& at, bool add);
 
     void zoom_tail(const DesignPoint* centre);
+    BoundingBox shown_extents();
+    // Middle-button drag pans (view_input.cpp).
+    bool pan(QMouseEvent* event);
+    // One frame of the player: it advances by the time since the last one, then repaints.
+    void sew_out_tick();
+    void sew_out_changed();
     void invalidate(const IntRect& rect);
     void draw_drag_feedback(QPainter& painter);
     void set_capture();
@@ -196,4 +241,10 @@ private:
 
     CEmbroideryDoc* document_;
     bool updating_size_ = false;
+    int context_block_ = -1;  // the colour block of the entry under the right-button menu
+    bool panning_ = false;
+    QPoint pan_start_, pan_scroll_;
+    bool sew_out_active_ = false;
+    QTimer* sew_timer_ = nullptr;
+    std::chrono::steady_clock::time_point sew_last_tick_;
 };

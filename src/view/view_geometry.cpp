@@ -24,8 +24,32 @@ static int client_pixel(double pixels, int offset, int scroll) {
     return within_range(static_cast<long long>(round_to_int(pixels)) + offset - scroll);
 }
 
+// `design`, the extents of a design with `entries` entries, widened by the hoop's field and a
+// margin around it, so the outline never lies on the window's edge when the view is fitted.
+static BoundingBox widened_by_hoop(BoundingBox design, int entries, const HoopSize& hoop) {
+    if (hoop.none()) return design;
+    BoundingBox field = hoop.field();
+    const double margin = 0.03 * std::fmax(hoop.width, hoop.height);
+    field.left -= margin;
+    field.right += margin;
+    field.top += margin;
+    field.bottom -= margin;
+    if (entries == 0) return field;
+    design.left = std::fmin(design.left, field.left);
+    design.right = std::fmax(design.right, field.right);
+    design.top = std::fmax(design.top, field.top);
+    design.bottom = std::fmin(design.bottom, field.bottom);
+    return design;
+}
+
+BoundingBox ViewGeometry::shown_extents(const Pattern& pattern) const {
+    return widened_by_hoop(pattern.pattern_extents(), pattern.stitch_count, hoop);
+}
+
 void ViewGeometry::update_content_size(const Pattern& pattern) {
-    const BoundingBox box = pattern.pattern_extents();
+    const BoundingBox design = pattern.pattern_extents();
+    hoop_fits = hoop_fit(design, hoop) == HOOP_FITS;
+    const BoundingBox box = widened_by_hoop(design, pattern.stitch_count, hoop);
     const double z = printing ? 1.0 : zoom;
     content_width = content_pixels(box.width(), z, pixels_per_inch);
     content_height = content_pixels(box.height(), z, pixels_per_inch);
@@ -48,7 +72,7 @@ void ViewGeometry::update_layout(const Pattern& pattern) {
             printing ? frame.top : frame.top + (frame.bottom - frame.top - content_height) / 2;
     frame_margin = IntPoint{margin_x, margin_y};
 
-    const BoundingBox box = pattern.pattern_extents();
+    const BoundingBox box = shown_extents(pattern);
     const double width = box.width();
     const double height = box.height();
     // An axis with no extent does not limit the scale; with neither, one pixel per mm.

@@ -3,6 +3,7 @@
 // no Qt, so it can be tested and reused without a window.
 #pragma once
 
+#include "pattern/hoop_fit.h"
 #include "pattern/pattern.h"
 
 struct IntPoint {
@@ -28,6 +29,9 @@ struct ViewGeometry {
     IntRect page_rect;               // printable area in printer pixels
     double zoom = 1.0;
     double pixels_per_inch = 96.0;
+    // The hoop shown with the design (none: 0 x 0). Its field counts as content, so fitting
+    // and scrolling show the whole hoop.
+    HoopSize hoop;
 
     // Computed by update_content_size / update_layout.
     int content_width = 0;
@@ -36,6 +40,10 @@ struct ViewGeometry {
     double pixels_per_mm = 1.0;
     IntPoint origin_offset;
     DesignPoint design_origin;
+    bool hoop_fits = true;  // the design lies inside the hoop's field (or there is no hoop)
+
+    // What the view shows: the design's extents, widened by the hoop's field with a margin.
+    BoundingBox shown_extents(const Pattern& pattern) const;
 
     // Content size from the pattern's extents at the current zoom, then the layout.
     // (The view sets its scroll sizes from content_width/height afterwards.)

@@ -2,8 +2,10 @@
 // feeds, one function per event, the drag feedback (rubber band and dragged image, drawn over
 // the design by the paint handler), and the right-button menu with its commands. The edits
 // themselves are Pattern operations (pattern/editing.cpp); every change of the pattern ends
-// with UpdateAllViews, so all windows of the document follow.
+// with UpdateAllViews, so all windows of the document follow. Navigation needs no edit and
+// takes a shorter road: the wheel scrolls or, with Ctrl, zooms; the middle button pans.
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,10 +14,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "document/document.h"
+#include "pattern/thread_blocks.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "view/view.h"
@@ -373,10 +380,17 @@ void CEmbroideryView::show_context_menu(int x, int y) {
                  {ID_CONVERT_TO_JUMP, "Convert to Jump Stitch"},
                  {ID_CONVERT_TO_NORMAL, "Convert to Normal Stitch"},
                  {ID_CHANGE_COLOR, "Change Color"}};
+    // Change Color offers the thread of the block of the entry under the cursor.
+    const CEmbroideryDoc& doc = *GetDocument();
+    const DesignPoint mm = client_to_design(x, y);
+    const int n = doc.pattern.find_nearest_stitch(mm.x, mm.y, doc.pick_mode);
+    std::vector<ThreadBlock> blocks;
+    if (n >= 0) thread_blocks(doc.pattern, blocks);
+    context_block_ = n >= 0 ? block_of_entry(blocks, n) : -1;
     for (const auto& item : items) {
         QAction* action = menu.addAction(QString::fromLatin1(item.text));
         action->setData(item.id);
-        if (item.id == ID_CHANGE_COLOR) action->setEnabled(false);
+        if (item.id == ID_CHANGE_COLOR) action->setEnabled(context_block_ >= 0);
     }
     QPointer<CEmbroideryView> self(this);
     QAction* chosen = menu.exec(viewport()->mapToGlobal(QPoint(x, y)));
@@ -395,6 +409,10 @@ static void convert_nearest(CEmbroideryView& view, QPoint at, int type) {
     doc->pattern.stitchlist[n].type = type;
     app_status_line().show_pattern(doc->pattern);
     doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+}
+
+void CEmbroideryView::OnChangeColor() {
+    if (context_block_ >= 0) GetDocument()->OnChangeColor(context_block_);
 }
 
 void CEmbroideryView::OnConvertToJump() { convert_nearest(*this, context_point, JUMP); }
@@ -440,7 +458,48 @@ void CEmbroideryView::draw_drag_feedback(QPainter& painter) {
     }
 }
 
+// The middle button drags the design under the cursor, as a hand would. True when the
+// event was part of it.
+bool CEmbroideryView::pan(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::MiddleButton) {
+        panning_ = true;
+        pan_start_ = at;
+        pan_scroll_ = GetScrollPosition();
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return true;
+    }
+    if (!panning_) return false;
+    if (event->type() == QEvent::MouseMove) {
+        ScrollToPosition(pan_scroll_ - (at - pan_start_));
+    } else if (event->type() == QEvent::MouseButtonRelease && event->button() == Qt::MiddleButton) {
+        panning_ = false;
+        viewport()->unsetCursor();
+    }
+    return true;
+}
+
+void CEmbroideryView::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // One notch (120) is one Zoom In; a touchpad's small steps zoom in proportion.
+        if (delta.y() != 0)
+            zoom_about(std::pow(1.25, delta.y() / 120.0), event->position().toPoint());
+        event->accept();
+        return;
+    }
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0 && delta.y() != 0) {
+        QScrollBar* bar = horizontalScrollBar();
+        const int lines = QApplication::wheelScrollLines();
+        bar->setValue(bar->value() - delta.y() * lines * bar->singleStep() / 120);
+        event->accept();
+        return;
+    }
+    ScrollView::wheelEvent(event);
+}
+
 void CEmbroideryView::mousePressEvent(QMouseEvent* event) {
+    if (pan(event)) return;
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         handle_view_input(LEFT_DOWN, mouse_flags(event), at.x(), at.y(), 0);
@@ -450,6 +509,7 @@ void CEmbroideryView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CEmbroideryView::mouseReleaseEvent(QMouseEvent* event) {
+    if (pan(event)) return;
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         handle_view_input(LEFT_UP, mouse_flags(event), at.x(), at.y(), 0);
@@ -459,6 +519,7 @@ void CEmbroideryView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CEmbroideryView::mouseMoveEvent(QMouseEvent* event) {
+    if (pan(event)) return;
     const QPoint at = event->position().toPoint();
     handle_view_input(MOUSE_MOVE, mouse_flags(event), at.x(), at.y(), 0);
     event->accept();

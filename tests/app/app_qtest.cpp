@@ -179,6 +179,9 @@ private slots:
     // Window > Cascade gives every window the size a new one gets, stepped down and right.
     void cascadeKeepsWindowsUsable() {
         start({write_design("one.csv"), write_design("two.csv"), write_design("three.csv")});
+        // Room for three steps beside the thread list.
+        frame().resize(1400, 1000);
+        QCoreApplication::processEvents();
         const QSize area = frame().mdi_area()->viewport()->size();
         for (CChildFrame* f : frame().child_frames()) f->resize(100, 80);
         run(ID_WINDOW_CASCADE);
@@ -303,7 +306,8 @@ private slots:
         QFile colours(path("colours.dst"));
         QVERIFY(colours.open(QIODevice::WriteOnly));
         colours.write(QByteArray(512, ' '));
-        colours.write(QByteArray("\x00\x00\xc3", 3).repeated(MAX_COLORS + 1));
+        // A stitch in every block, so every block asks for a colour.
+        colours.write(QByteArray("\x00\x00\x03\x00\x00\xc3", 6).repeated(MAX_COLORS + 1));
         colours.close();
         const struct {
             QString file;

@@ -13,15 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {
 
+// As a file is read: the reader, then the colour top-up every format shares.
 int read_text(Pattern& p, const std::string& text, const char* path = "/designs/test.csv") {
-    return read_csv_bytes(p, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                          path);
+    return read_format_bytes(p, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                             path, file_format("csv"));
 }
 
 const char kHeader[] =
@@ -202,10 +205,12 @@ TEST_F(Csv, WriteThenReadKeepsTheDesign) {
         EXPECT_NEAR(q->stitchlist[i].x, p->stitchlist[i].x, 5e-7);
         EXPECT_NEAR(q->stitchlist[i].y, p->stitchlist[i].y, 5e-7);
     }
-    ASSERT_EQ(q->color_count, 1);
+    // The second block, which the design gave no colour, gets a made-up one.
+    ASSERT_EQ(q->color_count, 2);
     EXPECT_EQ(q->colors[0].rgb, 0x123456);
     EXPECT_STREQ(q->colors[0].description, "Blue, dark");
     EXPECT_STREQ(q->colors[0].catalog_number, "C-1");
+    EXPECT_STREQ(q->colors[1].description, "Random");
     EXPECT_STREQ(q->get_variable("design_name"), "round trip");  // the file's value wins
     EXPECT_STREQ(q->get_variable("File_Name"), path.c_str());
     EXPECT_STREQ(q->get_variable("Stitch_Count"), "8");
@@ -224,25 +229,32 @@ TEST(CsvRead, LineKinds) {
         {"relative when x is empty",
          "*STITCH,1,2\n*STITCH,,,0.5,-1\n*JUMP,,,1,1\n*END,4,4\n",
          {{STITCH, 1, 2}, {STITCH, 1.5, 1}, {JUMP, 2.5, 2}, {END, 4, 4}},
-         0},
-        {"keywords are exact", "*stitch,1,2\n\"*COLOR\",3\n", {{UNKNOWN, 1, 2}, {COLOR, 3, 0}}, 1},
+         1},
+        {"keywords are exact", "*stitch,1,2\n\"*COLOR\",3\n", {{UNKNOWN, 1, 2}, {COLOR, 3, 0}}, 0},
         {"carriage returns and no final line feed",
          "*STITCH,1,2\r\n*JUMP,3,4",
          {{STITCH, 1, 2}, {JUMP, 3, 4}},
-         0},
+         1},
         {"comments and unknown kinds",
          "# *STITCH,1,1\nX*STITCH,1,1\n\n*END,0,0\n",
          {{END, 0, 0}},
          0},
-        {"colour changes top up with random colours",
-         "$0,1,2,3,\"a\",\"\"\n*COLOR,0,0\n*COLOR,0,0\n*COLOR,0,0\n",
-         {{COLOR, 0, 0}, {COLOR, 0, 0}, {COLOR, 0, 0}},
+        // The last colour change has no stitch after it: it opens no block.
+        {"every colour block gets a colour: the file's, then made-up ones",
+         "$0,1,2,3,\"a\",\"\"\n*STITCH,1,0\n*COLOR,1,0\n*STITCH,2,0\n*COLOR,2,0\n"
+         "*STITCH,3,0\n*COLOR,3,0\n",
+         {{STITCH, 1, 0},
+          {COLOR, 1, 0},
+          {STITCH, 2, 0},
+          {COLOR, 2, 0},
+          {STITCH, 3, 0},
+          {COLOR, 3, 0}},
          3},
         // The first 1023 characters are one line (a comment), the rest another (a stitch).
         {"long lines are split",
          "#" + std::string(1022, 'x') + "*STITCH,1,2\n",
          {{STITCH, 1, 2}},
-         0},
+         1},
     };
     for (const Case& c : cases) {
         ScopedPattern p;
@@ -269,7 +281,7 @@ TEST(CsvRead, VariablesAndColours) {
     EXPECT_STREQ(p->get_variable("A"), "B");
     EXPECT_STREQ(p->get_variable("Design_Name"), "star.csv");
     EXPECT_STREQ(p->get_variable("File_Name"), "from the file");
-    ASSERT_EQ(p->color_count, 2);  // as many colours as colour changes
+    ASSERT_EQ(p->color_count, 2);  // no stitches: no block asks for more
     EXPECT_EQ(p->colors[0].rgb, 255 | 128 << 8 | (300 & 255) << 16);
     EXPECT_STREQ(p->colors[0].description, "Red, bright");
     EXPECT_STREQ(p->colors[0].catalog_number, "R1");

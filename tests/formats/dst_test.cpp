@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "formats/csv.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -41,8 +43,9 @@ Bytes concat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
+// As a file is read: the reader, then the colour top-up every format shares.
 int parse_dst(Pattern& p, const Bytes& b) {
-    return read_dst_bytes(p, b.data(), b.size(), "/designs/test.dst");
+    return read_format_bytes(p, b.data(), b.size(), "/designs/test.dst", file_format("dst"));
 }
 
 // Decodes the records of a written file into absolute unit positions and types.
@@ -205,7 +208,7 @@ TEST(DstRead, RecordsAndShortFiles) {
         ScopedPattern q;
         EXPECT_EQ(parse_dst(*q, c.bytes), 1);
         EXPECT_EQ(q->stitch_count, c.stitches);
-        EXPECT_EQ(q->color_count, 1);
+        EXPECT_EQ(q->color_count, c.stitches > 0 ? 1 : 0);  // a colour for the block sewn
         if (c.messages)
             EXPECT_STREQ(q->messages.data, c.messages);
         else

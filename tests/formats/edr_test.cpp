@@ -10,6 +10,7 @@
 #include "formats/dst.h"
 #include "formats/format_table.h"
 #include "formats/xxx.h"
+#include "pattern/thread_blocks.h"
 #include "support/corpus_checks.h"
 #include "support/test_support.h"
 
@@ -67,10 +68,12 @@ protected:
         p->add_stitch_abs(3, 1, END, 0);
         ASSERT_EQ(p->write_dst(dst.c_str()), 1);
     }
-    // Decodes the DST alone, without the reading sequence that would take the EDR itself.
+    // Decodes the DST and makes up its colours, without the reading sequence that would take
+    // the EDR itself.
     void open(Pattern& p) {
         const Bytes bytes = read_bytes(dst);
         ASSERT_EQ(read_dst_bytes(p, bytes.data(), bytes.size(), dst.c_str()), 1);
+        complete_colors(p);
         ASSERT_EQ(p.color_count, 3);
         made_up.clear();
         for (int i = 0; i < 3; ++i) made_up.push_back(p.colors[i].rgb);

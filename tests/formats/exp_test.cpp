@@ -5,12 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {
 
-int read(Pattern& p, const Bytes& b) { return read_exp_bytes(p, b.data(), b.size(), "t.exp"); }
+// As a file is read: the reader, then the colour top-up every format shares.
+int read(Pattern& p, const Bytes& b) {
+    return read_format_bytes(p, b.data(), b.size(), "t.exp", file_format("exp"));
+}
 
 using Entry = ExpectedEntry;
 
@@ -18,6 +23,8 @@ TEST(ExpReader, ReadsStitchJumpAndColourRecords) {
     ScopedPattern p;
     ASSERT_EQ(read(*p, {0x0A, 0x00, 0x80, 0x02, 0xF6, 0x00, 0x80, 0x01, 0x00, 0x0A}), 1);
     expect_entries(*p, {{STITCH, 1, 0}, {JUMP, 0, 0}, {COLOR, 0, 1}, {END, 0, 1}});
+    // The file carries no colours: the one block sewn gets a made-up one (the colour change
+    // has no stitch after it).
     ASSERT_EQ(p->color_count, 1);
     EXPECT_STREQ(p->colors[0].description, "Random");
     EXPECT_STREQ(p->colors[0].catalog_number, "");
@@ -29,7 +36,7 @@ TEST(ExpReader, EscapeWithOtherSecondByteIsAStitch) {
     ScopedPattern p;
     ASSERT_EQ(read(*p, {0x80, 0x7F, 0x80, 0x04, 0x01, 0xFF}), 1);
     expect_entries(*p, {{STITCH, -12.8, 12.7}, {JUMP, -12.7, 12.6}, {END, -12.7, 12.6}});
-    EXPECT_EQ(p->color_count, 0);
+    EXPECT_EQ(p->color_count, 1);
 }
 
 // Short and cut files: the END entry always closes the design; dropped bytes are reported.
@@ -37,14 +44,15 @@ TEST(ExpReader, ReportsRecordsCutByTheEndOfTheFile) {
     struct Case {
         Bytes bytes;
         int entries;
+        int colours;          // one for a design with a stitch, none without
         const char* warning;  // nullptr: none
     } cases[] = {
-        {{}, 1, nullptr},
-        {{0x1A}, 1, nullptr},  // the writer's end byte
-        {{0x0A, 0x00, 0x1A}, 2, nullptr},
-        {{0x05}, 1, "t.exp ends inside a stitch record; the partial record was dropped"},
-        {{0x0A, 0x00, 0x80, 0x01, 0x05}, 2, "t.exp ends inside a colour change;"},
-        {{0x80, 0x02}, 1, "t.exp ends inside a jump;"},
+        {{}, 1, 0, nullptr},
+        {{0x1A}, 1, 0, nullptr},  // the writer's end byte
+        {{0x0A, 0x00, 0x1A}, 2, 1, nullptr},
+        {{0x05}, 1, 0, "t.exp ends inside a stitch record; the partial record was dropped"},
+        {{0x0A, 0x00, 0x80, 0x01, 0x05}, 2, 1, "t.exp ends inside a colour change;"},
+        {{0x80, 0x02}, 1, 0, "t.exp ends inside a jump;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.size());
@@ -52,7 +60,7 @@ TEST(ExpReader, ReportsRecordsCutByTheEndOfTheFile) {
         ASSERT_EQ(read(*p, c.bytes), 1);
         ASSERT_EQ(p->stitch_count, c.entries);
         EXPECT_EQ(p->stitchlist[c.entries - 1].type, END);
-        EXPECT_EQ(p->color_count, 0);  // a cut colour change adds no colour
+        EXPECT_EQ(p->color_count, c.colours);  // a cut colour change adds no block
         if (c.warning) {
             EXPECT_EQ(log_text(*p).rfind(std::string("Warning: ") + c.warning, 0), 0u)
                 << log_text(*p);
@@ -196,7 +204,25 @@ TEST(ExpWriter, WrittenFilesReadBack) {
         EXPECT_NEAR(q->stitchlist[i].y, round_to_int(p->stitchlist[i].y * 10) / 10.0, 1e-9);
     }
     EXPECT_EQ(q->stitchlist[q->stitch_count - 1].type, END);
-    EXPECT_EQ(q->color_count, 1);
+    EXPECT_EQ(q->color_count, 2);  // one colour change: two blocks, two colours
+}
+
+// EXP files carry no colours: a design with N colour changes opens with N + 1 made-up ones.
+TEST(ExpReader, EveryColourBlockGetsAColour) {
+    ScratchDir dir;
+    const std::string path = dir.path("changes.exp");
+    ScopedPattern p;
+    for (int block = 0; block < 5; ++block) {
+        if (block > 0) p->add_stitch_abs(block, 0, COLOR, 0);
+        p->add_stitch_abs(block, 1, STITCH, 0);
+    }
+    p->add_stitch_abs(4, 1, END, 0);
+    ASSERT_EQ(p->write_exp(path.c_str()), 1);
+    ScopedPattern q;
+    ASSERT_EQ(q->read_exp(path.c_str()), 1);
+    ASSERT_EQ(count_type(*q, COLOR), 4);
+    ASSERT_EQ(q->color_count, 5);
+    for (int i = 0; i < 5; ++i) EXPECT_STREQ(q->colors[i].description, "Random");
 }
 
 TEST(ExpWriter, RefusesAnEmptyDesignAndAnUncreatableFile) {

@@ -147,7 +147,8 @@ TEST(HostileInput, EachIsRefusedWithItsReason) {
         {"DST of a million colour changes",
          [](const ScratchDir& d) {
              Bytes bytes(512, ' ');
-             for (int i = 0; i <= MAX_COLORS; ++i) append(bytes, {0, 0, 0xC3});
+             // A stitch in every block, so every block asks for a colour.
+             for (int i = 0; i <= MAX_COLORS; ++i) append(bytes, {0, 0, 0x03, 0, 0, 0xC3});
              write_bytes(d.path("colours.dst"), bytes);
              return open_reason(d.path("colours.dst"));
          },

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "report/format_error.h"
 #include "support/corpus_checks.h"
 #include "support/test_support.h"
@@ -41,7 +43,10 @@ Bytes jef_file(const std::vector<int32_t>& indices, const Bytes& stream) {
     return b;
 }
 
-int read(Pattern& p, const Bytes& b) { return read_jef_bytes(p, b.data(), b.size(), "t.jef"); }
+// As a file is read: the reader, then the colour top-up every format shares.
+int read(Pattern& p, const Bytes& b) {
+    return read_format_bytes(p, b.data(), b.size(), "t.jef", file_format("jef"));
+}
 
 TEST(JefReader, DecodesStitchesJumpsColourChangesAndTheEndMark) {
     Bytes stream = {0x80, 0x02, 0x00, 0x00,  // a jump of no length, as real files open a run
@@ -100,7 +105,7 @@ TEST(JefReader, ReportsDamagedFiles) {
     Bytes cut_at_record(good.begin(), good.end() - 6);
     Bytes cut_in_record(good.begin(), good.end() - 4);
     Bytes unknown_mark = jef_file({1}, {0x80, 0x07, 0x0A, 0x0B, 0x80, 0x10});
-    Bytes no_colours = jef_file({}, {0x80, 0x01, 0x00, 0x00, 0x80, 0x10});
+    Bytes no_colours = jef_file({}, {0x80, 0x01, 0x00, 0x00, 0x0A, 0x0B, 0x80, 0x10});
     struct Case {
         const char* what;
         Bytes bytes;
@@ -118,7 +123,7 @@ TEST(JefReader, ReportsDamagedFiles) {
         {"stream cut in a record", cut_in_record, 1, "ends inside a stitch record", 2, 2},
         {"colour count beyond the room", with(24, 0xFFFFFFFF), 1, "has room for 2", 3, 2},
         {"unknown mark", unknown_mark, 1, "a mark of unknown meaning (1)", 3, 1},
-        {"more blocks than colours", no_colours, 1, "has 2 colour blocks but names 0", 2, 2},
+        {"more blocks than colours", no_colours, 1, "has 2 colour blocks but names 0", 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

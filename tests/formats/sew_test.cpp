@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "formats/jef.h"
 #include "report/format_error.h"
 #include "support/corpus_checks.h"
@@ -32,7 +34,10 @@ Bytes sew_file(const std::vector<int>& indices, const Bytes& stream) {
     return b;
 }
 
-int read(Pattern& p, const Bytes& b) { return read_sew_bytes(p, b.data(), b.size(), "t.sew"); }
+// As a file is read: the reader, then the colour top-up every format shares.
+int read(Pattern& p, const Bytes& b) {
+    return read_format_bytes(p, b.data(), b.size(), "t.sew", file_format("sew"));
+}
 
 // The stream starts 17.5 mm left of and 9.9 mm above the hoop centre.
 TEST(SewReader, ReadsTheJefStreamFromTheHoopsStartingPoint) {
@@ -78,8 +83,8 @@ TEST(SewReader, ReportsDamagedFiles) {
         {"stream cut", Bytes(good.begin(), good.begin() + 7546), 1, "ends before its end mark", 2,
          1},
         {"13 colours", many, 1, "a SEW file holds at most 12", 1, 12},
-        {"more blocks than colours", sew_file({}, {0x80, 0x01, 0, 0, 0x80, 0x10}), 1,
-         "has 2 colour blocks but names 0", 2, 2},
+        {"more blocks than colours", sew_file({}, {0x80, 0x01, 0, 0, 0x0A, 0x0B, 0x80, 0x10}), 1,
+         "has 2 colour blocks but names 0", 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -48,8 +48,10 @@ TEST_F(LetterCli, WritesTheLetteringAtTheOriginWithYFlipped) {
     ASSERT_EQ(run_letter("--passes 1 --height 20 O " + out_), 0);
     ScopedPattern p;
     ASSERT_EQ(p->read_csv(out_.c_str()), 1);
-    ASSERT_EQ(p->color_count, 1);
+    // The colour change opens block 1; block 0, empty, takes the same colour.
+    ASSERT_EQ(p->color_count, 2);
     EXPECT_STREQ(p->colors[0].description, "Text Color");
+    EXPECT_STREQ(p->colors[1].description, "Text Color");
     ASSERT_GT(p->stitch_count, 2);
     EXPECT_EQ(p->stitchlist[0].type, COLOR);
     EXPECT_EQ(p->stitchlist[0].x, 0);

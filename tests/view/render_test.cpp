@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 
+#include "pattern/thread_blocks.h"
 #include "view/idle_drawing.h"
 
 namespace {
@@ -158,8 +159,9 @@ TEST(RenderStitches, ThreadColoursAtStitchesWhiteElsewhere) {
     }
 }
 
-TEST(RenderStitches, BlocksBeyondTheColourTableAreDrawn) {
-    // Three blocks, one colour: blocks 1 and 2 get random colours (never left out).
+TEST(RenderStitches, BlocksBeyondTheColourTableKeepTheirStandIns) {
+    // Three blocks, one colour: blocks 1 and 2 are drawn in stand-ins of their own, the same
+    // in the image and directly (never left out, never a new colour on the next paint).
     ScopedPattern p;
     build(*p,
           {{STITCH, 0, 0},
@@ -177,15 +179,16 @@ TEST(RenderStitches, BlocksBeyondTheColourTableAreDrawn) {
         s.renderer.background_drawing = image;
         image ? s.paint() : s.draw();
         EXPECT_EQ(s.at(20, 0), rgb_of(RED));
-        EXPECT_NE(s.at(40, 20), WHITE);
-        EXPECT_NE(s.at(20, 40), WHITE);
+        EXPECT_EQ(s.at(40, 20), rgb_of(block_rgb(*p, 1)));
+        EXPECT_EQ(s.at(20, 40), rgb_of(block_rgb(*p, 2)));
+        EXPECT_NE(s.at(40, 20), s.at(20, 40));
 
         Screen e(*empty_table, 200);
         e.renderer.overlays = false;
         e.renderer.background_drawing = image;
         image ? e.paint() : e.draw();
-        EXPECT_NE(e.at(20, 0), WHITE);
-        EXPECT_NE(e.at(40, 20), WHITE);
+        EXPECT_EQ(e.at(20, 0), rgb_of(block_rgb(*empty_table, 0)));
+        EXPECT_EQ(e.at(40, 20), rgb_of(block_rgb(*empty_table, 0)));
     }
 }
 

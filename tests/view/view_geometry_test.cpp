@@ -24,6 +24,34 @@ ViewGeometry window(int width, int height, double zoom = 1.0) {
     return g;
 }
 
+// A hoop counts as content: the view holds its field (and a margin) around the design, and
+// knows whether the design lies inside it.
+TEST(ViewGeometry, HoopWidensWhatTheViewShows) {
+    Design d({{-30, -10}, {30, 20}});
+    ViewGeometry g = window(800, 600);
+    g.hoop = HoopSize{100, 100};
+    g.update_content_size(d.pattern.get());
+    EXPECT_TRUE(g.hoop_fits);
+    const double margin = 3;  // 3 % of the larger side
+    EXPECT_EQ(g.content_width, round_to_int((100 + 2 * margin) * 96 / 25.4));
+    EXPECT_EQ(g.content_height, g.content_width);
+    const IntRect field = g.box_to_client(g.hoop.field());
+    EXPECT_GT(field.left, g.frame_margin.x);
+    EXPECT_LT(field.bottom, g.frame_margin.y + g.content_height);
+
+    g.hoop = HoopSize{40, 40};  // the design reaches past this field
+    g.update_content_size(d.pattern.get());
+    EXPECT_FALSE(g.hoop_fits);
+    const BoundingBox shown = g.shown_extents(d.pattern.get());
+    EXPECT_DOUBLE_EQ(shown.left, -30);
+    EXPECT_DOUBLE_EQ(shown.top, 20 + 1.2);
+    EXPECT_DOUBLE_EQ(shown.bottom, -20 - 1.2);
+
+    ScopedPattern empty;  // an empty design shows the hoop alone
+    const BoundingBox alone = g.shown_extents(*empty);
+    EXPECT_DOUBLE_EQ(alone.top, 20 + 1.2);
+}
+
 TEST(ViewGeometry, SmallDesignIsCentredAndMapsBothWays) {
     Design d({{0, 0}, {100, 50}});
     ViewGeometry g = window(800, 600);

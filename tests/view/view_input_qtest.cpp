@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -334,6 +337,51 @@ private slots:
         QCOMPARE(f.doc.IsModified(), count != 20);
     }
 
+    // Ctrl + wheel zooms as Zoom In and Out do, about the point under the cursor; the
+    // wheel alone scrolls, with Shift sideways; a middle-button drag moves the design with
+    // the mouse.
+    void wheelZoomsAndScrollsAndTheMiddleButtonPans() {
+        Fixture f(200);  // 995 mm long: room to scroll
+        QVERIFY(f.exposed());
+        f.view->OnZoomActualSize();
+        // On the design's middle line: the design is lower than the window, so only that
+        // line can stay where it is vertically.
+        const QPoint at(150, f.view->design_to_client(0, 5).y);
+        auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent event(at, f.port()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.port(), &event);
+        };
+        const double tolerance = 1.5 / f.view->geometry.pixels_per_mm;
+        for (int delta : {120, 120, -120, 240}) {
+            const DesignPoint under = f.view->client_to_design(at.x(), at.y());
+            const double zoom = f.view->geometry.zoom;
+            wheel(delta, Qt::ControlModifier);
+            QCOMPARE(f.view->geometry.zoom, zoom * std::pow(1.25, delta / 120.0));
+            const DesignPoint now = f.view->client_to_design(at.x(), at.y());
+            QVERIFY2(std::hypot(now.x - under.x, now.y - under.y) <
+                         tolerance + 1.5 / f.view->geometry.pixels_per_mm,
+                     qPrintable(QStringLiteral("wheel %1").arg(delta)));
+        }
+
+        const double zoom = f.view->geometry.zoom;
+        const QPoint before = f.view->GetScrollPosition();
+        wheel(-120, Qt::NoModifier);  // scrolls (up and down: this design has no room for it)
+        QCOMPARE(f.view->geometry.zoom, zoom);
+        wheel(-120, Qt::ShiftModifier);  // sideways
+        QVERIFY(f.view->GetScrollPosition().x() > before.x());
+
+        const QPoint start = f.view->GetScrollPosition();
+        QTest::mousePress(f.port(), Qt::MiddleButton, Qt::NoModifier, QPoint(200, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(170, 100),
+                         f.port()->mapToGlobal(QPointF(170, 100)), Qt::NoButton, Qt::MiddleButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(f.port(), &move);
+        QTest::mouseRelease(f.port(), Qt::MiddleButton, Qt::NoModifier, QPoint(170, 100));
+        QCOMPARE(f.view->GetScrollPosition().x(), start.x() + 30);
+        QCOMPARE(f.p().count_selected(), 0);  // no edit on the way
+    }
+
     void contextMenuCommands_data() {
         QTest::addColumn<bool>("on_entry");
         QTest::newRow("on empty space nothing changes") << false;
@@ -343,7 +391,7 @@ private slots:
         QFETCH(bool, on_entry);
         Fixture f;
         QVERIFY(f.exposed());
-        bool change_color_greyed = false;
+        bool change_color_greyed = false;  // offered only on an entry, for its block
         QTimer::singleShot(0, [&] {
             QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
@@ -357,7 +405,7 @@ private slots:
         const QPoint at = on_entry ? f.at_line(7) : QPoint(3, 3);
         QTest::mousePress(f.port(), Qt::RightButton, Qt::NoModifier, at);
         QTest::mouseRelease(f.port(), Qt::RightButton, Qt::NoModifier, at);
-        QVERIFY(change_color_greyed);
+        QCOMPARE(change_color_greyed, !on_entry);
         QCOMPARE(f.view->context_point, at);
         int jumps = 0;
         for (int i = 0; i < f.p().stitch_count; ++i) jumps += f.p().stitchlist[i].type == JUMP;

@@ -229,10 +229,16 @@ private slots:
         run(ID_WINDOW_NEW);
         run(ID_WINDOW_SPLIT);
         IdleDrawingQueue* queue = &app_->idle_queue();
-        for (CEmbroideryDoc* doc : app_->documents())
-            for (DocumentView* v : doc->views())
-                QCOMPARE(dynamic_cast<CEmbroideryView*>(v)->renderer.idle_queue, queue);
-        QCOMPARE(app_->documents().front()->views().size(), size_t(3));
+        int windows = 0;  // the thread list follows the document too, but draws no design
+        for (CEmbroideryDoc* doc : app_->documents()) {
+            for (DocumentView* v : doc->views()) {
+                if (auto* view = dynamic_cast<CEmbroideryView*>(v)) {
+                    QCOMPARE(view->renderer.idle_queue, queue);
+                    ++windows;
+                }
+            }
+        }
+        QCOMPARE(windows, 3);
     }
 
     void overlayHintsKeepTheDesignImage() {

@@ -200,6 +200,13 @@ LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSett
 }
 
 void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y) {
+    int changes = 0;
+    for (int i = 0; i < design.stitch_count; ++i) changes += design.stitchlist[i].type == COLOR;
+    if (lettering.color_count > 0) {
+        const ColorEntry& c = lettering.colors[0];
+        while (design.color_count < changes + 1)
+            design.add_color(c.rgb, c.description, c.catalog_number);
+    }
     for (int i = 0; i < lettering.stitch_count; ++i) {
         const StitchEntry& e = lettering.stitchlist[i];
         design.add_stitch_before_end(e.x + pos_x, pos_y - e.y, e.type, 1);

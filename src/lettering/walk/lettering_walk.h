@@ -94,5 +94,8 @@ LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSett
 
 // Appends every entry of `lettering` to `design` at (x + pos_x, pos_y - y), selected, and
 // then its colours: (pos_x, pos_y) is the top-left corner of the text cell, y upwards.
-// A final END entry of the design stays last.
+// A final END entry of the design stays last. The lettering's colour change opens a block
+// after every colour change of the design; blocks before it that have no colour (the empty
+// block 0 of a design without entries, or one a final colour change opens) take the
+// lettering's colour, so the text is sewn in its own colour.
 void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y);

@@ -354,4 +354,36 @@ TEST_F(LetteringWalk, AppendPlacesTheCellCornerAtThePositionWithYFlipped) {
     EXPECT_EQ(design->stitchlist[8].y, -3);
 }
 
+// The text's block is the one its colour change opens: on an empty design that is block 1,
+// and on a design whose last colour change has no stitch after it, the block after that.
+TEST_F(LetteringWalk, AppendedTextIsSewnInItsOwnColour) {
+    ScopedPattern lettering;
+    lettering->add_color(0x00ff00, "Text Color", "");
+    lettering->add_stitch_abs(0, 0, COLOR, 1);
+    lettering->add_stitch_abs(4, 3, STITCH, 1);
+    struct Case {
+        const char* what;
+        int design_colour_changes;  // after one stitch; 0: an empty design
+        int colours_after;
+    } cases[] = {{"empty design", -1, 2}, {"one block", 0, 2}, {"final colour change", 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedPattern design;
+        if (c.design_colour_changes >= 0) {
+            design->add_color(0xff, "Red", "");
+            design->add_stitch_abs(1, 1, STITCH, 0);
+        }
+        for (int i = 0; i < c.design_colour_changes; ++i) design->add_stitch_abs(1, 1, COLOR, 0);
+        AppendLettering(*design, *lettering, 0, 0);
+        ASSERT_EQ(design->color_count, c.colours_after);
+        int block = 0;
+        for (int i = 0; i < design->stitch_count; ++i) {
+            block += design->stitchlist[i].type == COLOR;
+            if (design->stitchlist[i].type == STITCH && design->stitchlist[i].selected) {
+                EXPECT_EQ(design->colors[block].rgb, 0x00ff00);
+            }
+        }
+    }
+}
+
 }  // namespace
