@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
+
+#include "pattern/edit_record.h"
 
 // Running out of memory in the design record is fatal: one line names the routine.
 [[noreturn]] static void fatal(const char* message) {
@@ -329,26 +332,71 @@ int Pattern::add_stitch_rel(double dx, double dy, int type, int selected) {
     return add_stitch_abs(dx, dy, type, selected);
 }
 
+void Pattern::reserve_stitches(int count) {
+    if (count <= stitch_capacity) return;
+    // Whole steps, as single appends grow, so a bulk append leaves the usual room behind.
+    const long long steps = (static_cast<long long>(count) + STITCH_STEP - 1) / STITCH_STEP;
+    if (steps * STITCH_STEP > INT_MAX) fatal("ERROR: table too long to grow.\n");
+    int grown = static_cast<int>(steps * STITCH_STEP);
+    const size_t bytes = sizeof(StitchEntry) * static_cast<size_t>(grown);
+    auto* moved = static_cast<StitchEntry*>(std::realloc(stitchlist, bytes));
+    if (!moved) {
+        char line[100];
+        std::snprintf(line, sizeof line,
+                      "ERROR: failed to realloc %zu bytes in reserve_stitches().\n", bytes);
+        fatal(line);
+    }
+    stitchlist = moved;
+    stitch_capacity = grown;
+}
+
 // An END entry that closes the design stays its last entry, whatever is added: entries
 // after it would be out of a machine's reach.
-int Pattern::insert_stitch(int index, double x, double y, int type, int selected) {
+int Pattern::insert_stitch(int index, double x, double y, int type, int selected,
+                           EditRecord* record) {
     const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
     const int last = closed ? stitch_count - 1 : stitch_count;
     if (index < 0) index = 0;
     if (index > last) index = last;
-    add_stitch_abs(x, y, type, selected);
-    if (index < stitch_count - 1) move_last_stitch_to(index);
-    if (closed && index == stitch_count - 2) {
+    StitchEntry entries[2] = {};
+    entries[0].type = type;
+    entries[0].x = x;
+    entries[0].y = y;
+    entries[0].selected = static_cast<uint8_t>(selected);
+    StitchSplices change;
+    if (closed && index == last) {
         // The END entry follows the new last entry, so it still marks where sewing ends.
-        stitchlist[stitch_count - 1].x = x;
-        stitchlist[stitch_count - 1].y = y;
+        entries[1] = stitchlist[last];
+        entries[1].x = x;
+        entries[1].y = y;
+        change.replace(index, 1, entries, 2);
+    } else {
+        change.insert(index, entries, 1);
     }
+    change_stitches(*this, std::move(change), record);
     return index;
 }
 
 int Pattern::add_stitch_before_end(double x, double y, int type, int selected) {
     insert_stitch(stitch_count, x, y, type, selected);
     return stitch_count;
+}
+
+void Pattern::add_stitches_before_end(const StitchEntry* entries, int count, EditRecord* record) {
+    if (count <= 0) return;
+    const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
+    StitchSplices change;
+    if (closed) {
+        // The END entry goes after them, onto the last; the two replacements join into one.
+        StitchEntry end = stitchlist[stitch_count - 1];
+        end.x = entries[count - 1].x;
+        end.y = entries[count - 1].y;
+        change.replace(stitch_count - 1, 1, entries, count);
+        change.replace(stitch_count, 0, &end, 1);
+    } else {
+        change.insert(stitch_count, entries, count);
+    }
+    change_stitches(*this, std::move(change), record);
 }
 
 void Pattern::close_with_end() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -146,11 +147,18 @@ LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSett
     return result;
 }
 
-void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y) {
-    for (int i = 0; i < lettering.stitch_count; ++i) {
+void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y,
+                     EditRecord* record) {
+    std::vector<StitchEntry> placed(static_cast<size_t>(std::max(lettering.stitch_count, 0)));
+    for (size_t i = 0; i < placed.size(); ++i) {
         const StitchEntry& e = lettering.stitchlist[i];
-        design.add_stitch_before_end(e.x + pos_x, pos_y - e.y, e.type, 1);
+        placed[i] = StitchEntry{};
+        placed[i].type = e.type;
+        placed[i].x = e.x + pos_x;
+        placed[i].y = pos_y - e.y;
+        placed[i].selected = 1;
     }
+    design.add_stitches_before_end(placed.data(), static_cast<int>(placed.size()), record);
     for (int i = 0; i < lettering.color_count; ++i) {
         const ColorEntry& c = lettering.colors[i];
         design.add_color(c.rgb, c.description, c.catalog_number);

@@ -80,5 +80,6 @@ LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSett
 
 // Appends every entry of `lettering` to `design` at (x + pos_x, pos_y - y), selected, and
 // then its colours: (pos_x, pos_y) is the top-left corner of the text cell, y upwards.
-// A final END entry of the design stays last.
-void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y);
+// A final END entry of the design stays last. `record`, when given, learns what changed.
+void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y,
+                     EditRecord* record = nullptr);
