@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <string>
 
 #include "document/design_file_filter.h"
 #include "platform/file_dialog.h"
@@ -32,6 +33,7 @@ CEmbroideryDoc::~CEmbroideryDoc() { pattern.free_pattern(); }
 
 void CEmbroideryDoc::DeleteContents() {
     pattern.clear_pattern();
+    history_.clear();
     edit_mode = SELECT_MODE;
     pick_mode = LINES_MODE;
 }
@@ -64,6 +66,7 @@ bool CEmbroideryDoc::DoSave(const QString& path) {
         SetModifiedFlag(was_modified);
         return false;
     }
+    history_.set_clean();
     SetModifiedFlag(false);
     emit pathUsed(path);
     return true;
@@ -97,7 +100,6 @@ void CEmbroideryDoc::message_box(const std::string& text) {
 }
 
 void CEmbroideryDoc::OnUpdatingViews(int hint) {
-    if (hint == HINT_PATTERN_CHANGED || hint == HINT_SCALED) SetModifiedFlag(true);
     // Whatever edit changed the stitches, the size, colour and stitch panes follow it.
     if (hint == HINT_PATTERN_CHANGED) app_status_line().show_pattern(pattern);
 }
@@ -135,21 +137,25 @@ void CEmbroideryDoc::OnAnalyze() {
     UpdateAllViews(nullptr, HINT_REPAINT);
 }
 
-void CEmbroideryDoc::rescale(double factor, const char* status_text) {
-    app_status_line().set_message(status_text);
-    UpdateAllViews(nullptr, HINT_SAVE_CENTRE);
-    pattern.scale *= factor;
-    pattern.scale_pattern(factor);
-    OnStatistics();
-    app_status_line().set_ready();
-    app_status_line().show_pattern(pattern);
-    UpdateAllViews(nullptr, HINT_SCALED, &factor);
+void CEmbroideryDoc::rescale(double factor, const char* name, const char* status_text) {
+    run_edit(
+        name,
+        [&](EditRecord& record) {
+            app_status_line().set_message(status_text);
+            UpdateAllViews(nullptr, HINT_SAVE_CENTRE);
+            pattern.scale *= factor;
+            pattern.scale_pattern(factor, &record);
+            OnStatistics();
+            app_status_line().set_ready();
+            app_status_line().show_pattern(pattern);
+        },
+        HINT_SCALED, &factor);
 }
 
-void CEmbroideryDoc::OnEnlarge() { rescale(1.2, "Enlarging pattern."); }
+void CEmbroideryDoc::OnEnlarge() { rescale(1.2, "Enlarge", "Enlarging pattern."); }
 
-// The double nearest to 1/1.2, so Reduce undoes Enlarge.
-void CEmbroideryDoc::OnReduce() { rescale(0.8333333333333334, "Reducing pattern."); }
+// The double nearest to 1/1.2, so Reduce nearly reverses Enlarge (Undo reverses it exactly).
+void CEmbroideryDoc::OnReduce() { rescale(0.8333333333333334, "Reduce", "Reducing pattern."); }
 
 void CEmbroideryDoc::set_pick_mode(int mode) {
     pick_mode = mode;
@@ -161,9 +167,32 @@ void CEmbroideryDoc::set_edit_mode(int mode) {
     UpdateAllViews(nullptr, HINT_REPAINT);
 }
 
+void CEmbroideryDoc::OnEditSelectAll() {
+    pattern.select_all();
+    BoundingBox box = pattern.selected_extents(pick_mode);
+    UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    report_selection();
+}
+
+void CEmbroideryDoc::OnEditSelectNone() {
+    BoundingBox box = pattern.selected_extents(pick_mode);
+    pattern.clear_selection();
+    UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    report_selection();
+}
+
+void CEmbroideryDoc::report_selection() {
+    const int n = pattern.count_selected();
+    const std::string text = n == 0   ? std::string("No stitches selected")
+                             : n == 1 ? std::string("1 stitch selected")
+                                      : std::to_string(n) + " stitches selected";
+    app_status_line().set_message(text.c_str());
+}
+
 void CEmbroideryDoc::OnEditCopy() {
     Pattern& clipboard = clipboard_pattern();
     clipboard.clear_pattern();
+    clipboard.reserve_stitches(pattern.count_selected());
     for (int i = 0; i < pattern.stitch_count; ++i) {
         const StitchEntry& e = pattern.stitchlist[i];
         if (e.selected) clipboard.add_stitch_abs(e.x, e.y, e.type, 1);
@@ -171,19 +200,18 @@ void CEmbroideryDoc::OnEditCopy() {
 }
 
 void CEmbroideryDoc::OnEditCut() {
-    OnEditCopy();
-    pattern.delete_selected_stitches();
-    UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+    run_edit("Cut", [&](EditRecord& record) {
+        OnEditCopy();
+        pattern.delete_selected_stitches(&record);
+    });
 }
 
+// The clipboard's entries were made by Copy as Paste appends them: positions, types, selected.
 void CEmbroideryDoc::OnEditPaste() {
     const Pattern& clipboard = clipboard_pattern();
-    const int count = clipboard.stitch_count;
-    for (int i = 0; i < count; ++i) {
-        const StitchEntry e = clipboard.stitchlist[i];
-        pattern.add_stitch_before_end(e.x, e.y, e.type, 1);
-    }
-    UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+    run_edit("Paste", [&](EditRecord& record) {
+        pattern.add_stitches_before_end(clipboard.stitchlist, clipboard.stitch_count, &record);
+    });
 }
 
 bool CEmbroideryDoc::OnFileSave() {
@@ -239,6 +267,18 @@ bool CEmbroideryDoc::OnCommand(int id) {
         case ID_DELETE_MODE:
             set_edit_mode(DELETE_MODE);
             return true;
+        case ID_EDIT_UNDO:
+            OnEditUndo();
+            return true;
+        case ID_EDIT_REDO:
+            OnEditRedo();
+            return true;
+        case ID_EDIT_SELECT_ALL:
+            OnEditSelectAll();
+            return true;
+        case ID_EDIT_SELECT_NONE:
+            OnEditSelectNone();
+            return true;
         case ID_EDIT_COPY:
             OnEditCopy();
             return true;
@@ -281,6 +321,18 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
             return true;
         case ID_EDIT_PASTE:
             state.enabled = clipboard_pattern().stitch_count > 0;
+            return true;
+        case ID_EDIT_UNDO:
+            state.enabled = history_.can_undo();
+            if (state.enabled) state.text = "&Undo " + history_.undo_name();
+            return true;
+        case ID_EDIT_REDO:
+            state.enabled = history_.can_redo();
+            if (state.enabled) state.text = "&Redo " + history_.redo_name();
+            return true;
+        case ID_EDIT_SELECT_ALL:
+        case ID_EDIT_SELECT_NONE:
+            state.enabled = pattern.stitch_count > 0;
             return true;
         case ID_CLEAR_TEXT:
         case ID_STATISTICS:

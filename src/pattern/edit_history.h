@@ -31,6 +31,9 @@ public:
     // The names of the steps Undo and Redo would take; "" when there is none.
     const std::string& undo_name() const;
     const std::string& redo_name() const;
+    // The records Undo and Redo would take, or nullptr.
+    const EditRecord* next_undo() const { return can_undo() ? &steps_[done_ - 1].record : nullptr; }
+    const EditRecord* next_redo() const { return can_redo() ? &steps_[done_].record : nullptr; }
     // Takes the last done step back (or makes the first undone one again) on `p`; returns its
     // record, or nullptr when there is nothing to undo (redo).
     const EditRecord* undo(Pattern& p);

@@ -67,6 +67,11 @@ enum CommandId : int {
     ID_SHOW_JUMPS = 32796,
     ID_ADD_LETTERING = 32797,
 
+    // Undo history and selection (33000-33019)
+    ID_EDIT_REDO = 33000,
+    ID_EDIT_SELECT_ALL = 33001,
+    ID_EDIT_SELECT_NONE = 33002,
+
     // Status bar indicator panes 1-4
     ID_INDICATOR_SIZE = 59142,
     ID_INDICATOR_SCALE = 59143,

@@ -370,8 +370,9 @@ private slots:
         start();
         run(ID_FILE_NEW);
         CEmbroideryDoc* doc = active_document();
-        doc->pattern.add_stitch_abs(10, 10, STITCH, 1);
-        doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        doc->run_edit("Insert Stitch", [&](EditRecord& record) {
+            doc->pattern.insert_stitch(0, 10, 10, STITCH, 1, &record);
+        });
         QVERIFY(doc->IsModified());
 
         // Cancelled: nothing happens.

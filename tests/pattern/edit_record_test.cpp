@@ -5,64 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "lettering/walk/lettering_walk.h"
 #include "pattern/edit_history.h"
 #include "pattern/pattern.h"
+#include "support/design_snapshot.h"
 
 namespace {
-
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-bool same_entry(const StitchEntry& a, const StitchEntry& b) {
-    return a.type == b.type && a.selected == b.selected && same_bits(a.x, b.x) &&
-           same_bits(a.y, b.y) && same_bits(a.angle, b.angle) && same_bits(a.dangle, b.dangle) &&
-           same_bits(a.length, b.length);
-}
-
-// Everything of a design an edit may change.
-struct Snapshot {
-    std::vector<StitchEntry> entries;
-    int current;
-    double scale;
-    std::vector<std::tuple<int32_t, std::string, std::string>> colors;
-    std::vector<std::pair<std::string, std::string>> variables;
-    std::string messages;
-
-    explicit Snapshot(const Pattern& p)
-        : entries(p.stitchlist, p.stitchlist + p.stitch_count),
-          current(p.current_stitch),
-          scale(p.scale),
-          messages(p.messages.data ? p.messages.data : "") {
-        for (int i = 0; i < p.color_count; ++i)
-            colors.emplace_back(p.colors[i].rgb, p.colors[i].description,
-                                p.colors[i].catalog_number);
-        for (int i = 0; i < p.variable_count; ++i)
-            variables.emplace_back(p.variable_name[i], p.variable_value[i]);
-    }
-};
-
-// Names the first difference, or "" when the two are equal bit for bit.
-std::string difference(const Snapshot& a, const Snapshot& b) {
-    if (a.entries.size() != b.entries.size())
-        return "stitch_count " + std::to_string(a.entries.size()) + " vs " +
-               std::to_string(b.entries.size());
-    for (size_t i = 0; i < a.entries.size(); ++i)
-        if (!same_entry(a.entries[i], b.entries[i])) return "entry " + std::to_string(i);
-    if (a.current != b.current) return "current_stitch";
-    if (!same_bits(a.scale, b.scale)) return "scale";
-    if (a.colors != b.colors) return "colors";
-    if (a.variables != b.variables) return "variables";
-    if (a.messages != b.messages) return "messages";
-    return "";
-}
 
 // 40 entries in three colour blocks, some jumps, an END, entries 5-9 and 20-22 selected,
 // derived fields filled, two colours, a variable and a message.
@@ -156,12 +110,12 @@ class EveryEdit : public ::testing::TestWithParam<EditCase> {};
 TEST_P(EveryEdit, UndoRestoresTheDesignAndRedoTheEdit) {
     ScopedPattern p;
     fill_design(*p);
-    const Snapshot before(*p);
+    const DesignSnapshot before(*p);
     EditRecord record;
     record.begin(*p);
     GetParam().edit(*p, record);
     record.end(*p);
-    const Snapshot after(*p);
+    const DesignSnapshot after(*p);
     ASSERT_NE(difference(before, after), "") << "the edit changed nothing";
     EXPECT_FALSE(record.empty());
 
@@ -171,11 +125,11 @@ TEST_P(EveryEdit, UndoRestoresTheDesignAndRedoTheEdit) {
     p->current_stitch = 1;
     for (int round = 0; round < 2; ++round) {
         record.undo(*p);
-        EXPECT_EQ(difference(before, Snapshot(*p)), "") << "undo, round " << round;
+        EXPECT_EQ(difference(before, DesignSnapshot(*p)), "") << "undo, round " << round;
         record.undo(*p);  // a second undo changes nothing
-        EXPECT_EQ(difference(before, Snapshot(*p)), "");
+        EXPECT_EQ(difference(before, DesignSnapshot(*p)), "");
         record.redo(*p);
-        EXPECT_EQ(difference(after, Snapshot(*p)), "") << "redo, round " << round;
+        EXPECT_EQ(difference(after, DesignSnapshot(*p)), "") << "redo, round " << round;
     }
 }
 
@@ -203,7 +157,7 @@ TEST(EditRecord, SelectingAloneIsNotAnEdit) {
 TEST(EditRecord, EnlargeComesBackBitForBit) {
     ScopedPattern p;
     for (int i = 0; i < 1000; ++i) p->add_stitch_abs(i * 0.1 + 1.0 / 3, -i * 0.37, STITCH, 0);
-    const Snapshot before(*p);
+    const DesignSnapshot before(*p);
     int rounding = 0;
     for (int i = 0; i < p->stitch_count; ++i)
         rounding += p->stitchlist[i].x * 1.2 * 0.8333333333333334 != p->stitchlist[i].x;
@@ -213,7 +167,7 @@ TEST(EditRecord, EnlargeComesBackBitForBit) {
     p->scale_pattern(1.2, &record);
     record.end(*p);
     record.undo(*p);
-    EXPECT_EQ(difference(before, Snapshot(*p)), "");
+    EXPECT_EQ(difference(before, DesignSnapshot(*p)), "");
     // It holds the old positions only: two doubles an entry.
     EXPECT_LT(record.bytes(), 1000 * (sizeof(DesignPoint) + 4) + 4096);
 }
@@ -304,9 +258,9 @@ TEST(EditHistory, UndoRedoAndTheSavedState) {
         r.end(*p);
         return history.push(name, std::move(r));
     };
-    const Snapshot opened(*p);
+    const DesignSnapshot opened(*p);
     push("Delete Stitch", [&](EditRecord& r) { p->delete_stitch(1, &r); });
-    const Snapshot saved(*p);
+    const DesignSnapshot saved(*p);
     history.set_clean();
     push("Move Stitches", [&](EditRecord& r) { p->move_selection(1, 1, LINES_MODE, &r); });
     EXPECT_FALSE(history.is_clean());
@@ -315,10 +269,10 @@ TEST(EditHistory, UndoRedoAndTheSavedState) {
 
     ASSERT_NE(history.undo(*p), nullptr);
     EXPECT_TRUE(history.is_clean());
-    EXPECT_EQ(difference(saved, Snapshot(*p)), "");
+    EXPECT_EQ(difference(saved, DesignSnapshot(*p)), "");
     EXPECT_EQ(history.redo_name(), "Move Stitches");
     history.undo(*p);
-    EXPECT_EQ(difference(opened, Snapshot(*p)), "");
+    EXPECT_EQ(difference(opened, DesignSnapshot(*p)), "");
     EXPECT_FALSE(history.is_clean());
     history.redo(*p);
     EXPECT_TRUE(history.is_clean());
