@@ -20,6 +20,8 @@ public:
     void replace(int at, int removed, const StitchEntry* entries, int inserted);
     void remove(int at, int count) { replace(at, count, nullptr, 0); }
     void insert(int at, const StitchEntry* entries, int count) { replace(at, 0, entries, count); }
+    // Room for so many inserted entries, so a large insertion is copied once.
+    void reserve(size_t entries) { entries_.reserve(entries); }
 
     bool empty() const { return splices_.empty(); }
     size_t bytes() const;

@@ -391,6 +391,7 @@ void Pattern::add_stitches_before_end(const StitchEntry* entries, int count, Edi
         StitchEntry end = stitchlist[stitch_count - 1];
         end.x = entries[count - 1].x;
         end.y = entries[count - 1].y;
+        change.reserve(static_cast<size_t>(count) + 1);
         change.replace(stitch_count - 1, 1, entries, count);
         change.replace(stitch_count, 0, &end, 1);
     } else {
