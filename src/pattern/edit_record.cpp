@@ -11,13 +11,27 @@
 
 void StitchSplices::replace(int at, int removed, const StitchEntry* entries, int inserted) {
     if (removed == 0 && inserted == 0) return;
-    if (!splices_.empty() && splices_.back().at + splices_.back().removed == at) {
+    if (!splices_.empty() && !splices_.back().borrowed &&
+        splices_.back().at + splices_.back().removed == at) {
         splices_.back().removed += removed;
         splices_.back().inserted += inserted;
     } else {
-        splices_.push_back({at, removed, inserted});
+        splices_.push_back({at, removed, inserted, nullptr});
     }
     entries_.insert(entries_.end(), entries, entries + inserted);
+}
+
+void StitchSplices::replace_borrowed(int at, int removed, const StitchEntry* entries,
+                                     int inserted) {
+    if (removed == 0 && inserted == 0) return;
+    splices_.push_back({at, removed, inserted, inserted > 0 ? entries : nullptr});
+}
+
+const StitchEntry* StitchSplices::take_inserted(const Splice& s, const StitchEntry*& owned) {
+    if (s.borrowed) return s.borrowed;
+    const StitchEntry* from = owned;
+    owned += s.inserted;
+    return from;
 }
 
 size_t StitchSplices::bytes() const {
@@ -51,11 +65,8 @@ void StitchSplices::apply(Pattern& p) {
     for (const Splice& s : splices_)
         out.insert(out.end(), p.stitchlist + s.at, p.stitchlist + s.at + s.removed);
     std::vector<const StitchEntry*> inserted_from(count);
-    const StitchEntry* next = entries_.data();
-    for (int j = 0; j < count; ++j) {
-        inserted_from[j] = next;
-        next += splices_[j].inserted;
-    }
+    const StitchEntry* owned = entries_.data();
+    for (int j = 0; j < count; ++j) inserted_from[j] = take_inserted(splices_[j], owned);
 
     // Copies stretch j from `from` to its place in `to`, and splice j's entries to theirs.
     auto move_stretch = [&](StitchEntry* to, const StitchEntry* from, int j) {
@@ -106,6 +117,7 @@ void StitchSplices::apply(Pattern& p) {
         Splice& s = splices_[j];
         s.at += static_cast<int>(shift[j]);
         std::swap(s.removed, s.inserted);
+        s.borrowed = nullptr;
     }
     entries_.swap(out);
 }
@@ -166,7 +178,8 @@ StitchSplices StitchSplices::chain(const StitchSplices& first, const StitchSplic
     int kept_left = 0;       // X entries `first` keeps before splice f
     bool in_splice = false;  // walking the entries splice f inserted
     int new_left = 0;        // of which so many are still to walk
-    const StitchEntry* new_at = first.entries_.data();
+    const StitchEntry* new_at = nullptr;
+    const StitchEntry* first_owned = first.entries_.data();
     bool at_end = first.splices_.empty();  // past the last splice of `first`: all kept
     if (!at_end) kept_left = first.splices_[0].at;
 
@@ -184,6 +197,7 @@ StitchSplices StitchSplices::chain(const StitchSplices& first, const StitchSplic
                 out.remove(s.removed);
                 x_next = s.at + s.removed;
                 new_left = s.inserted;
+                new_at = take_inserted(s, first_owned);
                 in_splice = true;
             }
             if (in_splice) {
@@ -209,11 +223,10 @@ StitchSplices StitchSplices::chain(const StitchSplices& first, const StitchSplic
     };
 
     int y = 0;
-    const StitchEntry* then_at = then.entries_.data();
+    const StitchEntry* then_owned = then.entries_.data();
     for (const Splice& t : then.splices_) {
         walk(t.at - y, true);
-        out.insert(then_at, t.inserted);
-        then_at += t.inserted;
+        out.insert(take_inserted(t, then_owned), t.inserted);
         walk(t.removed, false);
         y = t.at + t.removed;
     }

@@ -20,8 +20,9 @@ public:
     void replace(int at, int removed, const StitchEntry* entries, int inserted);
     void remove(int at, int count) { replace(at, count, nullptr, 0); }
     void insert(int at, const StitchEntry* entries, int count) { replace(at, 0, entries, count); }
-    // Room for so many inserted entries, so a large insertion is copied once.
-    void reserve(size_t entries) { entries_.reserve(entries); }
+    // As replace(), but the entries are read where they are, when the splices are applied
+    // (so they must stay until then): a large insertion is not copied twice.
+    void replace_borrowed(int at, int removed, const StitchEntry* entries, int inserted);
 
     bool empty() const { return splices_.empty(); }
     size_t bytes() const;
@@ -37,8 +38,11 @@ private:
     struct Splice {
         int at;
         int removed;
-        int inserted;  // the next entries of entries_
+        int inserted;                 // the next entries of entries_, unless borrowed
+        const StitchEntry* borrowed;  // the caller's, until applied
     };
+    // Where splice `s`'s entries are; `owned` walks entries_ splice by splice.
+    static const StitchEntry* take_inserted(const Splice& s, const StitchEntry*& owned);
     std::vector<Splice> splices_;
     std::vector<StitchEntry> entries_;
 };

@@ -387,15 +387,14 @@ void Pattern::add_stitches_before_end(const StitchEntry* entries, int count, Edi
     const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
     StitchSplices change;
     if (closed) {
-        // The END entry goes after them, onto the last; the two replacements join into one.
+        // The END entry goes after them, onto the last.
         StitchEntry end = stitchlist[stitch_count - 1];
         end.x = entries[count - 1].x;
         end.y = entries[count - 1].y;
-        change.reserve(static_cast<size_t>(count) + 1);
-        change.replace(stitch_count - 1, 1, entries, count);
+        change.replace_borrowed(stitch_count - 1, 1, entries, count);
         change.replace(stitch_count, 0, &end, 1);
     } else {
-        change.insert(stitch_count, entries, count);
+        change.replace_borrowed(stitch_count, 0, entries, count);
     }
     change_stitches(*this, std::move(change), record);
 }

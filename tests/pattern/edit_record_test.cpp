@@ -205,12 +205,21 @@ TEST(StitchSplices, ApplyAndChainAgreeWithAListModel) {
         }
         return s;
     };
-    auto to_splices = [](const std::vector<std::tuple<int, int, std::vector<int>>>& s) {
+    // Every other list borrows its entries, which must then live until it is applied.
+    std::vector<std::vector<StitchEntry>> lent;
+    auto to_splices = [&](const std::vector<std::tuple<int, int, std::vector<int>>>& s) {
         StitchSplices out;
+        const bool borrow = pick(2) == 0;
         for (const auto& [at, removed, inserted] : s) {
             std::vector<StitchEntry> entries(inserted.size(), StitchEntry{});
             for (size_t i = 0; i < inserted.size(); ++i) entries[i].type = inserted[i];
-            out.replace(at, removed, entries.data(), static_cast<int>(entries.size()));
+            const int n = static_cast<int>(entries.size());
+            if (borrow) {
+                lent.push_back(std::move(entries));
+                out.replace_borrowed(at, removed, lent.back().data(), n);
+            } else {
+                out.replace(at, removed, entries.data(), n);
+            }
         }
         return out;
     };
@@ -220,6 +229,7 @@ TEST(StitchSplices, ApplyAndChainAgreeWithAListModel) {
         return v;
     };
     for (int trial = 0; trial < 2000; ++trial) {
+        lent.clear();
         ScopedPattern p;
         const int n = pick(12);
         std::vector<int> list;
