@@ -44,17 +44,20 @@ void CEmbroideryDoc::step_history(bool forward) {
     const double from = forward ? step->scale_before() : step->scale_after();
     const double to = forward ? step->scale_after() : step->scale_before();
     const bool rescaled = from != to && from != 0;
+    const int selected = pattern.count_selected();
     if (rescaled) UpdateAllViews(nullptr, HINT_SAVE_CENTRE);
     if (forward)
         history_.redo(pattern);
     else
         history_.undo(pattern);
     follow_history();
-    app_status_line().show_pattern(pattern);
     if (rescaled) {
+        app_status_line().show_pattern(pattern);
         double factor = to / from;
         UpdateAllViews(nullptr, HINT_SCALED, &factor);
     } else {
-        UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);  // which refreshes the panes
     }
+    // The step brought back the selection of its moment: the message pane follows it.
+    if (pattern.count_selected() != selected) report_selection();
 }

@@ -212,8 +212,11 @@ private slots:
         QCOMPARE(f.p().count_selected(), 1);
         QCOMPARE(f.p().current_stitch, 20);
         QCOMPARE(f.doc.history().size(), 1);
+        MessageSpy spy;
+        app_status_line().set_sink(&spy);
         f.doc.OnCommand(ID_EDIT_UNDO);
         QCOMPARE(f.p().count_selected(), 4);
+        QCOMPARE(spy.message, std::string("4 stitches selected"));
         QVERIFY(f.p().stitchlist[9].selected && f.p().stitchlist[12].selected);
         QCOMPARE(f.p().current_stitch, 3);
         f.doc.OnCommand(ID_EDIT_REDO);
