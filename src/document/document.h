@@ -43,19 +43,19 @@ public:
     bool SaveModified();
 
     // ---- Edits (document_history.cpp). Every change to the design is one step of the
-    // document's history, made by run_edit:
+    // document's history, made here (docs/architecture.md, "How an edit travels"):
     //
     //     doc.run_edit("Center Design", [&](EditRecord& record) {
-    //         doc.pattern.scale_pattern(...)/move_selection(..., &record)...;
+    //         doc.pattern.move_selection(dx, dy, POINTS_MODE, &record);
     //     });
     //
-    // `change` edits `pattern`: stitch entries through the Pattern operations given `record`
-    // (or record.change_stitches, or record.save_positions before moving every entry in
-    // place); the current stitch, the selection, the scale, the colours, the variables and
-    // the message log may change any way, the record finds what they became. `name` is the
-    // step's in the Edit menu ("Undo Center Design"). Then every view gets `hint` with
-    // `pHint`, and the modified flag follows the history. Returns the step's number, or 0
-    // when nothing changed (no step, no hint).
+    // `change` edits `pattern`: its stitch entries through the Pattern operations given
+    // `record` (or record.change_stitches, or record.save_positions before moving every entry
+    // in place); the current stitch, the selection, the scale, the colours, the variables and
+    // the message log may change any way. `name` is the step's in the Edit menu ("Undo Center
+    // Design"). Then every view gets `hint` with `pHint`, and the modified flag follows the
+    // history. Returns the step's number, or 0 when nothing but the current stitch or the
+    // selection changed (no step, no hint).
     using EditChange = std::function<void(EditRecord& record)>;
     int run_edit(const char* name, const EditChange& change, int hint = HINT_PATTERN_CHANGED,
                  void* pHint = nullptr);
