@@ -74,6 +74,57 @@ void Pattern::scale_pattern(double factor, EditRecord* record) {
     }
 }
 
+// ---- inserting before a closing END
+
+// An END entry that closes the design stays its last entry, whatever is added: entries
+// after it would be out of a machine's reach.
+int Pattern::insert_stitch(int index, double x, double y, int type, int selected,
+                           EditRecord* record) {
+    const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
+    const int last = closed ? stitch_count - 1 : stitch_count;
+    if (index < 0) index = 0;
+    if (index > last) index = last;
+    StitchEntry entries[2] = {};
+    entries[0].type = type;
+    entries[0].x = x;
+    entries[0].y = y;
+    entries[0].selected = static_cast<uint8_t>(selected);
+    StitchSplices change;
+    if (closed && index == last) {
+        // The END entry follows the new last entry, so it still marks where sewing ends.
+        entries[1] = stitchlist[last];
+        entries[1].x = x;
+        entries[1].y = y;
+        change.replace(index, 1, entries, 2);
+    } else {
+        change.insert(index, entries, 1);
+    }
+    change_stitches(*this, std::move(change), record);
+    return index;
+}
+
+int Pattern::add_stitch_before_end(double x, double y, int type, int selected) {
+    insert_stitch(stitch_count, x, y, type, selected);
+    return stitch_count;
+}
+
+void Pattern::add_stitches_before_end(const StitchEntry* entries, int count, EditRecord* record) {
+    if (count <= 0) return;
+    const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
+    StitchSplices change;
+    if (closed) {
+        // The END entry goes after them, onto the last.
+        StitchEntry end = stitchlist[stitch_count - 1];
+        end.x = entries[count - 1].x;
+        end.y = entries[count - 1].y;
+        change.replace_borrowed(stitch_count - 1, 1, entries, count);
+        change.replace(stitch_count, 0, &end, 1);
+    } else {
+        change.replace_borrowed(stitch_count, 0, entries, count);
+    }
+    change_stitches(*this, std::move(change), record);
+}
+
 // ---- extents
 
 static void widen(BoundingBox& box, double x, double y) {

@@ -106,6 +106,13 @@ struct Pattern {
     int add_stitch_rel(double dx, double dy, int type, int selected);
     // Makes room for `count` entries in one step (bulk appends grow the list once).
     void reserve_stitches(int count);
+    // Leaves one END entry, the last: END entries with entries after them go, and a design
+    // that does not end with one gets an END on its last entry. An empty design stays so.
+    void close_with_end();
+    void update_stitch_metrics();
+
+    // Editing, selection, extents, hit test (editing.cpp). The edits take an optional
+    // EditRecord (pattern/edit_record.h), which then learns what they changed.
     // Inserts an entry at `index` (appends at stitch_count) but never after a final END
     // entry: the entry goes before it and the END entry moves onto it. Returns the index.
     int insert_stitch(int index, double x, double y, int type, int selected,
@@ -115,13 +122,6 @@ struct Pattern {
     // The same for `count` entries at once, copied as they are: Paste and Add Lettering.
     void add_stitches_before_end(const StitchEntry* entries, int count,
                                  EditRecord* record = nullptr);
-    // Leaves one END entry, the last: END entries with entries after them go, and a design
-    // that does not end with one gets an END on its last entry. An empty design stays so.
-    void close_with_end();
-    void update_stitch_metrics();
-
-    // Editing, selection, extents, hit test (editing.cpp). The edits take an optional
-    // EditRecord (pattern/edit_record.h), which then learns what they changed.
     int delete_stitch(int index, EditRecord* record = nullptr);
     int move_last_stitch_to(int index);
     void delete_selected_stitches(EditRecord* record = nullptr);
