@@ -181,8 +181,8 @@ void CEmbroideryDoc::OnEditSelectNone() {
     report_selection();
 }
 
-void CEmbroideryDoc::report_selection() {
-    const int n = pattern.count_selected();
+void CEmbroideryDoc::report_selection(int count) {
+    const int n = count < 0 ? pattern.count_selected() : count;
     const std::string text = n == 0   ? std::string("No stitches selected")
                              : n == 1 ? std::string("1 stitch selected")
                                       : std::to_string(n) + " stitches selected";

@@ -78,8 +78,9 @@ public:
     void set_edit_mode(int mode);
     void OnEditSelectAll();
     void OnEditSelectNone();
-    // The message pane says how many entries are selected ("312 stitches selected").
-    void report_selection();
+    // The message pane says how many entries are selected ("312 stitches selected"); the
+    // count is taken unless given.
+    void report_selection(int count = -1);
     void OnEditCopy();
     void OnEditCut();
     void OnEditPaste();

@@ -44,7 +44,7 @@ void CEmbroideryDoc::step_history(bool forward) {
     const double from = forward ? step->scale_before() : step->scale_after();
     const double to = forward ? step->scale_after() : step->scale_before();
     const bool rescaled = from != to && from != 0;
-    const int selected = pattern.count_selected();
+    const int selected = forward ? step->selected_after() : step->selected_before();
     if (rescaled) UpdateAllViews(nullptr, HINT_SAVE_CENTRE);
     if (forward)
         history_.redo(pattern);
@@ -58,6 +58,6 @@ void CEmbroideryDoc::step_history(bool forward) {
     } else {
         UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);  // which refreshes the panes
     }
-    // The step brought back the selection of its moment: the message pane follows it.
-    if (pattern.count_selected() != selected) report_selection();
+    // The step brought back the selection of its moment: the message pane says so.
+    report_selection(selected);
 }

@@ -316,6 +316,12 @@ std::vector<EditRecord::SelectionRun> EditRecord::selection_of(const Pattern& p)
     return runs;
 }
 
+int EditRecord::count(const std::vector<SelectionRun>& runs) {
+    int n = 0;
+    for (const SelectionRun& r : runs) n += r.end - r.begin;
+    return n;
+}
+
 void EditRecord::select(Pattern& p, const std::vector<SelectionRun>& runs) {
     int i = 0;
     for (const SelectionRun& r : runs) {

@@ -82,6 +82,9 @@ public:
     // The design's scale before and after the edit (Enlarge, Reduce).
     double scale_before() const { return scale_before_; }
     double scale_after() const { return scale_after_; }
+    // How many entries were selected before and after the edit.
+    int selected_before() const { return count(selection_before_); }
+    int selected_after() const { return count(selection_after_); }
     // The memory the record holds.
     size_t bytes() const;
 
@@ -97,6 +100,7 @@ private:
     struct Header;  // scale, colours, variables, message log of one moment
 
     static std::vector<SelectionRun> selection_of(const Pattern& p);
+    static int count(const std::vector<SelectionRun>& runs);
     static void select(Pattern& p, const std::vector<SelectionRun>& runs);
     void positions_to_splices(const Pattern& p);
     void swap_positions(Pattern& p);
