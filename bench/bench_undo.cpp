@@ -3,6 +3,8 @@
 // the document (no view: the repaint that follows is the drawing's, measured in
 // bench_render), with the memory each step holds. Floor in the same run: one pass over the
 // design (a step restores the selection of its moment) plus copying the entries it changed.
+// The time the edit itself took is shown too (for the sweep: 10,000 deletions, one per mouse
+// move, each added to the one step).
 //
 // Then the whole program on a 1,600 x 900 view: Paste, Cut and a rubber band over the whole
 // window with 1,000,000 entries, each timed from the command to the moment the program is
@@ -122,7 +124,9 @@ void BM_UndoRedo(benchmark::State& state) {
     const int edit = static_cast<int>(state.range(0));
     CEmbroideryDoc doc;
     load(doc.pattern, fill_design());
+    const auto made = Clock::now();
     make_edit(doc, edit);
+    const double edit_ms = ms_since(made);
     if (doc.history().size() != 1) return state.SkipWithError("not one step");
     double undo_ms = 0, redo_ms = 0, worst = 0, step_kb = 0;
     int rounds = 0;
@@ -145,6 +149,8 @@ void BM_UndoRedo(benchmark::State& state) {
     state.counters["redo_ms"] = redo_ms / rounds;
     state.counters["worst_ms"] = worst;
     state.counters["step_kB"] = std::max(step_kb, doc.history().bytes() / 1024.0);
+    // Making the edit itself; for the sweep, all its 10,000 deletions (one per mouse move).
+    state.counters["edit_ms"] = edit_ms;
     clipboard_pattern().clear_pattern();
 }
 BENCHMARK(BM_UndoRedo)
