@@ -113,6 +113,7 @@ struct Pattern {
 
     // Editing, selection, extents, hit test (editing.cpp). The edits take an optional
     // EditRecord (pattern/edit_record.h), which then learns what they changed.
+
     // Inserts an entry at `index` (appends at stitch_count) but never after a final END
     // entry: the entry goes before it and the END entry moves onto it. Returns the index.
     int insert_stitch(int index, double x, double y, int type, int selected,
