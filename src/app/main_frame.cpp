@@ -60,6 +60,20 @@ const HoopResource* hoop_resource(int id) {
     return nullptr;
 }
 
+// The menu text of a command without the shortcut that follows its tab.
+QString menu_text(const CommandResource& c) {
+    const QString text = QString::fromLatin1(c.menu_text);
+    const int tab = text.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? text : text.left(tab);
+}
+
+// The tooltip: the prompt's second line, or the menu text without its mnemonic.
+QString tool_tip(const CommandResource& c, const QString& text) {
+    const QString prompt = QString::fromLatin1(c.prompt);
+    const int newline = prompt.indexOf(QLatin1Char('\n'));
+    return newline < 0 ? QString(text).remove(QLatin1Char('&')) : prompt.mid(newline + 1);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CThreadmillApp* app) : app_(app), mdi_(new QMdiArea(this)) {
@@ -106,15 +120,12 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::create_actions() {
     for (const CommandResource& c : kCommands) {
-        QString text = QString::fromLatin1(c.menu_text);
-        text = text.left(text.indexOf(QLatin1Char('\t')) < 0 ? text.size()
-                                                             : text.indexOf(QLatin1Char('\t')));
+        const QString text = menu_text(c);
         auto* action = new QAction(text, this);
         const QString prompt = QString::fromLatin1(c.prompt);
         const int newline = prompt.indexOf(QLatin1Char('\n'));
         const QString status = newline < 0 ? prompt : prompt.left(newline);
-        QString tip =
-            newline < 0 ? QString(text).remove(QLatin1Char('&')) : prompt.mid(newline + 1);
+        const QString tip = tool_tip(c, text);
         action->setStatusTip(status);
         action->setToolTip(tip);
         action->setWhatsThis(status.isEmpty() ? tip : status);
@@ -383,6 +394,15 @@ void CMainFrame::update_command_states() {
         if (!route_update(id, state)) state.enabled = false;  // no handler: greyed
         action->setEnabled(state.enabled);
         if (action->isCheckable()) action->setChecked(state.checked);
+        if (const CommandResource* c = find_command_resource(id)) {
+            const QString text =
+                state.text.empty() ? menu_text(*c) : QString::fromStdString(state.text);
+            if (action->text() != text) {
+                action->setText(text);
+                action->setToolTip(state.text.empty() ? tool_tip(*c, text)
+                                                      : QString(text).remove(QLatin1Char('&')));
+            }
+        }
     }
 }
 

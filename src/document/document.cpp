@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "document/design_file_filter.h"
 #include "formats/format_table.h"
@@ -39,6 +40,7 @@ CEmbroideryDoc::~CEmbroideryDoc() { pattern.free_pattern(); }
 
 void CEmbroideryDoc::DeleteContents() {
     pattern.clear_pattern();
+    history_.clear();
     edit_mode = SELECT_MODE;
     pick_mode = LINES_MODE;
 }
@@ -71,6 +73,7 @@ bool CEmbroideryDoc::DoSave(const QString& path) {
         SetModifiedFlag(was_modified);
         return false;
     }
+    history_.set_clean();
     SetModifiedFlag(false);
     emit pathUsed(path);
     return true;
@@ -104,8 +107,6 @@ void CEmbroideryDoc::message_box(const std::string& text) {
 }
 
 void CEmbroideryDoc::OnUpdatingViews(int hint) {
-    if (hint == HINT_PATTERN_CHANGED || hint == HINT_SCALED || hint == HINT_THREAD_CHANGED)
-        SetModifiedFlag(true);
     // Whatever edit changed the stitches, the size, colour and stitch panes follow it.
     if (hint == HINT_PATTERN_CHANGED) app_status_line().show_pattern(pattern);
 }
@@ -152,21 +153,25 @@ void CEmbroideryDoc::OnAnalyze() {
     UpdateAllViews(nullptr, HINT_REPAINT);
 }
 
-void CEmbroideryDoc::rescale(double factor, const char* status_text) {
-    app_status_line().set_message(status_text);
-    UpdateAllViews(nullptr, HINT_SAVE_CENTRE);
-    pattern.scale *= factor;
-    pattern.scale_pattern(factor);
-    OnStatistics();
-    app_status_line().set_ready();
-    app_status_line().show_pattern(pattern);
-    UpdateAllViews(nullptr, HINT_SCALED, &factor);
+void CEmbroideryDoc::rescale(double factor, const char* name, const char* status_text) {
+    run_edit(
+        name,
+        [&](EditRecord& record) {
+            app_status_line().set_message(status_text);
+            UpdateAllViews(nullptr, HINT_SAVE_CENTRE);
+            pattern.scale *= factor;
+            pattern.scale_pattern(factor, &record);
+            OnStatistics();
+            app_status_line().set_ready();
+            app_status_line().show_pattern(pattern);
+        },
+        HINT_SCALED, &factor);
 }
 
-void CEmbroideryDoc::OnEnlarge() { rescale(1.2, "Enlarging pattern."); }
+void CEmbroideryDoc::OnEnlarge() { rescale(1.2, "Enlarge", "Enlarging pattern."); }
 
-// The double nearest to 1/1.2, so Reduce undoes Enlarge.
-void CEmbroideryDoc::OnReduce() { rescale(0.8333333333333334, "Reducing pattern."); }
+// The double nearest to 1/1.2, so Reduce nearly reverses Enlarge (Undo reverses it exactly).
+void CEmbroideryDoc::OnReduce() { rescale(0.8333333333333334, "Reduce", "Reducing pattern."); }
 
 void CEmbroideryDoc::set_pick_mode(int mode) {
     pick_mode = mode;
@@ -178,9 +183,32 @@ void CEmbroideryDoc::set_edit_mode(int mode) {
     UpdateAllViews(nullptr, HINT_REPAINT);
 }
 
+void CEmbroideryDoc::OnEditSelectAll() {
+    pattern.select_all();
+    BoundingBox box = pattern.selected_extents(pick_mode);
+    UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    report_selection();
+}
+
+void CEmbroideryDoc::OnEditSelectNone() {
+    BoundingBox box = pattern.selected_extents(pick_mode);
+    pattern.clear_selection();
+    UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    report_selection();
+}
+
+void CEmbroideryDoc::report_selection(int count) {
+    const int n = count < 0 ? pattern.count_selected() : count;
+    const std::string text = n == 0   ? std::string("No stitches selected")
+                             : n == 1 ? std::string("1 stitch selected")
+                                      : std::to_string(n) + " stitches selected";
+    app_status_line().set_message(text.c_str());
+}
+
 void CEmbroideryDoc::OnEditCopy() {
     Pattern& clipboard = clipboard_pattern();
     clipboard.clear_pattern();
+    clipboard.reserve_stitches(pattern.count_selected());
     for (int i = 0; i < pattern.stitch_count; ++i) {
         const StitchEntry& e = pattern.stitchlist[i];
         if (e.selected) clipboard.add_stitch_abs(e.x, e.y, e.type, 1);
@@ -188,27 +216,24 @@ void CEmbroideryDoc::OnEditCopy() {
 }
 
 void CEmbroideryDoc::OnEditCut() {
-    OnEditCopy();
-    pattern.delete_selected_stitches();
-    UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+    run_edit("Cut", [&](EditRecord& record) {
+        OnEditCopy();
+        pattern.delete_selected_stitches(&record);
+    });
 }
 
+// The clipboard's entries were made by Copy as Paste appends them: positions, types, selected.
 void CEmbroideryDoc::OnEditPaste() {
     const Pattern& clipboard = clipboard_pattern();
-    const int count = clipboard.stitch_count;
-    for (int i = 0; i < count; ++i) {
-        const StitchEntry e = clipboard.stitchlist[i];
-        pattern.add_stitch_before_end(e.x, e.y, e.type, 1);
-    }
-    // Pasted colour changes open blocks of their own; they get their colours now, for good.
-    complete_colors(pattern);
-    UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+    run_edit("Paste", [&](EditRecord& record) {
+        pattern.add_stitches_before_end(clipboard.stitchlist, clipboard.stitch_count, &record);
+        // Pasted colour changes open blocks of their own; they get their colours now, for good.
+        complete_colors(pattern);
+    });
 }
 
 void CEmbroideryDoc::OnCenterDesign() {
-    const DesignPoint moved = pattern.center_design();
-    if (moved.x == 0 && moved.y == 0) return;
-    UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+    run_edit("Center Design", [&](EditRecord& record) { pattern.center_design(&record); });
 }
 
 // A block beyond the colour table (only an edit makes one) gets its colour first.
@@ -221,19 +246,19 @@ bool CEmbroideryDoc::has_thread(int block) {
 }
 
 bool CEmbroideryDoc::change_thread(int block, const ColorEntry& thread) {
-    if (!has_thread(block)) return false;
-    ColorEntry& c = pattern.colors[block];
     const char* description = thread.description ? thread.description : "";
     const char* catalog = thread.catalog_number ? thread.catalog_number : "";
-    if (c.rgb == thread.rgb && std::strcmp(c.description, description) == 0 &&
-        std::strcmp(c.catalog_number, catalog) == 0)
-        return false;
-    c.rgb = thread.rgb;
-    c.description = strrealloccopy(c.description, description);
-    c.catalog_number = strrealloccopy(c.catalog_number, catalog);
-    UpdateAllViews(nullptr, HINT_THREAD_CHANGED,
-                   reinterpret_cast<void*>(static_cast<intptr_t>(block)));
-    return true;
+    const int step = run_edit(
+        "Change Thread",
+        [&](EditRecord&) {
+            if (!has_thread(block)) return;
+            ColorEntry& c = pattern.colors[block];
+            c.rgb = thread.rgb;
+            c.description = strrealloccopy(c.description, description);
+            c.catalog_number = strrealloccopy(c.catalog_number, catalog);
+        },
+        HINT_THREAD_CHANGED, reinterpret_cast<void*>(static_cast<intptr_t>(block)));
+    return step != 0;
 }
 
 void CEmbroideryDoc::OnChangeColor(int block) {
@@ -324,6 +349,18 @@ bool CEmbroideryDoc::OnCommand(int id) {
         case ID_DELETE_MODE:
             set_edit_mode(DELETE_MODE);
             return true;
+        case ID_EDIT_UNDO:
+            OnEditUndo();
+            return true;
+        case ID_EDIT_REDO:
+            OnEditRedo();
+            return true;
+        case ID_EDIT_SELECT_ALL:
+            OnEditSelectAll();
+            return true;
+        case ID_EDIT_SELECT_NONE:
+            OnEditSelectNone();
+            return true;
         case ID_EDIT_COPY:
             OnEditCopy();
             return true;
@@ -371,6 +408,16 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
             state.enabled = clipboard_pattern().stitch_count > 0;
             return true;
         case ID_CENTER_DESIGN:
+        case ID_EDIT_UNDO:
+            state.enabled = history_.can_undo();
+            if (state.enabled) state.text = "&Undo " + history_.undo_name();
+            return true;
+        case ID_EDIT_REDO:
+            state.enabled = history_.can_redo();
+            if (state.enabled) state.text = "&Redo " + history_.redo_name();
+            return true;
+        case ID_EDIT_SELECT_ALL:
+        case ID_EDIT_SELECT_NONE:
             state.enabled = pattern.stitch_count > 0;
             return true;
         case ID_CLEAR_TEXT:

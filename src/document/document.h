@@ -1,11 +1,14 @@
 // One open design: its Pattern, the pick and edit modes the view's mouse handling reads,
-// and the commands that act on the whole design (text, statistics, analysis, scaling,
-// modes, clipboard, saving). Opening and saving run the format dispatch.
+// the history of its edits (Undo, Redo), and the commands that act on the whole design (text,
+// statistics, analysis, scaling, modes, selection, clipboard, saving). Opening and saving run
+// the format dispatch.
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "formats/dispatch.h"
+#include "pattern/edit_history.h"
 #include "pattern/pattern.h"
 #include "platform/command_target.h"
 #include "platform/document_base.h"
@@ -39,6 +42,32 @@ public:
     // Asks whether to save a modified design before it closes: true when it may close.
     bool SaveModified();
 
+    // ---- Edits (document_history.cpp). Every change to the design is one step of the
+    // document's history, made here (docs/architecture.md, "How an edit travels"):
+    //
+    //     doc.run_edit("Center Design", [&](EditRecord& record) {
+    //         doc.pattern.move_selection(dx, dy, POINTS_MODE, &record);
+    //     });
+    //
+    // `change` edits `pattern`: its stitch entries through the Pattern operations given
+    // `record` (or record.change_stitches, or record.save_positions before moving every entry
+    // in place); the current stitch, the selection, the scale, the colours, the variables and
+    // the message log may change any way. `name` is the step's in the Edit menu ("Undo Center
+    // Design"). Then every view gets `hint` with `pHint`, and the modified flag follows the
+    // history. Returns the step's number, or 0 when nothing but the current stitch or the
+    // selection changed (no step, no hint).
+    using EditChange = std::function<void(EditRecord& record)>;
+    int run_edit(const char* name, const EditChange& change, int hint = HINT_PATTERN_CHANGED,
+                 void* pHint = nullptr);
+    // Adds `change` to step `step` while it is still the newest one, done and unsaved (the
+    // delete sweep: one step however many entries the mouse passes), renaming it `name`;
+    // otherwise runs it as a step of its own. Returns the step's number.
+    int continue_edit(int step, const char* name, const EditChange& change,
+                      int hint = HINT_PATTERN_CHANGED, void* pHint = nullptr);
+    void OnEditUndo();
+    void OnEditRedo();
+    const EditHistory& history() const { return history_; }
+
     // Commands.
     void OnClearText();
     void OnStatistics();
@@ -47,6 +76,11 @@ public:
     void OnReduce();
     void set_pick_mode(int mode);
     void set_edit_mode(int mode);
+    void OnEditSelectAll();
+    void OnEditSelectNone();
+    // The message pane says how many entries are selected ("312 stitches selected"); the
+    // count is taken unless given.
+    void report_selection(int count = -1);
     void OnEditCopy();
     void OnEditCut();
     void OnEditPaste();
@@ -89,9 +123,12 @@ protected:
     void OnUpdatingViews(int hint) override;
 
 private:
-    void rescale(double factor, const char* status_text);
+    void rescale(double factor, const char* name, const char* status_text);
+    void step_history(bool forward);
+    void follow_history();
     // Whether block `block` has its entry in the colour table, giving it one if it has none.
     bool has_thread(int block);
 
     const DocTemplate* template_;
+    EditHistory history_;
 };

@@ -2,7 +2,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include "pattern/edit_record.h"
 #include "pattern/pattern.h"
 
 // ---- BoundingBox
@@ -25,10 +28,10 @@ bool BoundingBox::may_intersect_segment(double x1, double y1, double x2, double 
 
 // ---- removing and relocating entries
 
-int Pattern::delete_stitch(int index) {
-    std::memmove(stitchlist + index, stitchlist + index + 1,
-                 sizeof(StitchEntry) * static_cast<size_t>(stitch_count - index - 1));
-    --stitch_count;
+int Pattern::delete_stitch(int index, EditRecord* record) {
+    StitchSplices change;
+    change.remove(index, 1);
+    change_stitches(*this, std::move(change), record);
     if (current_stitch > index) --current_stitch;
     return stitch_count;
 }
@@ -41,23 +44,33 @@ int Pattern::move_last_stitch_to(int index) {
     return stitch_count;
 }
 
-void Pattern::delete_selected_stitches() {
+void Pattern::delete_selected_stitches(EditRecord* record) {
+    StitchSplices change;
     int kept = 0;
     int new_current = current_stitch;
-    for (int i = 0; i < stitch_count; ++i) {
+    for (int i = 0; i < stitch_count;) {
         // The current entry, kept or not, ends up designating the next kept entry.
         if (i == current_stitch) new_current = kept;
-        if (!stitchlist[i].selected) stitchlist[kept++] = stitchlist[i];
+        if (!stitchlist[i].selected) {
+            ++kept;
+            ++i;
+            continue;
+        }
+        const int first = i;
+        for (; i < stitch_count && stitchlist[i].selected; ++i)
+            if (i == current_stitch) new_current = kept;
+        change.remove(first, i - first);
     }
     if (current_stitch >= stitch_count) new_current = kept;
-    stitch_count = kept;
+    change_stitches(*this, std::move(change), record);
     current_stitch = new_current;
 }
 
-DesignPoint Pattern::center_design() {
+DesignPoint Pattern::center_design(EditRecord* record) {
     const BoundingBox box = pattern_extents();
     const DesignPoint offset{-(box.left + box.right) / 2, -(box.top + box.bottom) / 2};
     if (offset.x == 0 && offset.y == 0) return offset;
+    if (record) record->save_positions(*this);
     for (int i = 0; i < stitch_count; ++i) {
         stitchlist[i].x += offset.x;
         stitchlist[i].y += offset.y;
@@ -65,11 +78,63 @@ DesignPoint Pattern::center_design() {
     return offset;
 }
 
-void Pattern::scale_pattern(double factor) {
+void Pattern::scale_pattern(double factor, EditRecord* record) {
+    if (record) record->save_positions(*this);
     for (int i = 0; i < stitch_count; ++i) {
         stitchlist[i].x *= factor;
         stitchlist[i].y *= factor;
     }
+}
+
+// ---- inserting before a closing END
+
+// An END entry that closes the design stays its last entry, whatever is added: entries
+// after it would be out of a machine's reach.
+int Pattern::insert_stitch(int index, double x, double y, int type, int selected,
+                           EditRecord* record) {
+    const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
+    const int last = closed ? stitch_count - 1 : stitch_count;
+    if (index < 0) index = 0;
+    if (index > last) index = last;
+    StitchEntry entries[2] = {};
+    entries[0].type = type;
+    entries[0].x = x;
+    entries[0].y = y;
+    entries[0].selected = static_cast<uint8_t>(selected);
+    StitchSplices change;
+    if (closed && index == last) {
+        // The END entry follows the new last entry, so it still marks where sewing ends.
+        entries[1] = stitchlist[last];
+        entries[1].x = x;
+        entries[1].y = y;
+        change.replace(index, 1, entries, 2);
+    } else {
+        change.insert(index, entries, 1);
+    }
+    change_stitches(*this, std::move(change), record);
+    return index;
+}
+
+int Pattern::add_stitch_before_end(double x, double y, int type, int selected) {
+    insert_stitch(stitch_count, x, y, type, selected);
+    return stitch_count;
+}
+
+void Pattern::add_stitches_before_end(const StitchEntry* entries, int count, EditRecord* record) {
+    if (count <= 0) return;
+    const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
+    StitchSplices change;
+    if (closed) {
+        // The END entry goes after them, onto the last.
+        StitchEntry end = stitchlist[stitch_count - 1];
+        end.x = entries[count - 1].x;
+        end.y = entries[count - 1].y;
+        change.replace_borrowed(stitch_count - 1, 1, entries, count);
+        change.replace(stitch_count, 0, &end, 1);
+    } else {
+        change.replace_borrowed(stitch_count, 0, entries, count);
+    }
+    change_stitches(*this, std::move(change), record);
 }
 
 // ---- extents
@@ -147,6 +212,10 @@ void Pattern::clear_selection() {
     for (int i = 0; i < stitch_count; ++i) stitchlist[i].selected = 0;
 }
 
+void Pattern::select_all() {
+    for (int i = 0; i < stitch_count; ++i) stitchlist[i].selected = 1;
+}
+
 void Pattern::set_selected(int index, int flag) {
     if (index >= 0 && index < stitch_count) stitchlist[index].selected = static_cast<uint8_t>(flag);
 }
@@ -166,55 +235,94 @@ void Pattern::step_current_stitch(int step) {
     if (current_stitch >= stitch_count) current_stitch = 0;
 }
 
-bool Pattern::delete_current_stitch() {
+bool Pattern::delete_current_stitch(EditRecord* record) {
     if (current_stitch < 0 || stitch_count <= 0) return false;
-    if (current_stitch < stitch_count)
-        delete_stitch(current_stitch);
-    else
-        --stitch_count;  // past the end: the last entry goes, nothing else moves
+    if (current_stitch < stitch_count) {
+        delete_stitch(current_stitch, record);
+    } else {
+        // Past the end: the last entry goes, nothing else moves.
+        StitchSplices change;
+        change.remove(stitch_count - 1, 1);
+        change_stitches(*this, std::move(change), record);
+    }
     return true;
 }
 
-bool Pattern::insert_midpoint(int index) {
+bool Pattern::insert_midpoint(int index, EditRecord* record) {
     if (index < 1 || index >= stitch_count) return false;
     const StitchEntry& a = stitchlist[index - 1];
     const StitchEntry& b = stitchlist[index];
-    add_stitch_abs((a.x + b.x) * 0.5, (a.y + b.y) * 0.5, STITCH, 0);
-    move_last_stitch_to(index);
+    StitchEntry midpoint{};
+    midpoint.type = STITCH;
+    midpoint.x = (a.x + b.x) * 0.5;
+    midpoint.y = (a.y + b.y) * 0.5;
+    StitchSplices change;
+    change.insert(index, &midpoint, 1);
+    change_stitches(*this, std::move(change), record);
     return true;
 }
 
-void Pattern::insert_stitch_after_current(double x, double y) {
-    current_stitch = insert_stitch(std::max(current_stitch + 1, 0), x, y, STITCH, 0);
+void Pattern::insert_stitch_after_current(double x, double y, EditRecord* record) {
+    current_stitch = insert_stitch(std::max(current_stitch + 1, 0), x, y, STITCH, 0, record);
 }
 
-void Pattern::move_stitch(int index, double dx, double dy) {
+// Entry `index` (inside the pattern) becomes `changed`.
+static void replace_entry(Pattern& p, int index, const StitchEntry& changed, EditRecord* record) {
+    StitchSplices change;
+    change.replace(index, 1, &changed, 1);
+    change_stitches(p, std::move(change), record);
+}
+
+void Pattern::move_stitch(int index, double dx, double dy, EditRecord* record) {
     if (index < 0 || index >= stitch_count) return;
-    stitchlist[index].x += dx;
-    stitchlist[index].y += dy;
+    StitchEntry moved = stitchlist[index];
+    moved.x += dx;
+    moved.y += dy;
+    replace_entry(*this, index, moved, record);
 }
 
-void Pattern::move_selection(double dx, double dy, int pick_mode) {
-    // The count grows as jumps go in, and add_stitch_abs may move the list.
-    for (int i = 0; i < stitch_count; ++i) {
-        if (!stitchlist[i].selected) continue;
-        if (pick_mode == LINES_MODE) {
-            if (stitchlist[i].type == STITCH && i > 0 && !stitchlist[i - 1].selected) {
-                const StitchEntry before = stitchlist[i - 1];
-                add_stitch_abs(before.x + dx, before.y + dy, JUMP, 0);
-                move_last_stitch_to(i);
-                i += 1;
-            }
-            if (i < stitch_count - 1 && stitchlist[i + 1].type == STITCH &&
-                !stitchlist[i + 1].selected) {
-                const StitchEntry here = stitchlist[i];
-                add_stitch_abs(here.x, here.y, JUMP, 0);
-                move_last_stitch_to(i + 1);
-            }
+void Pattern::set_stitch_type(int index, int type, EditRecord* record) {
+    if (index < 0 || index >= stitch_count) return;
+    StitchEntry changed = stitchlist[index];
+    changed.type = type;
+    replace_entry(*this, index, changed, record);
+}
+
+// One pass: every run of selected entries is replaced by its moved copy, with the jumps that
+// join it to the rest, so many runs cost no more than one.
+void Pattern::move_selection(double dx, double dy, int pick_mode, EditRecord* record) {
+    const bool lines = pick_mode == LINES_MODE;
+    auto jump = [](double x, double y) {
+        StitchEntry e{};
+        e.type = JUMP;
+        e.x = x;
+        e.y = y;
+        return e;
+    };
+    StitchSplices change;
+    std::vector<StitchEntry> run;
+    for (int i = 0; i < stitch_count;) {
+        if (!stitchlist[i].selected) {
+            ++i;
+            continue;
         }
-        stitchlist[i].x += dx;
-        stitchlist[i].y += dy;
+        const int first = i;
+        run.clear();
+        for (; i < stitch_count && stitchlist[i].selected; ++i) {
+            const StitchEntry& e = stitchlist[i];
+            if (lines && e.type == STITCH && i > 0 && !stitchlist[i - 1].selected)
+                run.push_back(jump(stitchlist[i - 1].x + dx, stitchlist[i - 1].y + dy));
+            StitchEntry moved = e;
+            moved.x += dx;
+            moved.y += dy;
+            run.push_back(moved);
+            if (lines && i < stitch_count - 1 && stitchlist[i + 1].type == STITCH &&
+                !stitchlist[i + 1].selected)
+                run.push_back(jump(e.x, e.y));
+        }
+        change.replace(first, i - first, run.data(), static_cast<int>(run.size()));
     }
+    change_stitches(*this, std::move(change), record);
 }
 
 void Pattern::select_in_box(const BoundingBox& box, int pick_mode) {

@@ -261,18 +261,27 @@ static void reserve_slot(VariableIndex& index, char* const* names, int count) {
     for (int v = 0; v < count; ++v) index.slots[find_slot(index, names, names[v])] = v;
 }
 
-void Pattern::clear_pattern() {
+void Pattern::clear_variables() {
     for (int i = 0; i < variable_count; ++i) {
         std::free(variable_name[i]);
         std::free(variable_value[i]);
     }
     variable_count = 0;
     if (variable_index) std::fill(variable_index->slots.begin(), variable_index->slots.end(), -1);
+}
+
+void Pattern::clear_colors() {
     for (int i = 0; i < color_count; ++i) {
         std::free(colors[i].description);
         std::free(colors[i].catalog_number);
     }
-    stitch_count = color_count = current_stitch = 0;
+    color_count = 0;
+}
+
+void Pattern::clear_pattern() {
+    clear_variables();
+    clear_colors();
+    stitch_count = current_stitch = 0;
     stand_in_stitches = false;
     messages.clear();
     scale = 1.0;
@@ -409,26 +418,22 @@ int Pattern::add_stitch_rel(double dx, double dy, int type, int selected) {
     return add_stitch_abs(dx, dy, type, selected);
 }
 
-// An END entry that closes the design stays its last entry, whatever is added: entries
-// after it would be out of a machine's reach.
-int Pattern::insert_stitch(int index, double x, double y, int type, int selected) {
-    const bool closed = stitch_count > 0 && stitchlist[stitch_count - 1].type == END;
-    const int last = closed ? stitch_count - 1 : stitch_count;
-    if (index < 0) index = 0;
-    if (index > last) index = last;
-    add_stitch_abs(x, y, type, selected);
-    if (index < stitch_count - 1) move_last_stitch_to(index);
-    if (closed && index == stitch_count - 2) {
-        // The END entry follows the new last entry, so it still marks where sewing ends.
-        stitchlist[stitch_count - 1].x = x;
-        stitchlist[stitch_count - 1].y = y;
+void Pattern::reserve_stitches(int count) {
+    if (count <= stitch_capacity) return;
+    if (count > MAX_STITCHES) too_many(MAX_STITCHES, "stitches");
+    // Whole steps, as single appends grow, so a bulk append leaves the usual room behind.
+    const long long steps = (static_cast<long long>(count) + STITCH_STEP - 1) / STITCH_STEP;
+    const int grown = static_cast<int>(std::min<long long>(steps * STITCH_STEP, MAX_STITCHES));
+    const size_t bytes = sizeof(StitchEntry) * static_cast<size_t>(grown);
+    auto* moved = static_cast<StitchEntry*>(std::realloc(stitchlist, bytes));
+    if (!moved) {
+        char line[100];
+        std::snprintf(line, sizeof line,
+                      "ERROR: failed to realloc %zu bytes in reserve_stitches().\n", bytes);
+        out_of_memory(line);
     }
-    return index;
-}
-
-int Pattern::add_stitch_before_end(double x, double y, int type, int selected) {
-    insert_stitch(stitch_count, x, y, type, selected);
-    return stitch_count;
+    stitchlist = moved;
+    stitch_capacity = grown;
 }
 
 void Pattern::close_with_end() {

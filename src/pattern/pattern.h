@@ -93,6 +93,8 @@ struct text_buffer {
     void release();
 };
 
+class EditRecord;
+
 struct Pattern {
     int stitch_count = 0;
     int color_count = 0;
@@ -117,6 +119,9 @@ struct Pattern {
     // Construction and teardown (pattern.cpp).
     Pattern* initialize_pattern();
     void clear_pattern();
+    // Empty the colour table or the variables alone (their memory is kept for reuse).
+    void clear_colors();
+    void clear_variables();
     void free_pattern();
 
     // Variables (names compare case-insensitively, in ASCII letters).
@@ -128,25 +133,35 @@ struct Pattern {
     int add_color(int32_t rgb, const char* description, const char* catalog_number);
     int add_stitch_abs(double x, double y, int type, int selected);
     int add_stitch_rel(double dx, double dy, int type, int selected);
-    // Inserts an entry at `index` (appends at stitch_count) but never after a final END
-    // entry: the entry goes before it and the END entry moves onto it. Returns the index.
-    int insert_stitch(int index, double x, double y, int type, int selected);
-    // add_stitch_abs that keeps a final END entry last. Returns the new stitch_count.
-    int add_stitch_before_end(double x, double y, int type, int selected);
+    // Makes room for `count` entries in one step (bulk appends grow the list once).
+    void reserve_stitches(int count);
     // Leaves one END entry, the last: END entries with entries after them go, and a design
     // that does not end with one gets an END on its last entry. An empty design stays so.
     void close_with_end();
     void update_stitch_metrics();
 
-    // Editing, selection, extents, hit test (editing.cpp).
-    int delete_stitch(int index);
+    // Editing, selection, extents, hit test (editing.cpp). The edits take an optional
+    // EditRecord (pattern/edit_record.h), which then learns what they changed.
+
+    // Inserts an entry at `index` (appends at stitch_count) but never after a final END
+    // entry: the entry goes before it and the END entry moves onto it. Returns the index.
+    int insert_stitch(int index, double x, double y, int type, int selected,
+                      EditRecord* record = nullptr);
+    // add_stitch_abs that keeps a final END entry last. Returns the new stitch_count.
+    int add_stitch_before_end(double x, double y, int type, int selected);
+    // The same for `count` entries at once, copied as they are: Paste and Add Lettering.
+    void add_stitches_before_end(const StitchEntry* entries, int count,
+                                 EditRecord* record = nullptr);
+    int delete_stitch(int index, EditRecord* record = nullptr);
     int move_last_stitch_to(int index);
-    void delete_selected_stitches();
-    void scale_pattern(double factor);
+    void delete_selected_stitches(EditRecord* record = nullptr);
+    void scale_pattern(double factor, EditRecord* record = nullptr);
+    void set_stitch_type(int index, int type, EditRecord* record = nullptr);
     BoundingBox pattern_extents() const;
     BoundingBox selected_extents(int pick_mode) const;
     int find_nearest_stitch(double x, double y, int pick_mode) const;
     void clear_selection();
+    void select_all();
     void set_selected(int index, int flag);
     int count_selected() const;
     void update_integer_extents();
@@ -158,19 +173,19 @@ struct Pattern {
     // Removes the current entry, or the last one when current_stitch is past the end (after
     // the last entry went). False, changing nothing, when there is no entry or current_stitch
     // is negative.
-    bool delete_current_stitch();
+    bool delete_current_stitch(EditRecord* record = nullptr);
     // Inserts the midpoint of entries index - 1 and index as a STITCH at index. False,
     // changing nothing, unless 1 <= index < stitch_count.
-    bool insert_midpoint(int index);
+    bool insert_midpoint(int index, EditRecord* record = nullptr);
     // Inserts a STITCH at (x, y) after the current entry (or appends it) and makes it current.
-    void insert_stitch_after_current(double x, double y);
+    void insert_stitch_after_current(double x, double y, EditRecord* record = nullptr);
     // Moves entry `index` by (dx, dy); nothing for an index outside the pattern.
-    void move_stitch(int index, double dx, double dy);
+    void move_stitch(int index, double dx, double dy, EditRecord* record = nullptr);
     // Moves the selected entries by (dx, dy). In LINES_MODE jumps join the moved blocks to
     // the rest: a block that a STITCH opens is reached by a JUMP to where its unselected
     // predecessor would lie after the move, and a block followed by an unselected STITCH
     // ends with a JUMP back to its old last position, so the stitching around keeps its shape.
-    void move_selection(double dx, double dy, int pick_mode);
+    void move_selection(double dx, double dy, int pick_mode, EditRecord* record = nullptr);
     // Selects the entries inside `box`; in LINES_MODE only those whose line from the entry
     // before (from the origin for the first) lies inside too. Nothing is deselected.
     void select_in_box(const BoundingBox& box, int pick_mode);
@@ -178,7 +193,7 @@ struct Pattern {
     void select_run(int index);
     // Moves every entry so that the design's extents are centred on the origin; returns the
     // offset added to each position ((0, 0) for an empty or already centred design).
-    DesignPoint center_design();
+    DesignPoint center_design(EditRecord* record = nullptr);
 
     // Reports (statistics.cpp).
     void report_statistics();

@@ -3,9 +3,14 @@
 // runs it. A command no target knows is disabled.
 #pragma once
 
+#include <string>
+
 struct CommandState {
     bool enabled = true;
     bool checked = false;
+    // A menu text in place of the command's own, when the command names its object
+    // ("&Undo Move Stitches"); empty keeps the command's text.
+    std::string text;
 };
 
 class CommandTarget {

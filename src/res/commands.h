@@ -90,6 +90,11 @@ enum CommandId : int {
     ID_SEW_PAUSE_AT_COLOR = 33038,
     ID_HOOP_MENU = 33039,  // where the View menu holds the Hoop submenu; not a command
 
+    // Undo history and selection (33000-33019)
+    ID_EDIT_REDO = 33000,
+    ID_EDIT_SELECT_ALL = 33001,
+    ID_EDIT_SELECT_NONE = 33002,
+
     // Status bar indicator panes 1-4
     ID_INDICATOR_SIZE = 59142,
     ID_INDICATOR_SCALE = 59143,

@@ -29,12 +29,18 @@ inline constexpr CommandResource kCommands[] = {
     {ID_FILE_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options\nPrint Setup",
      nullptr, false},
     {ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit", nullptr, false},
-    {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last action\nUndo", nullptr, false},
+    // The Undo and Redo texts gain the step's name: "&Undo Move Stitches".
+    {ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last action\nUndo", "undo", false},
+    {ID_EDIT_REDO, "&Redo\tCtrl+Y", "Redo the previously undone action\nRedo", "redo", false},
     {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut", "cut",
      false},
     {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy", "copy",
      false},
     {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste", "paste", false},
+    {ID_EDIT_SELECT_ALL, "Select &All\tCtrl+A", "Select every entry of the design\nSelect All",
+     nullptr, false},
+    {ID_EDIT_SELECT_NONE, "Select &None\tCtrl+Shift+A", "Clear the selection\nSelect None", nullptr,
+     false},
     // The factor is 1.2 and Reduce divides by it, so the prompts say 20%, not 25%.
     {ID_REDUCE, "Reduce", "Reduce Design Scale, undoing an Enlarge by 20%\nReduce", "reduce",
      false},
@@ -122,7 +128,7 @@ inline const CommandResource* find_command_resource(int id) {
 // ID_FILE_MRU_FILE1 is the place the recent-file list goes.
 struct MenuResource {
     const char* title;
-    int items[24];
+    int items[32];
     int count;
 };
 
@@ -152,11 +158,12 @@ inline constexpr MenuResource kMainMenu[] = {
       ID_SEPARATOR, ID_APP_EXIT},
      13},
     {"&Edit",
-     {ID_EDIT_UNDO,   ID_SEPARATOR, ID_EDIT_CUT,      ID_EDIT_COPY, ID_EDIT_PASTE,
-      ID_SEPARATOR,   ID_REDUCE,    ID_ENLARGE,       ID_SEPARATOR, ID_POINTS_MODE,
-      ID_LINES_MODE,  ID_SEPARATOR, ID_SELECT_MODE,   ID_MOVE_MODE, ID_INSERT_MODE,
-      ID_DELETE_MODE, ID_SEPARATOR, ID_ADD_LETTERING, ID_SEPARATOR, ID_CENTER_DESIGN},
-     20},
+     {ID_EDIT_UNDO,  ID_EDIT_REDO,     ID_SEPARATOR,       ID_EDIT_CUT,         ID_EDIT_COPY,
+      ID_EDIT_PASTE, ID_SEPARATOR,     ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_NONE, ID_SEPARATOR,
+      ID_REDUCE,     ID_ENLARGE,       ID_SEPARATOR,       ID_POINTS_MODE,      ID_LINES_MODE,
+      ID_SEPARATOR,  ID_SELECT_MODE,   ID_MOVE_MODE,       ID_INSERT_MODE,      ID_DELETE_MODE,
+      ID_SEPARATOR,  ID_ADD_LETTERING, ID_SEPARATOR,       ID_CENTER_DESIGN},
+     24},
     {"&View",
      {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_THREAD_LIST, ID_SEPARATOR, ID_CLEAR_TEXT,
       ID_STATISTICS, ID_ANALYZE, ID_SEPARATOR, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT,
@@ -181,6 +188,10 @@ inline constexpr AcceleratorResource kAccelerators[] = {
     {"Ctrl+S", ID_FILE_SAVE},
     {"Ctrl+P", ID_FILE_PRINT},
     {"Ctrl+Z", ID_EDIT_UNDO},
+    {"Ctrl+Y", ID_EDIT_REDO},
+    {"Ctrl+Shift+Z", ID_EDIT_REDO},
+    {"Ctrl+A", ID_EDIT_SELECT_ALL},
+    {"Ctrl+Shift+A", ID_EDIT_SELECT_NONE},
     {"Ctrl+X", ID_EDIT_CUT},
     {"Ctrl+C", ID_EDIT_COPY},
     {"Ctrl+V", ID_EDIT_PASTE},
@@ -207,7 +218,7 @@ inline constexpr AcceleratorResource kAccelerators[] = {
 // Toolbars: main (128), edit modes (140), zoom (138), in the order they stand.
 struct ToolbarResource {
     const char* name;
-    int buttons[16];
+    int buttons[24];
     int count;
 };
 
@@ -219,10 +230,10 @@ inline constexpr int kSewOutOptions[] = {ID_SEW_HIDE_UNSEWN, ID_SEW_PAUSE_AT_COL
 
 inline constexpr ToolbarResource kToolbars[] = {
     {"Main",
-     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_SEPARATOR, ID_EDIT_CUT,
-      ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_REDUCE, ID_ENLARGE, ID_SHOW_JUMPS,
-      ID_ADD_LETTERING, ID_APP_ABOUT, ID_CONTEXT_HELP},
-     15},
+     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_SEPARATOR, ID_EDIT_UNDO,
+      ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_REDUCE,
+      ID_ENLARGE, ID_SHOW_JUMPS, ID_ADD_LETTERING, ID_APP_ABOUT, ID_CONTEXT_HELP},
+     18},
     {"Edit Modes",
      {ID_POINTS_MODE, ID_LINES_MODE, ID_SELECT_MODE, ID_MOVE_MODE, ID_INSERT_MODE, ID_DELETE_MODE},
      6},

@@ -1,5 +1,5 @@
 // Add Lettering: the Lettering dialog, then its text converted once more and appended to
-// the design, selected, with its thread colour.
+// the design, selected, with its thread colour, as one step of the history.
 #include "document/document.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
@@ -22,9 +22,9 @@ void CEmbroideryView::OnAddLettering() {
     TextPath path = GetTextPath(dialog.lettering_font(), dialog.m_text, 0, 0);
     dialog.ScaleTextPath(path);
     const LetteringPattern lettering = dialog.BuildLetteringPattern(path);
-    AppendLettering(pattern, *lettering, dialog.m_posX, dialog.m_posY);
     CLetterDialog::FreeTextPath(path);
-
-    app_status_line().show_pattern(pattern);
-    document->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED, nullptr);
+    document->run_edit("Add Lettering", [&](EditRecord& record) {
+        AppendLettering(pattern, *lettering, dialog.m_posX, dialog.m_posY, &record);
+        app_status_line().show_pattern(pattern);
+    });
 }

@@ -7,7 +7,10 @@
 #include <QPen>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "pattern/thread_blocks.h"
 #include "view/hoop.h"
@@ -16,6 +19,8 @@
 namespace {
 
 constexpr int PAINT_BUDGET_MS = 400;
+// The octagon around a selected point in points mode.
+constexpr int SELECTED_MARKER_RADIUS = 4;
 // The clock is read and the collected polyline drawn once per this many entries: often
 // enough to keep a step within a millisecond of its budget, rarely enough to cost nothing.
 constexpr int ENTRIES_PER_CHECK = 1024;
@@ -60,6 +65,15 @@ double elapsed_ms(std::chrono::steady_clock::time_point start) {
 PatternRenderer::PatternRenderer(ViewGeometry& geometry, const Pattern& pattern)
     : geometry_(geometry), pattern_(pattern) {
     points_.reserve(MAX_POLYLINE_POINTS + 1);
+    // The selected-point marker: the octagon of draw_circle_marker around (0, 0), as lines.
+    QPoint corner(SELECTED_MARKER_RADIUS, 0);
+    for (int k = 1; k <= 8; ++k) {
+        const double a = k * 6.283185307 / 8;
+        const QPoint next(round_to_int(std::cos(a) * SELECTED_MARKER_RADIUS),
+                          round_to_int(std::sin(a) * SELECTED_MARKER_RADIUS));
+        selected_marker_[k - 1] = QLine(corner, next);
+        corner = next;
+    }
 }
 
 PatternRenderer::~PatternRenderer() {
@@ -252,40 +266,53 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
     }
 
     draw_hoop(painter, geometry_);
-    if (overlays && !printing) draw_overlays(painter, clip_mm);
+    if (overlays && !printing) draw_overlays(painter, clip, clip_mm);
     painter.restore();
 }
 
-void PatternRenderer::draw_overlays(QPainter& painter, const BoundingBox& clip_mm) {
-    // Every overlay is black, so the order they are drawn in does not change the picture:
-    // one pass over the entries collects the selected lines or points and the jumps, and
-    // each is drawn with one call (thin pens draw a list of lines without per-call set-up).
+void PatternRenderer::draw_overlays(QPainter& painter, const QRect& clip,
+                                    const BoundingBox& clip_mm) {
+    // One pass over the entries collects the selected lines (or the segments of the point
+    // markers) and the jumps. A line that repeats the one before it is left out: at small
+    // zooms many consecutive entries land on the same pixels.
     const Pattern& p = pattern_;
     const bool lines = pick_mode == LINES_MODE, points = pick_mode == POINTS_MODE;
     selected_lines_.clear();
     jump_lines_.clear();
-    marker_centres_.clear();
     bool any_selected = false;
     DesignPoint prev_line, prev_jump;  // COLOR entries do not move the first, END the second
+    IntPoint last_marker{INT_MIN, INT_MIN};
+    const int marker_reach = SELECTED_MARKER_RADIUS + 2;
+    const IntRect clip_px = geometry_.box_to_client(clip_mm);
+    auto add_line = [](std::vector<QLine>& to, const QLine& l) {
+        if (to.empty() || to.back() != l) to.push_back(l);
+    };
     for (int i = 0; i < p.stitch_count; ++i) {
         const StitchEntry& e = p.stitchlist[i];
         any_selected |= e.selected != 0;
         // Each selected entry shows the segment that leads into it, whatever its type.
         if (lines && e.type != COLOR) {
             if (e.selected && clip_mm.may_intersect_segment(prev_line.x, prev_line.y, e.x, e.y)) {
-                selected_lines_.push_back(
-                    segment(geometry_.design_to_client(prev_line.x, prev_line.y),
-                            geometry_.design_to_client(e.x, e.y)));
+                add_line(selected_lines_,
+                         segment(geometry_.design_to_client(prev_line.x, prev_line.y),
+                                 geometry_.design_to_client(e.x, e.y)));
             }
         } else if (points && e.type != COLOR && e.selected) {
             const IntPoint c = geometry_.design_to_client(e.x, e.y);
-            marker_centres_.emplace_back(c.x, c.y);
+            const bool seen = c.x == last_marker.x && c.y == last_marker.y;
+            if (!seen && c.x >= clip_px.left - marker_reach &&
+                c.x <= clip_px.right + marker_reach && c.y >= clip_px.top - marker_reach &&
+                c.y <= clip_px.bottom + marker_reach) {
+                for (const QLine& side : selected_marker_)
+                    selected_lines_.push_back(side.translated(c.x, c.y));
+            }
+            last_marker = c;
         }
         // A colour change before a jump counts as the jump's starting point.
         if (show_jumps && e.type != END) {
             if (e.type == JUMP &&
                 clip_mm.may_intersect_segment(prev_jump.x, prev_jump.y, e.x, e.y)) {
-                jump_lines_.push_back(segment(geometry_.design_to_client(prev_jump.x, prev_jump.y),
+                add_line(jump_lines_, segment(geometry_.design_to_client(prev_jump.x, prev_jump.y),
                                               geometry_.design_to_client(e.x, e.y)));
             }
         }
@@ -306,9 +333,7 @@ void PatternRenderer::draw_overlays(QPainter& painter, const BoundingBox& clip_m
             painter.drawPolyline(corners, 5);
         }
     }
-    painter.setPen(line_pen(Qt::SolidLine));
-    painter.drawLines(selected_lines_.data(), static_cast<int>(selected_lines_.size()));
-    for (const QPoint& c : marker_centres_) draw_circle_marker(painter, c.x(), c.y(), 4, 8);
+    draw_selection(painter, clip);
     if (show_jumps) {
         painter.setPen(line_pen(Qt::DashDotLine));
         painter.drawLines(jump_lines_.data(), static_cast<int>(jump_lines_.size()));
@@ -320,6 +345,113 @@ void PatternRenderer::draw_overlays(QPainter& painter, const BoundingBox& clip_m
         const IntPoint c = geometry_.design_to_client(e.x, e.y);
         draw_circle_marker(painter, c.x, c.y, 10, 8);
     }
+}
+
+namespace {
+
+// Clips the segment a-b to the rectangle [0, w) x [0, h) (Liang-Barsky); false when no part
+// of it is inside.
+bool clip_segment(double& x0, double& y0, double& x1, double& y1, int w, int h) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0, w - 1 - x0, y0, h - 1 - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+    }
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = ax;
+    y0 = ay;
+    return true;
+}
+
+}  // namespace
+
+// The selection stands out on any thread colour: black lines in a white border one pixel
+// wide on every side. The lines are set in a mask of the repainted area (a plain line walk
+// per segment), then one pass over the part of the mask they touched paints them black and
+// their free neighbours white, and that image goes over the picture with one call: a
+// selection of a million entries costs a few times a screenful of pixels, not a million
+// pen strokes.
+void PatternRenderer::draw_selection(QPainter& painter, const QRect& clip) {
+    if (selected_lines_.empty()) return;
+    const QRect area = clip.adjusted(-1, -1, 1, 1);
+    const int w = area.width(), h = area.height();
+    if (w <= 0 || h <= 0) return;
+    if (selection_mask_.size() < static_cast<size_t>(w) * h)
+        selection_mask_.assign(static_cast<size_t>(w) * h, 0);
+    uint8_t* mask = selection_mask_.data();
+    int min_x = w, min_y = h, max_x = -1, max_y = -1;
+    for (const QLine& l : selected_lines_) {
+        double x0 = l.x1() - area.left(), y0 = l.y1() - area.top();
+        double x1 = l.x2() - area.left(), y1 = l.y2() - area.top();
+        if (!clip_segment(x0, y0, x1, y1, w, h)) continue;
+        int ax = round_to_int(x0), ay = round_to_int(y0);
+        const int bx = round_to_int(x1), by = round_to_int(y1);
+        const int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
+        const int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
+        min_x = std::min(min_x, std::min(ax, bx));
+        max_x = std::max(max_x, std::max(ax, bx));
+        min_y = std::min(min_y, std::min(ay, by));
+        max_y = std::max(max_y, std::max(ay, by));
+        for (int err = dx + dy;;) {
+            mask[static_cast<size_t>(ay) * w + ax] = 1;
+            if (ax == bx && ay == by) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                ax += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                ay += sy;
+            }
+        }
+    }
+    if (max_x < 0) return;
+    // The touched part, one pixel more on every side for the border.
+    const int left = std::max(min_x - 1, 0), top = std::max(min_y - 1, 0);
+    const int right = std::min(max_x + 1, w - 1), bottom = std::min(max_y + 1, h - 1);
+    const int bw = right - left + 1, bh = bottom - top + 1;
+    if (selection_pixels_.size() < static_cast<size_t>(bw) * bh)
+        selection_pixels_.resize(static_cast<size_t>(bw) * bh);
+    uint32_t* out = selection_pixels_.data();
+    constexpr uint32_t BLACK = 0xff000000u, WHITE = 0xffffffffu, CLEAR = 0;
+    for (int y = top; y <= bottom; ++y) {
+        const uint8_t* row = mask + static_cast<size_t>(y) * w;
+        const uint8_t* up = y > 0 ? row - w : nullptr;
+        const uint8_t* down = y + 1 < h ? row + w : nullptr;
+        uint32_t* to = out + static_cast<size_t>(y - top) * bw;
+        for (int x = left; x <= right; ++x) {
+            uint32_t pixel = CLEAR;
+            if (row[x])
+                pixel = BLACK;
+            else if ((x > 0 && row[x - 1]) || (x + 1 < w && row[x + 1]) || (up && up[x]) ||
+                     (down && down[x]))
+                pixel = WHITE;
+            to[x - left] = pixel;
+        }
+    }
+    // The mask goes back to empty where it was used, so the next paint starts from a clean one.
+    for (int y = std::max(min_y, 0); y <= max_y; ++y)
+        std::memset(mask + static_cast<size_t>(y) * w + min_x, 0,
+                    static_cast<size_t>(max_x - min_x + 1));
+    const QImage image(reinterpret_cast<const uchar*>(out), bw, bh, bw * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+    painter.drawImage(QPoint(area.left() + left, area.top() + top), image);
 }
 
 void PatternRenderer::draw_messages(QPainter& painter, const QRect& clip) {

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "view/view_geometry.h"
@@ -68,7 +69,8 @@ private:
     void select_block_pen(QPainter& painter, int block, int width);
     void flush(QPainter& painter);
     void line_to(QPainter& painter, const DesignPoint& from, const StitchEntry& to, bool& pen_up);
-    void draw_overlays(QPainter& painter, const BoundingBox& clip_mm);
+    void draw_overlays(QPainter& painter, const QRect& clip, const BoundingBox& clip_mm);
+    void draw_selection(QPainter& painter, const QRect& clip);
 
     ViewGeometry& geometry_;
     const Pattern& pattern_;
@@ -76,7 +78,10 @@ private:
     std::vector<QPoint> points_;
     int image_pad_ = 0;  // border around the content box in the design image
     std::vector<QLine> selected_lines_, jump_lines_;
-    std::vector<QPoint> marker_centres_;
+    QLine selected_marker_[8];
+    // The selection's mask of the repainted area and its picture, kept between paints.
+    std::vector<uint8_t> selection_mask_;
+    std::vector<uint32_t> selection_pixels_;
     QString line_text_;
 };
 

@@ -32,7 +32,7 @@ enum ViewInput {
     RIGHT_UP = 4,
     MOUSE_MOVE = 5,
     KEY_DOWN = 6,  // Backspace, Left, Right, Insert, Delete; x = y = 0
-    CANCEL = 7,    // Escape, or the view lost the focus during a drag
+    CANCEL = 7,    // Escape (with no drag: Select None), or the view lost the focus in a drag
     LEFT_DOUBLE_CLICK = 8,
 };
 enum MouseKeyFlags {
@@ -134,6 +134,7 @@ public:
     QPoint drag_start;
     QPoint context_point;      // client pixel of the last right-button press
     QImage drag_image;         // window image captured when a move drag starts
+    int sweep_step = 0;        // the history step of the delete drag under way
     DesignPoint saved_centre;  // kept by HINT_SAVE_CENTRE, rescaled by HINT_SCALED
     // zoom, pixels_per_inch, printing, drawing_offscreen, page_rect, content size,
     // frame_margin, pixels_per_mm, origin_offset and design_origin live here.

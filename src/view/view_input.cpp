@@ -1,9 +1,10 @@
 // Mouse and keyboard editing: one state machine that every mouse and key handler of the view
 // feeds, one function per event, the drag feedback (rubber band and dragged image, drawn over
 // the design by the paint handler), and the right-button menu with its commands. The edits
-// themselves are Pattern operations (pattern/editing.cpp); every change of the pattern ends
-// with UpdateAllViews, so all windows of the document follow. Navigation needs no edit and
-// takes a shorter road: the wheel scrolls or, with Ctrl, zooms; the middle button pans.
+// themselves are Pattern operations (pattern/editing.cpp), each run as one step of the
+// document's history (run_edit), which ends it with UpdateAllViews, so all windows of the
+// document follow. Navigation needs no edit and takes a shorter road: the wheel scrolls or,
+// with Ctrl, zooms; the middle button pans.
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -42,8 +43,6 @@ void selection_hint(CEmbroideryDoc& doc) {
     doc.UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
 }
 
-void pattern_changed(CEmbroideryDoc& doc) { doc.UpdateAllViews(nullptr, HINT_PATTERN_CHANGED); }
-
 // The tail of a click or double click that picked entry n (-1: none): it becomes current.
 void picked(CEmbroideryDoc& doc, int n, bool add) {
     if (add) selection_hint(doc);
@@ -54,17 +53,18 @@ void picked(CEmbroideryDoc& doc, int n, bool add) {
 }
 
 // Delete mode's press and Delete Point: the entry nearest to `mm` goes, the one before it
-// becomes current.
-void delete_nearest(CEmbroideryDoc& doc, DesignPoint mm) {
+// becomes current. Returns the step's number, 0 when nothing was near.
+int delete_nearest(CEmbroideryDoc& doc, DesignPoint mm, const char* name) {
     Pattern& p = doc.pattern;
     const int n = p.find_nearest_stitch(mm.x, mm.y, doc.pick_mode);
-    if (n == -1) return;
-    // The pane reads "Delete stitch  5": the text ends in a blank, one more goes before n.
-    app_status_line().set_message_int("Delete stitch ", n);
-    p.delete_stitch(n);
-    p.current_stitch = std::max(n - 1, 0);
-    app_status_line().show_pattern(p);
-    pattern_changed(doc);
+    if (n == -1) return 0;
+    return doc.run_edit(name, [&](EditRecord& record) {
+        // The pane reads "Delete stitch  5": the text ends in a blank, one more goes before n.
+        app_status_line().set_message_int("Delete stitch ", n);
+        p.delete_stitch(n, &record);
+        p.current_stitch = std::max(n - 1, 0);
+        app_status_line().show_pattern(p);
+    });
 }
 
 // The rectangle spanned by two client points, left <= right and top <= bottom.
@@ -192,7 +192,11 @@ void CEmbroideryView::handle_view_input(int event, int flags, int x, int y, int 
 }
 
 void CEmbroideryView::cancel_drag() {
-    if (drag_state == DRAG_NONE) return;
+    // Escape with nothing dragged clears the selection.
+    if (drag_state == DRAG_NONE) {
+        GetDocument()->OnEditSelectNone();
+        return;
+    }
     if (drag_state == DRAG_RUBBER_BAND) draw_drag_rectangle(IntRect{}, false);
     if (drag_state == DRAG_POINT || drag_state == DRAG_SELECTION) {
         move_drag_image(0, 0, false);
@@ -212,18 +216,19 @@ void CEmbroideryView::key_down(int key) {
         marker_hint(doc, p.current_stitch);
     }
     if (key == VK_BACK || key == VK_DELETE) {
-        if ((mode == SELECT_MODE || mode == MOVE_MODE) && p.count_selected() > 0) {
-            p.delete_selected_stitches();
-            pattern_changed(doc);
-        }
-        if ((mode == DELETE_MODE || mode == INSERT_MODE) && p.delete_current_stitch()) {
-            if (key == VK_BACK) p.current_stitch -= 1;
-            pattern_changed(doc);
+        if ((mode == SELECT_MODE || mode == MOVE_MODE) && p.count_selected() > 0)
+            doc.run_edit("Delete Stitches",
+                         [&](EditRecord& record) { p.delete_selected_stitches(&record); });
+        if (mode == DELETE_MODE || mode == INSERT_MODE) {
+            doc.run_edit("Delete Stitch", [&](EditRecord& record) {
+                if (p.delete_current_stitch(&record) && key == VK_BACK) p.current_stitch -= 1;
+            });
         }
     }
     if (key == VK_INSERT && (mode == INSERT_MODE || mode == DELETE_MODE)) {
         if (p.current_stitch == 0) p.current_stitch = 1;
-        if (p.insert_midpoint(p.current_stitch)) pattern_changed(doc);
+        doc.run_edit("Insert Stitch",
+                     [&](EditRecord& record) { p.insert_midpoint(p.current_stitch, &record); });
     }
 }
 
@@ -231,11 +236,13 @@ void CEmbroideryView::left_down(InputPoint& at) {
     CEmbroideryDoc& doc = *GetDocument();
     const int mode = doc.edit_mode;
     if (mode == INSERT_MODE) {
-        doc.pattern.insert_stitch_after_current(at.mm.x, at.mm.y);
-        pattern_changed(doc);
+        doc.run_edit("Insert Stitch", [&](EditRecord& record) {
+            doc.pattern.insert_stitch_after_current(at.mm.x, at.mm.y, &record);
+        });
         drag_state = DRAG_NONE;
     } else if (mode == DELETE_MODE) {
-        delete_nearest(doc, at.mm);
+        // The whole sweep, press and moves, is one step.
+        sweep_step = delete_nearest(doc, at.mm, "Delete Stitch");
         set_capture();
         drag_state = DRAG_DELETE;
     } else if (mode == SELECT_MODE) {
@@ -274,13 +281,16 @@ void CEmbroideryView::mouse_move(InputPoint& at, int flags) {
     if (drag_state == DRAG_DELETE) {
         const int n = p.find_nearest_stitch(at.mm.x, at.mm.y, doc.pick_mode);
         if (n != -1) {
-            // The pane reads "Delete stitch  5": the text ends in a blank, one more goes before n.
-            app_status_line().set_message_int("Delete stitch ", n);
-            p.delete_stitch(n);
-            app_status_line().show_pattern(p);
-            // HINT_REPAINT does not mark the design modified; the deletion does.
-            doc.SetModifiedFlag(true);
-            doc.UpdateAllViews(nullptr, HINT_REPAINT);
+            sweep_step = doc.continue_edit(
+                sweep_step, "Delete Stitches",
+                [&](EditRecord& record) {
+                    // The pane reads "Delete stitch  5": the text ends in a blank, one more
+                    // goes before n.
+                    app_status_line().set_message_int("Delete stitch ", n);
+                    p.delete_stitch(n, &record);
+                    app_status_line().show_pattern(p);
+                },
+                HINT_REPAINT);
         }
     } else if (drag_state == DRAG_RUBBER_BAND) {
         drag_moved = true;
@@ -321,12 +331,14 @@ void CEmbroideryView::finish_rubber_band(InputPoint& at, bool add) {
         draw_drag_rectangle(IntRect{}, false);
         p.select_in_box(client_rect_to_box(spanned_rect(drag_start, at.x, at.y)), doc.pick_mode);
         selection_hint(doc);
+        doc.report_selection();
         return;
     }
     marker_hint(doc, p.current_stitch);
     const int n = p.find_nearest_stitch(at.mm.x, at.mm.y, doc.pick_mode);
     p.set_selected(n, 1);
     picked(doc, n, add);
+    doc.report_selection();
 }
 
 void CEmbroideryView::finish_move_drag(InputPoint& at) {
@@ -337,11 +349,13 @@ void CEmbroideryView::finish_move_drag(InputPoint& at) {
     const DesignPoint to = client_to_design(at.x, at.y);
     const DesignPoint from = client_to_design(drag_start.x(), drag_start.y());
     const double dx = to.x - from.x, dy = to.y - from.y;
-    if (drag_state == DRAG_POINT)
-        p.move_stitch(p.current_stitch, dx, dy);
-    else
-        p.move_selection(dx, dy, doc.pick_mode);
-    pattern_changed(doc);
+    if (drag_state == DRAG_POINT) {
+        doc.run_edit("Move Stitch",
+                     [&](EditRecord& record) { p.move_stitch(p.current_stitch, dx, dy, &record); });
+    } else {
+        doc.run_edit("Move Stitches",
+                     [&](EditRecord& record) { p.move_selection(dx, dy, doc.pick_mode, &record); });
+    }
 }
 
 void CEmbroideryView::clear_old_selection(InputPoint& at, bool add) {
@@ -363,6 +377,7 @@ void CEmbroideryView::left_double_click(InputPoint& at, int flags) {
     const int n = p.find_nearest_stitch(at.mm.x, at.mm.y, doc.pick_mode);
     p.select_run(n);
     picked(doc, n, add);
+    doc.report_selection();
     drag_state = DRAG_NONE;
 }
 
@@ -398,26 +413,32 @@ void CEmbroideryView::show_context_menu(int x, int y) {
 }
 
 void CEmbroideryView::OnDeletePoint() {
-    delete_nearest(*GetDocument(), client_to_design(context_point.x(), context_point.y()));
+    delete_nearest(*GetDocument(), client_to_design(context_point.x(), context_point.y()),
+                   "Delete Stitch");
 }
 
-static void convert_nearest(CEmbroideryView& view, QPoint at, int type) {
+static void convert_nearest(CEmbroideryView& view, QPoint at, int type, const char* name) {
     CEmbroideryDoc* doc = view.GetDocument();
     const DesignPoint mm = view.client_to_design(at.x(), at.y());
     const int n = doc->pattern.find_nearest_stitch(mm.x, mm.y, doc->pick_mode);
     if (n == -1) return;
-    doc->pattern.stitchlist[n].type = type;
-    app_status_line().show_pattern(doc->pattern);
-    doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+    doc->run_edit(name, [&](EditRecord& record) {
+        doc->pattern.set_stitch_type(n, type, &record);
+        app_status_line().show_pattern(doc->pattern);
+    });
 }
 
 void CEmbroideryView::OnChangeColor() {
     if (context_block_ >= 0) GetDocument()->OnChangeColor(context_block_);
 }
 
-void CEmbroideryView::OnConvertToJump() { convert_nearest(*this, context_point, JUMP); }
+void CEmbroideryView::OnConvertToJump() {
+    convert_nearest(*this, context_point, JUMP, "Convert to Jump Stitch");
+}
 
-void CEmbroideryView::OnConvertToNormal() { convert_nearest(*this, context_point, STITCH); }
+void CEmbroideryView::OnConvertToNormal() {
+    convert_nearest(*this, context_point, STITCH, "Convert to Normal Stitch");
+}
 
 void CEmbroideryView::draw_drag_rectangle(const IntRect& rect, bool remember) {
     const IntRect r = spanned_rect(QPoint(rect.left, rect.top), rect.right, rect.bottom);

@@ -448,6 +448,58 @@ private slots:
         QCOMPARE(pane(1), QStringLiteral("Size: 0.0 x 0.0 mm"));
     }
 
+    // Undo and Redo as the user reaches them: the Edit menu's texts name the step, the
+    // toolbar has both, the keys work, and the title's modified mark follows the file.
+    void undoAndRedoThroughTheKeysAndTheEditMenu() {
+        start({write_design("undo.csv", 8)});
+        CEmbroideryDoc* doc = active_document();
+        CEmbroideryView* view = frame().active_view();
+        QVERIFY(QTest::qWaitForWindowActive(&frame()));
+        view->setFocus();
+        QVERIFY(!action(ID_EDIT_UNDO).isEnabled());
+        QCOMPARE(action(ID_EDIT_UNDO).text(), QStringLiteral("&Undo"));
+        QVERIFY(action(ID_EDIT_UNDO)
+                    .shortcuts()
+                    .contains(QKeySequence(QStringLiteral("Alt+Backspace"))));
+        bool on_toolbar = false;
+        for (QToolBar* bar : frame().findChildren<QToolBar*>())
+            on_toolbar |= bar->actions().contains(&action(ID_EDIT_UNDO)) &&
+                          bar->actions().contains(&action(ID_EDIT_REDO));
+        QVERIFY(on_toolbar);
+
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(doc->pattern.count_selected(), 8);
+        QCOMPARE(pane(0), QStringLiteral("8 stitches selected"));
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(doc->pattern.count_selected(), 0);
+        for (int i : {2, 3}) doc->pattern.set_selected(i, 1);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(doc->pattern.stitch_count, 6);
+        QCOMPARE(action(ID_EDIT_UNDO).text(), QStringLiteral("&Undo Delete Stitches"));
+        QCOMPARE(action(ID_EDIT_UNDO).toolTip(), QStringLiteral("Undo Delete Stitches"));
+        QVERIFY(frame().active_child()->isWindowModified());
+
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc->pattern.stitch_count, 8);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 8"));
+        QVERIFY(!frame().active_child()->isWindowModified());
+        QVERIFY(!action(ID_EDIT_UNDO).isEnabled());
+        QCOMPARE(action(ID_EDIT_REDO).text(), QStringLiteral("&Redo Delete Stitches"));
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(doc->pattern.stitch_count, 6);
+        QTest::keyClick(view, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(doc->pattern.stitch_count, 8);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(doc->pattern.stitch_count, 6);
+        QVERIFY(frame().active_child()->isWindowModified());
+
+        // Closing asks only while the design differs from the file.
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        run(ID_FILE_CLOSE);
+        QVERIFY(boxes_.empty());
+        QCOMPARE(windows(), 0);
+    }
+
     // View > Analyze asks where to write, proposing lines.csv beside the design.
     void analyzeAsksWhereToSave() {
         const QString design = write_design("corners.csv", 6);
@@ -488,8 +540,9 @@ private slots:
         start();
         run(ID_FILE_NEW);
         CEmbroideryDoc* doc = active_document();
-        doc->pattern.add_stitch_abs(10, 10, STITCH, 1);
-        doc->UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);
+        doc->run_edit("Insert Stitch", [&](EditRecord& record) {
+            doc->pattern.insert_stitch(0, 10, 10, STITCH, 1, &record);
+        });
         QVERIFY(doc->IsModified());
 
         // Cancelled: nothing happens.

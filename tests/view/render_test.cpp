@@ -256,6 +256,35 @@ TEST(RenderOverlays, SelectionAndCurrentStitchAreDrawnOverTheImage) {
     EXPECT_EQ(points.at(40, 20), rgb_of(RED));
 }
 
+// Zoomed in so the thread is many pixels wide: the selection is black in a white border
+// one pixel wide, drawn over the thread, so it shows on any thread colour.
+TEST(RenderOverlays, SelectionIsOutlinedInWhite) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 4, 0}, {STITCH, 4, 4}, {STITCH, 0, 4}}, {RED});
+    p->set_selected(2, 1);
+    p->current_stitch = -1;
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+
+    Screen lines(*p, 200);
+    lines.renderer.pick_mode = LINES_MODE;
+    lines.paint();
+    ASSERT_GT(lines.geometry.pixels_per_mm * 0.3, 6) << "the thread should be wide";
+    const IntPoint mid = lines.geometry.design_to_client(4, 2);
+    EXPECT_EQ(lines.window.pixel(mid.x, mid.y), black);
+    EXPECT_EQ(lines.window.pixel(mid.x - 1, mid.y), white);
+    EXPECT_EQ(lines.window.pixel(mid.x + 1, mid.y), white);
+    EXPECT_EQ(lines.window.pixel(mid.x + 2, mid.y), rgb_of(RED));
+
+    Screen points(*p, 200);
+    points.renderer.pick_mode = POINTS_MODE;
+    points.paint();
+    const IntPoint q = points.geometry.design_to_client(4, 4);
+    EXPECT_EQ(points.window.pixel(q.x + 4, q.y), black);  // the octagon's right corner
+    EXPECT_EQ(points.window.pixel(q.x + 5, q.y), white);
+    EXPECT_EQ(points.window.pixel(q.x + 3, q.y), white);
+    EXPECT_EQ(points.window.pixel(q.x, q.y), rgb_of(RED));
+}
+
 // A zigzag of `n` entries in three colour blocks, wider than one drawing step.
 void zigzag(Pattern& p, int n) {
     p.add_color(RED, "a", "");

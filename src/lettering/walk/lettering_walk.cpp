@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -199,7 +200,8 @@ LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSett
     return result;
 }
 
-void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y) {
+void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y,
+                     EditRecord* record) {
     int changes = 0;
     for (int i = 0; i < design.stitch_count; ++i) changes += design.stitchlist[i].type == COLOR;
     if (lettering.color_count > 0) {
@@ -207,10 +209,16 @@ void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, do
         while (design.color_count < changes + 1)
             design.add_color(c.rgb, c.description, c.catalog_number);
     }
-    for (int i = 0; i < lettering.stitch_count; ++i) {
+    std::vector<StitchEntry> placed(static_cast<size_t>(std::max(lettering.stitch_count, 0)));
+    for (size_t i = 0; i < placed.size(); ++i) {
         const StitchEntry& e = lettering.stitchlist[i];
-        design.add_stitch_before_end(e.x + pos_x, pos_y - e.y, e.type, 1);
+        placed[i] = StitchEntry{};
+        placed[i].type = e.type;
+        placed[i].x = e.x + pos_x;
+        placed[i].y = pos_y - e.y;
+        placed[i].selected = 1;
     }
+    design.add_stitches_before_end(placed.data(), static_cast<int>(placed.size()), record);
     for (int i = 0; i < lettering.color_count; ++i) {
         const ColorEntry& c = lettering.colors[i];
         design.add_color(c.rgb, c.description, c.catalog_number);

@@ -97,5 +97,7 @@ LetteringPattern BuildLetteringPattern(const TextPath& path, const LetteringSett
 // A final END entry of the design stays last. The lettering's colour change opens a block
 // after every colour change of the design; blocks before it that have no colour (the empty
 // block 0 of a design without entries, or one a final colour change opens) take the
-// lettering's colour, so the text is sewn in its own colour.
-void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y);
+// lettering's colour, so the text is sewn in its own colour. `record`, when given, learns
+// what changed.
+void AppendLettering(Pattern& design, const Pattern& lettering, double pos_x, double pos_y,
+                     EditRecord* record = nullptr);
