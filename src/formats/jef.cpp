@@ -45,8 +45,6 @@
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 static constexpr size_t COLOR_COUNT_AT = 24;
 static constexpr size_t HEADER_SIZE = 116;
@@ -213,12 +211,7 @@ int read_jef_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         reason = "its stitch data would start at byte " + std::to_string(offset) +
                  ", outside the file's " + std::to_string(size) + " bytes";
     }
-    if (!reason.empty()) {
-        app_status_line().set_message_str("Error: no stitch data in JEF file:", path);
-        p.messages.add_line("Error: no stitch data in JEF file:", path);
-        set_format_error(reason);
-        return 0;
-    }
+    if (!reason.empty()) return refuse_file(p, "Error: no stitch data in JEF file:", path, reason);
 
     in.seek(COLOR_COUNT_AT);
     in.u32le(colors);
