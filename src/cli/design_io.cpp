@@ -17,20 +17,6 @@
 
 namespace {
 
-// A document without windows: nothing to repaint, no modified flag, no message box
-// (the status text already says what went wrong).
-class CliDocument : public DocumentHooks {
-public:
-    explicit CliDocument(Pattern& pattern) : pattern_(pattern) {}
-    void delete_contents() override { pattern_.clear_pattern(); }
-    void repaint_all_views() override {}
-    void set_modified_flag(bool) override {}
-    void message_box(const std::string&) override {}
-
-private:
-    Pattern& pattern_;
-};
-
 std::string extension_list(const std::vector<const FileFormat*>& rows, const char* separator) {
     std::string list;
     for (const FileFormat* format : rows) {
@@ -73,7 +59,7 @@ bool cli_check_writable(const char* path) {
 int cli_save_design(Pattern& pattern, const char* path) {
     if (!writer_for_path(path)) return cli_check_writable(path) ? EXIT_OK : EXIT_FILE_ERROR;
     clear_format_error();
-    CliDocument document(pattern);
+    HeadlessDocument document(pattern);
     if (!save_design(pattern, path, document)) {
         const std::string& reason = last_format_error();
         cli_error("%s: %s", path,
@@ -102,7 +88,7 @@ int cli_load_design(Pattern& pattern, const char* path, bool require_stitches) {
                   cli_readable_formats(", ").c_str());
         return 0;
     }
-    CliDocument document(pattern);
+    HeadlessDocument document(pattern);
     clear_format_error();
     if (!open_design(pattern, path, document)) {
         const std::string& reason = last_format_error();

@@ -13,29 +13,17 @@
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
 #include "formats/dispatch.h"
-#include "report/format_error.h"
 #include "lettering/walk/lettering_walk.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {
 
-class QuietDocument : public DocumentHooks {
-public:
-    explicit QuietDocument(Pattern& p) : pattern_(p) {}
-    void delete_contents() override { pattern_.clear_pattern(); }
-    void repaint_all_views() override {}
-    void set_modified_flag(bool) override {}
-    void message_box(const std::string&) override {}
-
-private:
-    Pattern& pattern_;
-};
-
 // Opens `path` as File Open does; the reason when it fails, "" when it opens.
 std::string open_reason(const std::string& path) {
     ScopedPattern p;
-    QuietDocument document(*p);
+    HeadlessDocument document(*p);
     return open_design(*p, path.c_str(), document) ? "" : last_format_error();
 }
 
