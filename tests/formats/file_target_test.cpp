@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "report/format_error.h"
 #include "pattern/pattern.h"
+#include "report/format_error.h"
 #include "support/test_support.h"
 
 namespace {
