@@ -100,7 +100,7 @@ TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
         std::string out = dir.path("back.pcs");
         ASSERT_EQ(p->write_pcs(out.c_str()), 1);
         Bytes original = read_bytes(path), written = read_bytes(out);
-        size_t records = original[68] | original[69] << 8;
+        size_t records = u16le_at(original, 68);
         original.resize(70 + 9 * records);  // some files carry bytes after their records
         ASSERT_EQ(written, original);
     }

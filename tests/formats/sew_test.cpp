@@ -124,7 +124,7 @@ TEST(SewCorpus, ReadsWithItsJefTwinsColours) {
             int type = p->stitchlist[i].type;
             units += type == STITCH ? 1 : type == END ? 1 : 2;
             if (type == COLOR || type == END) {
-                EXPECT_EQ(units, b[50 + 2 * block] | b[51 + 2 * block] << 8) << block;
+                EXPECT_EQ(units, u16le_at(b, 50 + 2 * block)) << block;
                 ++block;
                 units = 0;
             }

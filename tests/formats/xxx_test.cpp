@@ -26,7 +26,7 @@ Bytes xxx_file(const Bytes& records, const std::vector<int>& colours = {}) {
     }
     append(b, {0, 0xFF, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0, 1});
     b[0x27] = static_cast<unsigned char>(colours.size());
-    for (int i = 0; i < 4; ++i) b[0xFC + i] = static_cast<unsigned char>(table >> (8 * i));
+    set_u32le(b, 0xFC, static_cast<uint32_t>(table));
     return b;
 }
 
@@ -37,10 +37,6 @@ Bytes encode(const Pattern& p) {
     std::string reason;
     EXPECT_TRUE(encode_xxx(p, b, reason)) << reason;
     return b;
-}
-
-uint32_t u32_at(const Bytes& b, size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
 TEST(XxxReader, DecodesEachKindOfRecord) {
@@ -235,7 +231,7 @@ TEST(XxxWriter, SplitsMovesTooLongForOneRecord) {
         ScopedPattern q;
         ASSERT_EQ(read_xxx_bytes(*q, b.data(), b.size(), "w.xxx"), 1);
         expect_entries(*q, c.read_back);
-        EXPECT_EQ(u32_at(b, 0x17), c.read_back.size() + 1);
+        EXPECT_EQ(u32le_at(b, 0x17), c.read_back.size() + 1);
         EXPECT_EQ(log_text(*q), "");
     }
 }

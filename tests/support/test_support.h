@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -21,6 +22,18 @@ using Bytes = std::vector<unsigned char>;
 
 inline void append(Bytes& b, std::initializer_list<int> values) {
     for (int v : values) b.push_back(static_cast<unsigned char>(v));
+}
+
+// Little-endian fields of a file built or checked byte by byte.
+inline unsigned u16le_at(const Bytes& b, size_t at) { return b[at] | b[at + 1] << 8; }
+inline uint32_t u32le_at(const Bytes& b, size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+inline void set_u32le(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+inline void append_u32le(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
 
 inline std::string log_text(const Pattern& p) { return p.messages.data ? p.messages.data : ""; }
