@@ -3,11 +3,13 @@
 // as real files carry them. Skipped when the corpus is absent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "formats/format_file.h"
 #include "formats/format_table.h"
+#include "report/format_error.h"
 #include "support/corpus_checks.h"
 #include "support/test_support.h"
 
@@ -80,25 +82,43 @@ TEST_F(CorpusFidelity, DstWrittenBackKeepsItsHeader) {
     }
 }
 
-// Through PCS and back every entry keeps its place and type: PCS moves are the DST's jumps.
-TEST_F(CorpusFidelity, DstThroughPcsKeepsEveryJump) {
-    for (const std::string& path : corpus_files("dst")) {
-        SCOPED_TRACE(path);
-        ScopedPattern original, back;
-        ASSERT_EQ(original->read_dst(path.c_str()), 1);
-        const std::string pcs = dir.path("via.pcs"), dst = dir.path("back.dst");
-        ASSERT_EQ(original->write_pcs(pcs.c_str()), 1);
-        ScopedPattern via;
-        ASSERT_EQ(via->read_pcs(pcs.c_str()), 1);
-        ASSERT_EQ(via->write_dst(dst.c_str()), 1);
-        ASSERT_EQ(back->read_dst(dst.c_str()), 1);
-        EXPECT_GT(count_type(*original, JUMP), 0);
-        ASSERT_EQ(back->stitch_count, original->stitch_count);
-        for (int i = 0; i < original->stitch_count; ++i) {
-            const StitchEntry &a = original->stitchlist[i], &b = back->stitchlist[i];
-            ASSERT_EQ(b.type, a.type) << i;
-            ASSERT_NEAR(b.x, a.x, 1e-9) << i;
-            ASSERT_NEAR(b.y, a.y, 1e-9) << i;
+// The formats that hold every record of a DST (PCS moves are the DST's jumps): a real DST
+// saved in one reads back, with nothing in its messages, as the same entries to the tenth,
+// and converted back to DST it is the real file again, record for record.
+const char* const kKeepEveryRecord[] = {"pcs", "pes", "jef", "xxx", "vp3"};
+
+TEST_F(CorpusFidelity, DstThroughEachFormatKeepsEveryRecord) {
+    const std::vector<std::string> designs = corpus_files("dst");
+    ASSERT_FALSE(designs.empty());
+    for (const char* extension : kKeepEveryRecord) {
+        const FileFormat& format = file_format(extension);
+        const std::string through = dir.path(std::string("via.") + extension);
+        const std::string dst = dir.path("back.dst");
+        for (const std::string& path : designs) {
+            SCOPED_TRACE(path + " through " + extension);
+            ScopedPattern original, saved, via, back;
+            ASSERT_EQ(original->read_dst(path.c_str()), 1);
+            EXPECT_GT(count_type(*original, JUMP), 0);
+            // A writer may add the jumps it needs to the design it writes: `original` stays.
+            ASSERT_EQ(saved->read_dst(path.c_str()), 1);
+            ASSERT_EQ(write_format_file(*saved, through.c_str(), format), 1) << last_format_error();
+            ASSERT_EQ(read_format_file(*via, through.c_str(), format), 1);
+            EXPECT_EQ(log_text(*via), "");
+            ASSERT_EQ(via->write_dst(dst.c_str()), 1);
+            ASSERT_EQ(back->read_dst(dst.c_str()), 1);
+
+            ASSERT_EQ(via->stitch_count, original->stitch_count);
+            for (int i = 0; i < original->stitch_count; ++i) {
+                const StitchEntry &a = original->stitchlist[i], &v = via->stitchlist[i];
+                ASSERT_EQ(v.type, a.type) << i;
+                ASSERT_EQ(round_to_int(v.x * 10), round_to_int(a.x * 10)) << i;
+                ASSERT_EQ(round_to_int(v.y * 10), round_to_int(a.y * 10)) << i;
+            }
+            expect_entries(*back, entries_of(*original));
+            EXPECT_DOUBLE_EQ(sewn_length(*back), sewn_length(*original));
+            const Bytes real = read_bytes(path), again = read_bytes(dst);
+            ASSERT_EQ(again.size(), real.size());
+            EXPECT_TRUE(std::equal(real.begin() + 512, real.end(), again.begin() + 512));
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "formats/jef.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -319,7 +318,8 @@ TEST(JefWriter, WrittenFilesReadBack) {
     EXPECT_EQ(back->color_count, count_type(*p, COLOR) + 1);
 }
 
-// ---- real files
+// ---- real files (converting them to DST, and a real DST through JEF and back, are held
+// against the real DST in corpus_fidelity_test.cpp)
 
 class JefCorpus : public testing::Test {
 protected:
@@ -389,34 +389,6 @@ TEST_F(JefCorpus, RealFilesWriteBackAsTheyWere) {
                 ASSERT_EQ(written[i], original[i]) << "byte " << i;
             }
         }
-    }
-}
-
-// A real DST saved as JEF reopens as the same entries, and converted back to DST keeps
-// every record.
-TEST_F(JefCorpus, DstThroughJefKeepsEveryRecord) {
-    ScratchDir dir;
-    for (const std::string& design : designs) {
-        SCOPED_TRACE(design);
-        ScopedPattern dst, jef, back;
-        ASSERT_EQ(dst->read_dst(corpus_path("dst", design).c_str()), 1);
-        Bytes b = encode(*dst);
-        ASSERT_EQ(read(*jef, b), 1);
-        EXPECT_FALSE(has_warning(*jef)) << log_text(*jef);
-        const std::string out = dir.path("back.dst");
-        ASSERT_EQ(jef->write_dst(out.c_str()), 1);
-        ASSERT_EQ(back->read_dst(out.c_str()), 1);
-        for (const Pattern* other : {&jef.get(), &back.get()}) {
-            ASSERT_EQ(other->stitch_count, dst->stitch_count);
-            for (int i = 0; i < dst->stitch_count; ++i) {
-                const StitchEntry &a = dst->stitchlist[i], &o = other->stitchlist[i];
-                ASSERT_EQ(o.type, a.type) << i;
-                ASSERT_EQ(round_to_int(o.x * 10), round_to_int(a.x * 10)) << i;
-                ASSERT_EQ(round_to_int(o.y * 10), round_to_int(a.y * 10)) << i;
-            }
-        }
-        EXPECT_DOUBLE_EQ(sewn_length(*back), sewn_length(*dst));
-        EXPECT_EQ(read_bytes(out).size(), read_bytes(corpus_path("dst", design)).size());
     }
 }
 

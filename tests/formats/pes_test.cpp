@@ -634,8 +634,8 @@ TEST(PesWriter, DrawsThePreviews) {
     EXPECT_EQ(drawn, 2);
 }
 
-// ---- against real files (converting them to DST is held against the real DST in
-// corpus_fidelity_test.cpp)
+// ---- against real files (converting them to DST, and a real DST through PES and back, are
+// held against the real DST in corpus_fidelity_test.cpp)
 
 class PesCorpus : public testing::Test {
 protected:
@@ -669,23 +669,6 @@ TEST_F(PesCorpus, WritesRealFilesBackRecordForRecord) {
             EXPECT_EQ(back->colors[k].rgb, p->colors[k].rgb);
             EXPECT_STREQ(back->colors[k].description, p->colors[k].description);
         }
-    }
-}
-
-// Through PES and back, a real DST keeps every record: positions, jumps, colour changes.
-TEST_F(PesCorpus, DstThroughPesKeepsEveryRecord) {
-    ScratchDir dir;
-    const std::string pes = dir.path("x.pes"), dst = dir.path("x.dst");
-    for (const std::string& path : corpus_files("dst")) {
-        SCOPED_TRACE(path);
-        ScopedPattern p, q;
-        ASSERT_EQ(p->read_dst(path.c_str()), 1);
-        ASSERT_EQ(p->write_pes(pes.c_str()), 1) << last_format_error();
-        ASSERT_EQ(q->read_pes(pes.c_str()), 1);
-        ASSERT_EQ(q->write_dst(dst.c_str()), 1);
-        Bytes original = read_bytes(path), again = read_bytes(dst);
-        ASSERT_EQ(again.size(), original.size());
-        EXPECT_TRUE(std::equal(original.begin() + 512, original.end(), again.begin() + 512));
     }
 }
 

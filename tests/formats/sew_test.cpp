@@ -1,6 +1,5 @@
 #include "formats/sew.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>

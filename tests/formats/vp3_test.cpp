@@ -185,13 +185,6 @@ Pattern& with_colours(Pattern& p) {
     return p;
 }
 
-std::vector<ExpectedEntry> entries_of(const Pattern& p) {
-    std::vector<ExpectedEntry> v;
-    for (int i = 0; i < p.stitch_count; ++i)
-        v.push_back({p.stitchlist[i].type, p.stitchlist[i].x, p.stitchlist[i].y});
-    return v;
-}
-
 TEST(Vp3Write, EveryEntryComesBackAsItWas) {
     const std::vector<ExpectedEntry> design = {
         {JUMP, 0, 0},         {JUMP, 0, 0},          {JUMP, 7.0, 6.3},    {STITCH, 13.9, 12.5},
@@ -304,8 +297,8 @@ TEST(Vp3Write, RefusesWhatTheFormatCannotHold) {
     }
 }
 
-// ---- the corpus: real files made by others (converting them to DST is held against the
-// real DST in corpus_fidelity_test.cpp)
+// ---- the corpus: real files made by others (converting them to DST, and a real DST through
+// VP3 and back, are held against the real DST in corpus_fidelity_test.cpp)
 
 // The two formats of the same machines; both are read, only VP3 is written.
 struct Format {
@@ -325,7 +318,6 @@ protected:
     void SetUp() override {
         if (corpus_designs("vp3").empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
     }
-    ScratchDir dir;
 };
 
 TEST_F(VikingCorpus, ColoursAreTheEdrColours) {
@@ -348,23 +340,6 @@ TEST_F(VikingCorpus, ColoursAreTheEdrColours) {
                 }
             }
         }
-    }
-}
-
-TEST_F(VikingCorpus, DstThroughVp3KeepsEveryRecord) {
-    for (const std::string& design : corpus_designs("vp3")) {
-        SCOPED_TRACE(design);
-        ScopedPattern real, vp3, back;
-        ASSERT_EQ(real->read_dst(corpus_path("dst", design).c_str()), 1);
-        std::vector<unsigned char> bytes;
-        std::string reason;
-        ASSERT_TRUE(encode_vp3(*real, bytes, reason)) << reason;
-        ASSERT_EQ(read_vp3_bytes(*vp3, bytes.data(), bytes.size(), "x.vp3"), 1);
-        const std::string out = dir.path(design + ".dst");
-        ASSERT_EQ(vp3->write_dst(out.c_str()), 1);
-        ASSERT_EQ(back->read_dst(out.c_str()), 1);
-        expect_entries(*back, entries_of(*real));
-        EXPECT_NEAR(sewn_length(*back), sewn_length(*real), 1e-6);
     }
 }
 

@@ -279,7 +279,8 @@ TEST(XxxWriter, RefusesDesignsTheHeaderCannotHold) {
 }
 
 // ---- The corpus: designs made by others, in XXX and DST among other formats (converting
-// them to DST is held against the real DST in corpus_fidelity_test.cpp).
+// them to DST, and a real DST through XXX and back, are held against the real DST in
+// corpus_fidelity_test.cpp).
 
 void read_corpus_xxx(Pattern& p, const std::string& design) {
     std::string path = corpus_path("xxx", design);
@@ -296,7 +297,6 @@ protected:
         ASSERT_FALSE(designs.empty());
     }
     std::vector<std::string> designs;
-    ScratchDir dir;
 };
 
 // Read and encoded again, a real file gives its own bytes: records, header and table.
@@ -306,27 +306,6 @@ TEST_F(XxxCorpus, RealFilesEncodeBackToTheirBytes) {
         ScopedPattern p;
         read_corpus_xxx(*p, design);
         EXPECT_EQ(encode(*p), read_bytes(corpus_path("xxx", design)));
-    }
-}
-
-TEST_F(XxxCorpus, DstThroughXxxKeepsEveryRecord) {
-    for (const std::string& design : designs) {
-        SCOPED_TRACE(design);
-        ScopedPattern real, xxx, back;
-        ASSERT_EQ(real->read_dst(corpus_path("dst", design).c_str()), 1);
-        Bytes b = encode(*real);
-        ASSERT_EQ(read_xxx_bytes(*xxx, b.data(), b.size(), "converted.xxx"), 1);
-        EXPECT_EQ(log_text(*xxx), "");
-        std::string out = dir.path("back.dst");
-        ASSERT_EQ(xxx->write_dst(out.c_str()), 1);
-        ASSERT_EQ(back->read_dst(out.c_str()), 1);
-        ASSERT_EQ(back->stitch_count, real->stitch_count);
-        for (int i = 0; i < real->stitch_count; ++i) {
-            const StitchEntry &a = real->stitchlist[i], &z = back->stitchlist[i];
-            ASSERT_EQ(z.type, a.type) << "entry " << i;
-            ASSERT_NEAR(z.x, a.x, 1e-9) << "entry " << i;
-            ASSERT_NEAR(z.y, a.y, 1e-9) << "entry " << i;
-        }
     }
 }
 

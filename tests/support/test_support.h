@@ -137,6 +137,14 @@ inline void add_entries(Pattern& p, const std::vector<ExpectedEntry>& entries) {
     for (const ExpectedEntry& e : entries) p.add_stitch_abs(e.x, e.y, e.type, 0);
 }
 
+// The pattern's entries, to hold another pattern against with expect_entries.
+inline std::vector<ExpectedEntry> entries_of(const Pattern& p) {
+    std::vector<ExpectedEntry> entries;
+    for (int i = 0; i < p.stitch_count; ++i)
+        entries.push_back({p.stitchlist[i].type, p.stitchlist[i].x, p.stitchlist[i].y});
+    return entries;
+}
+
 // The pattern holds exactly these entries, each at its position to 1e-9 mm.
 inline void expect_entries(const Pattern& p, const std::vector<ExpectedEntry>& expected) {
     ASSERT_EQ(p.stitch_count, static_cast<int>(expected.size()));
