@@ -31,7 +31,8 @@ struct SourceFormat {
 };
 
 const SourceFormat kSourceFormats[] = {
-    {"pes", true}, {"exp", true}, {"pcs", true}, {"hus", false}, {"jef", true}, {"sew", true},
+    {"pes", true}, {"exp", true}, {"pcs", true}, {"hus", false}, {"jef", true},
+    {"sew", true}, {"xxx", true}, {"vp3", true}, {"vip", true},
 };
 
 TEST_F(CorpusFidelity, EveryFormatConvertsToTheRealDst) {
