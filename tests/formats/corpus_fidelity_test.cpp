@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,51 @@ TEST_F(CorpusFidelity, DstThroughEachFormatKeepsEveryRecord) {
             const Bytes real = read_bytes(path), again = read_bytes(dst);
             ASSERT_EQ(again.size(), real.size());
             EXPECT_TRUE(std::equal(real.begin() + 512, real.end(), again.begin() + 512));
+        }
+    }
+}
+
+// How far a colour read (red in the low byte) lies from entry `k` of an EDR file (red,
+// green, blue and a zero byte per colour).
+double edr_distance(int32_t rgb, const Bytes& edr, int k) {
+    const size_t at = 4 * static_cast<size_t>(k);
+    return std::sqrt(std::pow((rgb & 0xFF) - edr[at], 2) +
+                     std::pow(((rgb >> 8) & 0xFF) - edr[at + 1], 2) +
+                     std::pow(((rgb >> 16) & 0xFF) - edr[at + 2], 2));
+}
+
+// The formats whose files carry their thread colours: each colour read lies within `bound`
+// of the design's EDR colour, and nearer to it than to the design's other EDR colours. JEF
+// files name the threads of a chart, which the EDR may give a little differently.
+struct ColourSource {
+    const char* extension;
+    double bound;
+};
+const ColourSource kEdrColourSources[] = {{"jef", 90}, {"vp3", 8}, {"vip", 8}};
+
+TEST_F(CorpusFidelity, ColoursAreTheDesignsEdrColours) {
+    for (const ColourSource& source : kEdrColourSources) {
+        const std::vector<std::string> designs = corpus_designs(source.extension);
+        EXPECT_FALSE(designs.empty()) << source.extension;
+        for (const std::string& design : designs) {
+            const std::string path = corpus_path(source.extension, design);
+            SCOPED_TRACE(path);
+            ScopedPattern p;
+            ASSERT_EQ(read_format_file(*p, path.c_str(), file_format(source.extension)), 1);
+            const Bytes edr = read_bytes(corpus_path("edr", design));
+            ASSERT_EQ(p->color_count, count_type(*p, COLOR) + 1);
+            ASSERT_LE(static_cast<size_t>(p->color_count) * 4, edr.size());
+            for (int k = 0; k < p->color_count; ++k) {
+                SCOPED_TRACE(k);
+                const double own = edr_distance(p->colors[k].rgb, edr, k);
+                EXPECT_LE(own, source.bound);
+                for (int e = 0; e < p->color_count; ++e) {
+                    if (std::memcmp(&edr[4 * e], &edr[4 * k], 3) != 0) {
+                        EXPECT_LT(own, edr_distance(p->colors[k].rgb, edr, e))
+                            << "EDR colour " << e;
+                    }
+                }
+            }
         }
     }
 }

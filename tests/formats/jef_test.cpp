@@ -344,35 +344,6 @@ TEST_F(JefCorpus, RealFilesReadWhole) {
     }
 }
 
-// The file's colours are the chart's, which the design's own colour list (its EDR file,
-// red, green, blue and a zero byte per colour) may give a little differently: each colour
-// read lies near its EDR colour, and nearer to it than to the design's other colours.
-TEST_F(JefCorpus, ColoursAreTheDesignsEdrColours) {
-    for (const std::string& design : designs) {
-        SCOPED_TRACE(design);
-        const std::string path = corpus_path("jef", design);
-        Bytes b = read_bytes(path), edr = read_bytes(corpus_path("edr", design));
-        ScopedPattern p;
-        ASSERT_EQ(read_jef_bytes(*p, b.data(), b.size(), path.c_str()), 1);
-        ASSERT_LE(static_cast<size_t>(p->color_count) * 4, edr.size());
-        auto distance = [&](int k, size_t e) {
-            const int32_t rgb = p->colors[k].rgb;
-            return std::sqrt(std::pow((rgb & 0xFF) - edr[4 * e], 2) +
-                             std::pow(((rgb >> 8) & 0xFF) - edr[4 * e + 1], 2) +
-                             std::pow(((rgb >> 16) & 0xFF) - edr[4 * e + 2], 2));
-        };
-        for (int k = 0; k < p->color_count; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_LE(distance(k, k), 90.0);
-            for (int e = 0; e < p->color_count; ++e) {
-                if (std::memcmp(&edr[4 * e], &edr[4 * k], 3) != 0) {
-                    EXPECT_LT(distance(k, k), distance(k, e)) << "EDR colour " << e;
-                }
-            }
-        }
-    }
-}
-
 // Written back, a real JEF keeps every byte but the date of saving (bytes 8 to 21).
 TEST_F(JefCorpus, RealFilesWriteBackAsTheyWere) {
     for (const std::string& design : designs) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "formats/byte_reader.h"
-#include "formats/vip.h"
 #include "report/format_error.h"
 #include "support/corpus_checks.h"
 #include "support/test_support.h"
@@ -300,19 +299,6 @@ TEST(Vp3Write, RefusesWhatTheFormatCannotHold) {
 // ---- the corpus: real files made by others (converting them to DST, and a real DST through
 // VP3 and back, are held against the real DST in corpus_fidelity_test.cpp)
 
-// The two formats of the same machines; both are read, only VP3 is written.
-struct Format {
-    const char* extension;
-    int (*read)(Pattern&, const unsigned char*, size_t, const char*);
-};
-const Format viking_formats[] = {{"vp3", read_vp3_bytes}, {"vip", read_vip_bytes}};
-
-int read_corpus_path(Pattern& p, const Format& format, const std::string& design) {
-    const std::string path = corpus_path(format.extension, design);
-    Bytes b = read_bytes(path);
-    return format.read(p, b.data(), b.size(), path.c_str());
-}
-
 class VikingCorpus : public testing::Test {
 protected:
     void SetUp() override {
@@ -320,25 +306,18 @@ protected:
     }
 };
 
-TEST_F(VikingCorpus, ColoursAreTheEdrColours) {
-    for (const Format& format : viking_formats) {
-        for (const std::string& design : corpus_designs("vp3")) {
-            SCOPED_TRACE(design + "." + format.extension);
-            ScopedPattern p;
-            ASSERT_EQ(read_corpus_path(*p, format, design), 1);
-            const Bytes edr = read_bytes(corpus_dir() + "/edr/" + design + ".edr");
-            ASSERT_EQ(p->color_count, count_type(*p, COLOR) + 1);
-            ASSERT_GE(edr.size(), 4u * p->color_count);
-            for (int k = 0; k < p->color_count; ++k) {
-                const int rgb = p->colors[k].rgb;
-                const int dr = (rgb & 0xFF) - edr[4 * k], dg = ((rgb >> 8) & 0xFF) - edr[4 * k + 1],
-                          db = ((rgb >> 16) & 0xFF) - edr[4 * k + 2];
-                EXPECT_LE(std::sqrt(dr * dr + dg * dg + db * db), 8.0) << "colour " << k;
-                if (format.read == read_vp3_bytes) {  // VIP files hold no thread names
-                    EXPECT_STRNE(p->colors[k].description, "");
-                    EXPECT_STRNE(p->colors[k].catalog_number, "");
-                }
-            }
+// VP3 files name their threads (VIP files hold no names); their colours are held against
+// the designs' EDR colours in corpus_fidelity_test.cpp.
+TEST_F(VikingCorpus, Vp3FilesNameTheirThreads) {
+    for (const std::string& design : corpus_designs("vp3")) {
+        SCOPED_TRACE(design);
+        const Bytes b = read_bytes(corpus_path("vp3", design));
+        ScopedPattern p;
+        ASSERT_EQ(read_vp3_bytes(*p, b.data(), b.size(), "x.vp3"), 1);
+        ASSERT_GT(p->color_count, 0);
+        for (int k = 0; k < p->color_count; ++k) {
+            EXPECT_STRNE(p->colors[k].description, "") << "colour " << k;
+            EXPECT_STRNE(p->colors[k].catalog_number, "") << "colour " << k;
         }
     }
 }
