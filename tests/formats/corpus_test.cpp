@@ -51,8 +51,7 @@ TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
 //   a quarter for the hoop, so it spans the DST's size either way round;
 // - HUS names one colour per block.
 TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
-    std::vector<std::string> designs;
-    for (const std::string& path : corpus_files("dst")) designs.push_back(design_of(path));
+    const std::vector<std::string> designs = corpus_designs();
     ASSERT_FALSE(designs.empty());
     for (const std::string& design : designs) {
         SCOPED_TRACE(design);
