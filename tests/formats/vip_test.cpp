@@ -90,18 +90,13 @@ const Records design = {{0x80, 0x81, 0x80, 0x88, 0x84, 0x80, 0x90, 0x90},
 TEST(VipRead, RecordsBecomeEntries) {
     ScopedPattern p;
     ASSERT_EQ(read(*p, vip_file(7, {{0x57, 0x2f, 0x00}, {0xbf, 0x4b, 0x10}}, "Ab", design)), 1);
-    const struct {
-        int type;
-        double x, y;
-    } want[] = {{STITCH, 1.0, 0},   {JUMP, -1.0, 3.0},   {STITCH, -1.0, 3.0}, {JUMP, -1.0, 3.0},
-                {COLOR, -1.0, 3.0}, {STITCH, -0.5, 2.5}, {END, -0.5, 2.5}};
-    ASSERT_EQ(p->stitch_count, 7);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(p->stitchlist[i].type, want[i].type);
-        EXPECT_NEAR(p->stitchlist[i].x, want[i].x, 1e-9);
-        EXPECT_NEAR(p->stitchlist[i].y, want[i].y, 1e-9);
-    }
+    expect_entries(*p, {{STITCH, 1.0, 0},
+                        {JUMP, -1.0, 3.0},
+                        {STITCH, -1.0, 3.0},
+                        {JUMP, -1.0, 3.0},
+                        {COLOR, -1.0, 3.0},
+                        {STITCH, -0.5, 2.5},
+                        {END, -0.5, 2.5}});
     ASSERT_EQ(p->color_count, 2);
     EXPECT_EQ(p->colors[0].rgb, 0x57 | 0x2f << 8);
     EXPECT_EQ(p->colors[1].rgb, 0xbf | 0x4b << 8 | 0x10 << 16);
