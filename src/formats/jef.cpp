@@ -43,6 +43,7 @@
 #include <string>
 
 #include "formats/byte_reader.h"
+#include "formats/encoded_writer.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
 
@@ -336,6 +337,7 @@ bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string
     // The records of the entries up to the first END entry, then the end mark.
     RecordWriter w{bytes, static_cast<size_t>(guessed)};
     uint64_t changes = 0;
+    bool counted = false;  // the records the splitting needs, counted at the first long move
     const double limit = static_cast<double>(INT32_MAX);
     for (int i = 0; i < p.stitch_count && !w.too_large; ++i) {
         const StitchEntry& e = p.stitchlist[i];
@@ -345,6 +347,10 @@ bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string
             return false;
         }
         const int64_t tx = static_cast<int64_t>(x), ty = static_cast<int64_t>(y);
+        if (!counted && parts_for(tx - w.x, ty - w.y) > 1) {
+            counted = true;
+            if (!check_split_records(p, MAX_STEP, reason)) return false;
+        }
         if (e.type == END) {
             // The end mark carries no move: an END away from the needle is reached by jumps.
             if (tx != w.x || ty != w.y) w.move_to(tx, ty, JUMP_MARK);
