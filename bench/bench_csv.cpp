@@ -4,36 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "formats/byte_reader.h"
-#include "formats/file_target.h"
+#include "bench_support.h"
 #include "pattern/pattern.h"
 
 namespace {
 
 const char* kPath = "/tmp/threadmill-bench.csv";
 
-void make_design(Pattern& p, int n) {
-    std::mt19937 rng(1);
-    std::uniform_real_distribution<double> move(-5, 5);
-    double x = 0, y = 0;
-    for (int i = 0; i < n - 1; ++i) {
-        x += move(rng);
-        y += move(rng);
-        p.add_stitch_abs(x, y, i % 10000 == 9999 ? COLOR : STITCH, 0);
-    }
-    p.add_stitch_abs(x, y, END, 0);
-}
-
 void ensure_file(int n) {
     static int written = 0;
     if (written == n) return;
     ScopedPattern p;
-    make_design(*p, n);
+    random_walk_design(*p, n, 5);
     p->write_csv(kPath);
     written = n;
 }
@@ -43,7 +28,7 @@ void ensure_file(int n) {
 static void BM_WriteCsv(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ScopedPattern p;
-    make_design(*p, n);
+    random_walk_design(*p, n, 5);
     for (auto _ : state) p->write_csv(kPath);
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -66,7 +51,7 @@ BENCHMARK(BM_FloorWriteCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
 static void BM_SnprintfLines(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ScopedPattern p;
-    make_design(*p, n);
+    random_walk_design(*p, n, 5);
     p->update_stitch_metrics();
     std::vector<char> buffer(200 * static_cast<size_t>(n));
     for (auto _ : state) {
@@ -101,23 +86,7 @@ BENCHMARK(BM_ReadCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
 static void BM_FloorReadCsv(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ensure_file(n);
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes;
-        std::string reason;
-        load_file_bytes(kPath, bytes, reason);
-        StitchEntry* list = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * n));
-        size_t at = 0;
-        for (int i = 0; i < n; ++i, at += 97) {
-            StitchEntry& e = list[i];
-            e.type = bytes[at % bytes.size()];
-            e.x = e.y = 0;
-            e.selected = 0;
-            e.angle = e.dangle = e.length = 0;
-        }
-        benchmark::DoNotOptimize(list);
-        std::free(list);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    read_floor(state, kPath, n);
 }
 BENCHMARK(BM_FloorReadCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -3,31 +3,15 @@
 // bytes and filling a fresh array of entries; building and writing the record bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "formats/byte_reader.h"
-#include "formats/file_target.h"
+#include "bench_support.h"
 #include "pattern/pattern.h"
 
 namespace {
 
 const char* kPath = "/tmp/threadmill-bench.dst";
-
-// A random walk of short stitches with a colour change every 10,000 entries.
-void make_design(Pattern& p, int n, double step) {
-    std::mt19937 rng(1);
-    std::uniform_real_distribution<double> move(-step, step);
-    double x = 0, y = 0;
-    for (int i = 0; i < n - 1; ++i) {
-        x += move(rng);
-        y += move(rng);
-        p.add_stitch_abs(x, y, i % 10000 == 9999 ? COLOR : STITCH, 0);
-    }
-    p.add_stitch_abs(x, y, END, 0);
-}
 
 // Every move 20 mm long (split once each), or 10 mm (never split).
 void make_zigzag(Pattern& p, int n, double width) {
@@ -38,7 +22,7 @@ void ensure_file(int n) {
     static int written = 0;
     if (written == n) return;
     ScopedPattern p;
-    make_design(*p, n, 5);
+    random_walk_design(*p, n, 5);
     p->write_dst(kPath);
     written = n;
 }
@@ -60,32 +44,14 @@ BENCHMARK(BM_ReadDst)->Arg(1000000)->Unit(benchmark::kMillisecond);
 static void BM_FloorReadDst(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ensure_file(n);
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes;
-        std::string reason;
-        load_file_bytes(kPath, bytes, reason);
-        size_t records = (bytes.size() - 512) / 3;
-        StitchEntry* list = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * records));
-        const unsigned char* r = bytes.data() + 512;
-        for (size_t i = 0; i < records; ++i, r += 3) {
-            StitchEntry& e = list[i];
-            e.type = r[2];
-            e.x = r[0];
-            e.y = r[1];
-            e.selected = 0;
-            e.angle = e.dangle = e.length = 0;
-        }
-        benchmark::DoNotOptimize(list);
-        std::free(list);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    read_floor(state, kPath, n);
 }
 BENCHMARK(BM_FloorReadDst)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 static void BM_WriteDst(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ScopedPattern p;
-    make_design(*p, n, 5);
+    random_walk_design(*p, n, 5);
     for (auto _ : state) p->write_dst(kPath);
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -94,7 +60,7 @@ BENCHMARK(BM_WriteDst)->Arg(1000000)->Unit(benchmark::kMillisecond);
 static void BM_FloorWriteDst(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ScopedPattern p;
-    make_design(*p, n, 5);
+    random_walk_design(*p, n, 5);
     for (auto _ : state) {
         std::vector<unsigned char> bytes(512 + 3 * static_cast<size_t>(n) + 1);
         unsigned char* r = bytes.data() + 512;

@@ -3,15 +3,12 @@
 // measured in the same run so the ratio survives a noisy machine.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "formats/byte_reader.h"
+#include "bench_support.h"
 #include "formats/exp.h"
-#include "formats/file_target.h"
 #include "formats/ksm.h"
 #include "formats/pcs.h"
 #include "formats/pes.h"
@@ -19,10 +16,7 @@
 
 namespace {
 
-constexpr int STITCHES = 1000000;
 constexpr int PCS_MAX_RECORDS = 65535;  // the format's 16-bit record count
-
-using Bytes = std::vector<unsigned char>;
 
 // Small zig-zag moves with a colour change every 10,000 stitches.
 Bytes exp_file(int n) {
@@ -89,12 +83,8 @@ Bytes ksm_file(int n) {
 
 // Files live in the page cache, written once per process.
 std::string file_for(const char* ext, Bytes (*make)(int), int n) {
-    std::string path = std::string("/tmp/threadmill-bench-") + std::to_string(n) + "." + ext;
-    Bytes b = make(n);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-    return path;
+    return write_bench_file(std::string("/tmp/threadmill-bench-") + std::to_string(n) + "." + ext,
+                            make(n));
 }
 
 const std::string& exp_path() {
@@ -112,28 +102,6 @@ const std::string& pcs_path() {
 const std::string& ksm_path() {
     static std::string p = file_for("ksm", ksm_file, STITCHES);
     return p;
-}
-
-// Floor for a reader: load the bytes and fill a fresh array of n entries from them.
-void read_floor(benchmark::State& state, const std::string& path, int n) {
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes;
-        std::string reason;
-        load_file_bytes(path.c_str(), bytes, reason);
-        auto* list = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * n));
-        double x = 0;
-        for (int i = 0; i < n; ++i) {
-            x += bytes[static_cast<size_t>(i) % bytes.size()];
-            list[i].type = STITCH;
-            list[i].x = x;
-            list[i].y = x;
-            list[i].selected = 0;
-        }
-        benchmark::DoNotOptimize(list);
-        benchmark::ClobberMemory();
-        std::free(list);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
 }
 
 template <int (Pattern::*reader)(const char*)>
@@ -162,48 +130,26 @@ BENCHMARK(BM_read_ksm_floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_pcs_65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_pcs_65535_floor)->Unit(benchmark::kMillisecond);
 
-// A design of n stitches; with `long_moves` every move is 20 mm, so each needs one jump.
-void fill_design(Pattern& p, int n, bool long_moves) {
-    for (int i = 0; i < n; ++i) {
-        double x = long_moves ? (i % 2 ? 20.0 : 0.0) : (i % 2 ? 3.0 : 0.04 * (i % 5));
-        p.add_stitch_abs(x, 0.1 * (i % 7), i % 10000 == 9999 ? COLOR : STITCH, 0);
-    }
-}
-
 const std::string out_path = "/tmp/threadmill-bench-out.exp";
+constexpr size_t EXP_END = 1;  // the end byte after the records
 
 void BM_write_exp(benchmark::State& state) {
     ScopedPattern p;
-    fill_design(*p, STITCHES, false);
+    zigzag_design(*p, STITCHES);
     for (auto _ : state) p->write_exp(out_path.c_str());
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }
 
-// Floor for the writer: two bytes per entry from its rounded position, then the bytes
-// written through the same temporary-file-and-rename path.
 void BM_write_exp_floor(benchmark::State& state) {
     ScopedPattern p;
-    fill_design(*p, STITCHES, false);
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes(static_cast<size_t>(STITCHES) * 2 + 1);
-        int px = 0;
-        for (int i = 0; i < STITCHES; ++i) {
-            int x = round_to_int(p->stitchlist[i].x * 10);
-            bytes[2 * static_cast<size_t>(i)] = static_cast<unsigned char>(x - px);
-            bytes[2 * static_cast<size_t>(i) + 1] =
-                static_cast<unsigned char>(round_to_int(p->stitchlist[i].y * 10));
-            px = x;
-        }
-        std::string reason;
-        write_file_bytes(out_path.c_str(), bytes.data(), bytes.size(), reason);
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
+    zigzag_design(*p, STITCHES);
+    write_floor(state, *p, out_path.c_str(), 0, EXP_END);
 }
 
 // The same, in memory only: the encoding without the file system.
 void BM_encode_exp(benchmark::State& state) {
     ScopedPattern p;
-    fill_design(*p, STITCHES, false);
+    zigzag_design(*p, STITCHES);
     std::vector<unsigned char> bytes;
     for (auto _ : state) {
         encode_exp(*p, bytes);
@@ -213,19 +159,14 @@ void BM_encode_exp(benchmark::State& state) {
 
 void BM_encode_exp_floor(benchmark::State& state) {
     ScopedPattern p;
-    fill_design(*p, STITCHES, false);
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes(static_cast<size_t>(STITCHES) * 2 + 1);
-        int px = 0;
-        for (int i = 0; i < STITCHES; ++i) {
-            int x = round_to_int(p->stitchlist[i].x * 10);
-            bytes[2 * static_cast<size_t>(i)] = static_cast<unsigned char>(x - px);
-            bytes[2 * static_cast<size_t>(i) + 1] =
-                static_cast<unsigned char>(round_to_int(p->stitchlist[i].y * 10));
-            px = x;
-        }
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    zigzag_design(*p, STITCHES);
+    encode_floor(state, *p, 0, EXP_END);
+}
+
+// Every move 20 mm long, so each needs one jump.
+void long_moves_design(Pattern& p, int n) {
+    for (int i = 0; i < n; ++i)
+        p.add_stitch_abs(i % 2 ? 20.0 : 0.0, 0.1 * (i % 7), i % 10000 == 9999 ? COLOR : STITCH, 0);
 }
 
 // Every move split: the design is rebuilt outside the timing, since the jumps stay in it.
@@ -234,7 +175,7 @@ void BM_encode_exp_all_split(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ScopedPattern p;
-        fill_design(*p, n, true);
+        long_moves_design(*p, n);
         std::vector<unsigned char> bytes;
         state.ResumeTiming();
         encode_exp(*p, bytes);
@@ -273,7 +214,7 @@ const std::string pes_out_path = "/tmp/threadmill-bench-out.pes";
 
 void BM_write_pes(benchmark::State& state) {
     ScopedPattern p;
-    fill_design(*p, STITCHES, false);
+    zigzag_design(*p, STITCHES);
     for (auto _ : state) p->write_pes(pes_out_path.c_str());
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }
@@ -282,7 +223,7 @@ void BM_write_pes(benchmark::State& state) {
 // of records, then the bytes written through the same temporary-file-and-rename path.
 void BM_write_pes_floor(benchmark::State& state) {
     ScopedPattern p;
-    fill_design(*p, STITCHES, false);
+    zigzag_design(*p, STITCHES);
     for (auto _ : state) {
         std::vector<unsigned char> bytes(static_cast<size_t>(STITCHES) * 6);
         unsigned char* points = bytes.data();

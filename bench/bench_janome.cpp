@@ -3,22 +3,15 @@
 // array of entries; for the writer, make two bytes per entry and write them).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "formats/byte_reader.h"
-#include "formats/file_target.h"
+#include "bench_support.h"
 #include "formats/jef.h"
 #include "formats/sew.h"
 #include "pattern/pattern.h"
 
 namespace {
-
-constexpr int STITCHES = 1000000;
-
-using Bytes = std::vector<unsigned char>;
 
 // Small zig-zag stitches, a run of jumps every 1,000 and a colour change every 10,000.
 Bytes janome_stream(int n) {
@@ -57,79 +50,34 @@ Bytes sew_file(int n) {
     return b;
 }
 
-std::string file_for(const char* ext, Bytes (*make)(int)) {
-    std::string path = std::string("/tmp/threadmill-bench-janome.") + ext;
-    Bytes b = make(STITCHES);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-    return path;
-}
-
+// Files live in the page cache, written once per process.
 const std::string& jef_path() {
-    static std::string p = file_for("jef", jef_file);
+    static std::string p = write_bench_file("/tmp/threadmill-bench-janome.jef", jef_file(STITCHES));
     return p;
 }
 const std::string& sew_path() {
-    static std::string p = file_for("sew", sew_file);
+    static std::string p = write_bench_file("/tmp/threadmill-bench-janome.sew", sew_file(STITCHES));
     return p;
 }
 
-// What opening does: load the bytes, then decode them.
-void read_format(benchmark::State& state, const std::string& path,
-                 int (*read)(Pattern&, const unsigned char*, size_t, const char*)) {
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes;
-        std::string reason;
-        load_file_bytes(path.c_str(), bytes, reason);
-        ScopedPattern p;
-        read(*p, bytes.data(), bytes.size(), path.c_str());
-        benchmark::DoNotOptimize(p->stitchlist);
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
-}
-
-void read_floor(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes;
-        std::string reason;
-        load_file_bytes(path.c_str(), bytes, reason);
-        auto* list = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCHES));
-        double x = 0;
-        for (int i = 0; i < STITCHES; ++i) {
-            x += bytes[static_cast<size_t>(i) % bytes.size()];
-            list[i].type = STITCH;
-            list[i].x = x;
-            list[i].y = x;
-            list[i].selected = 0;
-        }
-        benchmark::DoNotOptimize(list);
-        benchmark::ClobberMemory();
-        std::free(list);
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
-}
-
-void BM_read_jef(benchmark::State& s) { read_format(s, jef_path(), read_jef_bytes); }
-void BM_read_jef_floor(benchmark::State& s) { read_floor(s, jef_path()); }
-void BM_read_sew(benchmark::State& s) { read_format(s, sew_path(), read_sew_bytes); }
-void BM_read_sew_floor(benchmark::State& s) { read_floor(s, sew_path()); }
+void BM_read_jef(benchmark::State& s) { load_and_decode(s, jef_path(), read_jef_bytes); }
+void BM_read_jef_floor(benchmark::State& s) { read_floor(s, jef_path(), STITCHES); }
+void BM_read_sew(benchmark::State& s) { load_and_decode(s, sew_path(), read_sew_bytes); }
+void BM_read_sew_floor(benchmark::State& s) { read_floor(s, sew_path(), STITCHES); }
 BENCHMARK(BM_read_jef)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_jef_floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_sew)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_sew_floor)->Unit(benchmark::kMillisecond);
 
-// Moves of up to 3 mm, a colour change every 10,000 stitches, 100 colours.
+// The zig-zag design, ended, with 100 colours.
 void fill_design(Pattern& p) {
-    for (int i = 0; i < STITCHES; ++i) {
-        double x = i % 2 ? 3.0 : 0.04 * (i % 5);
-        p.add_stitch_abs(x, 0.1 * (i % 7), i % 10000 == 9999 ? COLOR : STITCH, 0);
-    }
+    zigzag_design(p, STITCHES);
     p.add_stitch_abs(0, 0, END, 0);
     for (int k = 0; k < 100; ++k) p.add_color(k * 0x030507, "", "");
 }
 
 const std::string out_path = "/tmp/threadmill-bench-janome-out.jef";
+constexpr size_t JEF_HEADER = 116;  // before the thread table and the records
 
 void BM_write_jef(benchmark::State& state) {
     ScopedPattern p;
@@ -144,24 +92,10 @@ void BM_write_jef(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }
 
-// Two bytes per entry from its rounded position, written through the same atomic file.
 void BM_write_jef_floor(benchmark::State& state) {
     ScopedPattern p;
     fill_design(*p);
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes(static_cast<size_t>(STITCHES) * 2 + 116);
-        int px = 0;
-        for (int i = 0; i < STITCHES; ++i) {
-            int x = round_to_int(p->stitchlist[i].x * 10);
-            bytes[2 * static_cast<size_t>(i)] = static_cast<unsigned char>(x - px);
-            bytes[2 * static_cast<size_t>(i) + 1] =
-                static_cast<unsigned char>(round_to_int(p->stitchlist[i].y * 10));
-            px = x;
-        }
-        std::string write_error;
-        write_file_bytes(out_path.c_str(), bytes.data(), bytes.size(), write_error);
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
+    write_floor(state, *p, out_path.c_str(), JEF_HEADER, 0);
 }
 BENCHMARK(BM_write_jef)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_write_jef_floor)->Unit(benchmark::kMillisecond);
@@ -182,19 +116,7 @@ void BM_encode_jef(benchmark::State& state) {
 void BM_encode_jef_floor(benchmark::State& state) {
     ScopedPattern p;
     fill_design(*p);
-    for (auto _ : state) {
-        std::vector<unsigned char> bytes(static_cast<size_t>(STITCHES) * 2 + 116);
-        int px = 0;
-        for (int i = 0; i < STITCHES; ++i) {
-            int x = round_to_int(p->stitchlist[i].x * 10);
-            bytes[2 * static_cast<size_t>(i)] = static_cast<unsigned char>(x - px);
-            bytes[2 * static_cast<size_t>(i) + 1] =
-                static_cast<unsigned char>(round_to_int(p->stitchlist[i].y * 10));
-            px = x;
-        }
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
+    encode_floor(state, *p, JEF_HEADER, 0);
 }
 BENCHMARK(BM_encode_jef)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_encode_jef_floor)->Unit(benchmark::kMillisecond);

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "formats/byte_reader.h"
+#include "bench_support.h"
 #include "formats/encoded_writer.h"
 #include "formats/file_target.h"
 #include "formats/vip.h"
@@ -18,9 +16,6 @@
 #include "pattern/pattern.h"
 
 namespace {
-
-constexpr int STITCHES = 1000000;
-using Bytes = std::vector<unsigned char>;
 
 // Short zig-zag stitches; every 1000 entries a jump and the stitch where it lands, every
 // 10,000 a colour change. No move needs splitting.
@@ -40,12 +35,6 @@ void fill_design(Pattern& p) {
     p.add_color(0x102030, "Brown", "1145");
 }
 
-void write_file(const std::string& path, const Bytes& b) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-}
-
 // Files live in the page cache, written once per process.
 const std::string& vp3_path() {
     static const std::string path = [] {
@@ -54,9 +43,7 @@ const std::string& vp3_path() {
         Bytes b;
         std::string reason;
         encode_vp3(*p, b, reason);
-        const std::string at = "/tmp/threadmill-bench.vp3";
-        write_file(at, b);
-        return at;
+        return write_bench_file("/tmp/threadmill-bench.vp3", b);
     }();
     return path;
 }
@@ -113,70 +100,19 @@ const std::string& vip_path() {
         put32le(b, 1);
         b.insert(b.end(), {0, 0});
         for (const Bytes& s : streams) b.insert(b.end(), s.begin(), s.end());
-        const std::string file = "/tmp/threadmill-bench.vip";
-        write_file(file, b);
-        return file;
+        return write_bench_file("/tmp/threadmill-bench.vip", b);
     }();
     return path;
 }
 
-template <int (*reader)(Pattern&, const unsigned char*, size_t, const char*)>
-void read_format(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        Bytes bytes;
-        std::string reason;
-        load_file_bytes(path.c_str(), bytes, reason);
-        ScopedPattern p;
-        reader(*p, bytes.data(), bytes.size(), path.c_str());
-        benchmark::DoNotOptimize(p->stitchlist);
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
-}
-
-// Load the bytes and fill a fresh array of entries from them.
-void read_floor(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        Bytes bytes;
-        std::string reason;
-        load_file_bytes(path.c_str(), bytes, reason);
-        auto* list = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCHES));
-        double x = 0;
-        for (int i = 0; i < STITCHES; ++i) {
-            x += bytes[static_cast<size_t>(i) % bytes.size()];
-            list[i].type = STITCH;
-            list[i].x = x;
-            list[i].y = x;
-            list[i].selected = 0;
-        }
-        benchmark::DoNotOptimize(list);
-        benchmark::ClobberMemory();
-        std::free(list);
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
-}
-
-void BM_read_vp3(benchmark::State& s) { read_format<read_vp3_bytes>(s, vp3_path()); }
-void BM_read_vp3_floor(benchmark::State& s) { read_floor(s, vp3_path()); }
-void BM_read_vip(benchmark::State& s) { read_format<read_vip_bytes>(s, vip_path()); }
-void BM_read_vip_floor(benchmark::State& s) { read_floor(s, vip_path()); }
+void BM_read_vp3(benchmark::State& s) { load_and_decode(s, vp3_path(), read_vp3_bytes); }
+void BM_read_vp3_floor(benchmark::State& s) { read_floor(s, vp3_path(), STITCHES); }
+void BM_read_vip(benchmark::State& s) { load_and_decode(s, vip_path(), read_vip_bytes); }
+void BM_read_vip_floor(benchmark::State& s) { read_floor(s, vip_path(), STITCHES); }
 BENCHMARK(BM_read_vp3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_vp3_floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_vip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_vip_floor)->Unit(benchmark::kMillisecond);
-
-// Two bytes per entry from its rounded position.
-void encode_floor(const Pattern& p, Bytes& bytes) {
-    bytes.assign(static_cast<size_t>(p.stitch_count) * 2, 0);
-    int px = 0, py = 0;
-    for (int i = 0; i < p.stitch_count; ++i) {
-        const int x = round_to_int(p.stitchlist[i].x * 10),
-                  y = round_to_int(p.stitchlist[i].y * 10);
-        bytes[2 * static_cast<size_t>(i)] = static_cast<unsigned char>(x - px);
-        bytes[2 * static_cast<size_t>(i) + 1] = static_cast<unsigned char>(py - y);
-        px = x;
-        py = y;
-    }
-}
 
 const char* out_path = "/tmp/threadmill-bench-out.vp3";
 
@@ -191,17 +127,10 @@ void BM_write_vp3(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }
 
-// The floor's bytes written through the same temporary-file-and-rename path.
 void BM_write_vp3_floor(benchmark::State& state) {
     ScopedPattern p;
     fill_design(*p);
-    Bytes bytes;
-    for (auto _ : state) {
-        encode_floor(*p, bytes);
-        std::string write_error;
-        write_file_bytes(out_path, bytes.data(), bytes.size(), write_error);
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
+    write_floor(state, *p, out_path, 0, 0);
 }
 
 void BM_encode_vp3(benchmark::State& state) {
@@ -219,12 +148,7 @@ void BM_encode_vp3(benchmark::State& state) {
 void BM_encode_vp3_floor(benchmark::State& state) {
     ScopedPattern p;
     fill_design(*p);
-    Bytes bytes;
-    for (auto _ : state) {
-        encode_floor(*p, bytes);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
+    encode_floor(state, *p, 0, 0);
 }
 
 BENCHMARK(BM_write_vp3)->Unit(benchmark::kMillisecond);

@@ -22,20 +22,6 @@
 
 namespace {
 
-// A document without windows: nothing to repaint, no modified flag, no message box
-// (the status text already says what went wrong).
-class CliDocument : public DocumentHooks {
-public:
-    explicit CliDocument(Pattern& pattern) : pattern_(pattern) {}
-    void delete_contents() override { pattern_.clear_pattern(); }
-    void repaint_all_views() override {}
-    void set_modified_flag(bool) override {}
-    void message_box(const std::string&) override {}
-
-private:
-    Pattern& pattern_;
-};
-
 std::string extension_list(const std::vector<const FileFormat*>& rows, const char* separator) {
     std::string list;
     for (const FileFormat* format : rows) {
@@ -208,7 +194,7 @@ int cli_load_design(Pattern& pattern, const char* path, const FileFormat* format
         }
     }
 
-    CliDocument document(pattern);
+    HeadlessDocument document(pattern);
     clear_format_error();
     if (!open_design_as(pattern, name, format, document, stream ? &bytes : nullptr)) {
         const std::string& reason = last_format_error();

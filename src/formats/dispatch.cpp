@@ -38,6 +38,8 @@ std::string path_extension(const char* path) {
 
 const FileFormat* format_for_path(const char* path) { return find_format(path_extension(path)); }
 
+void HeadlessDocument::delete_contents() { pattern_.clear_pattern(); }
+
 int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     return open_design_as(pattern, path, format_for_path(path), hooks, nullptr);
 }

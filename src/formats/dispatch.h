@@ -21,6 +21,21 @@ public:
     virtual void message_box(const std::string& text) = 0;
 };
 
+// A document without windows, for the command line and the tests: resetting it clears the
+// pattern; nothing to repaint, no modified flag, no message box (the status text and the
+// format error already say what went wrong).
+class HeadlessDocument : public DocumentHooks {
+public:
+    explicit HeadlessDocument(Pattern& pattern) : pattern_(pattern) {}
+    void delete_contents() override;
+    void repaint_all_views() override {}
+    void set_modified_flag(bool) override {}
+    void message_box(const std::string&) override {}
+
+private:
+    Pattern& pattern_;
+};
+
 // The row of the format table whose extension is the last three characters of `path`
 // (case-insensitive); nullptr when none is.
 const FileFormat* format_for_path(const char* path);

@@ -97,3 +97,10 @@ void add_log_line(Pattern& p, const std::string& line) {
 }
 
 void add_warning(Pattern& p, const std::string& text) { add_log_line(p, "Warning: " + text); }
+
+int refuse_file(Pattern& p, const char* text, const char* path, const std::string& reason) {
+    app_status_line().set_message_str(text, path);
+    p.messages.add_line(text, path);
+    set_format_error(reason);
+    return 0;
+}

@@ -1,5 +1,6 @@
 // The steps every reader and writer of the format table shares: reading the file, reporting
-// a file that cannot be read in the format's own words, and writing through its encoder.
+// a file that cannot be read in the format's own words, writing through its encoder, and
+// the lines and refusals the readers add to a design's messages.
 #pragma once
 
 #include <cstddef>
@@ -27,3 +28,7 @@ void add_log_line(Pattern& pattern, const std::string& line);
 // Adds "Warning: <text>" to the design's messages as a line of its own (the log may end
 // with a text that has no line break yet, such as "Begin reading stitches:").
 void add_warning(Pattern& pattern, const std::string& text);
+// Refuses the file at `path`: `text` ("Error: no stitch data in JEF file:") goes with the
+// path to the message pane and to the design's messages, `reason` becomes the format error.
+// Returns 0, a reader's result for a file it refuses.
+int refuse_file(Pattern& pattern, const char* text, const char* path, const std::string& reason);

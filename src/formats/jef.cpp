@@ -43,10 +43,9 @@
 #include <string>
 
 #include "formats/byte_reader.h"
+#include "formats/encoded_writer.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 static constexpr size_t COLOR_COUNT_AT = 24;
 static constexpr size_t HEADER_SIZE = 116;
@@ -212,12 +211,7 @@ int read_jef_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         reason = "its stitch data would start at byte " + std::to_string(offset) +
                  ", outside the file's " + std::to_string(size) + " bytes";
     }
-    if (!reason.empty()) {
-        app_status_line().set_message_str("Error: no stitch data in JEF file:", path);
-        p.messages.add_line("Error: no stitch data in JEF file:", path);
-        set_format_error(reason);
-        return 0;
-    }
+    if (!reason.empty()) return refuse_file(p, "Error: no stitch data in JEF file:", path, reason);
 
     in.seek(COLOR_COUNT_AT);
     in.u32le(colors);
@@ -342,6 +336,7 @@ bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string
     // The records of the entries up to the first END entry, then the end mark.
     RecordWriter w{bytes, static_cast<size_t>(guessed)};
     uint64_t changes = 0;
+    bool counted = false;  // the records the splitting needs, counted at the first long move
     const double limit = static_cast<double>(INT32_MAX);
     for (int i = 0; i < p.stitch_count && !w.too_large; ++i) {
         const StitchEntry& e = p.stitchlist[i];
@@ -351,6 +346,10 @@ bool encode_jef(const Pattern& p, std::vector<unsigned char>& bytes, std::string
             return false;
         }
         const int64_t tx = static_cast<int64_t>(x), ty = static_cast<int64_t>(y);
+        if (!counted && parts_for(tx - w.x, ty - w.y) > 1) {
+            counted = true;
+            if (!check_split_records(p, MAX_STEP, reason)) return false;
+        }
         if (e.type == END) {
             // The end mark carries no move: an END away from the needle is reached by jumps.
             if (tx != w.x || ty != w.y) w.move_to(tx, ty, JUMP_MARK);

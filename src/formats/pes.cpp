@@ -69,8 +69,6 @@
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 static constexpr int32_t rgb(int red, int green, int blue) {
     return red | (green << 8) | (blue << 16);
@@ -182,12 +180,8 @@ static bool read_field(ByteReader& in, uint8_t first, int& value) {
     return true;
 }
 
-static int refuse_file(Pattern& p, const char* path, const std::string& reason) {
-    app_status_line().set_message_str("Error: no stitch data in PES file:", path);
-    p.messages.add_line("Error: no stitch data in PES file:", path);
-    set_format_error(reason);
-    return 0;
-}
+// What the message pane and the messages say, with the path, of a file the reader refuses.
+static constexpr char REFUSED[] = "Error: no stitch data in PES file:";
 
 // The largest whole number not above v / 2.
 static int64_t half_down(int64_t v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
@@ -202,7 +196,7 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     // Truncated files carry an offset of 0: decoding from there would read the header.
     if (header && section < HEADER_SIZE) {
         return refuse_file(
-            p, path,
+            p, REFUSED, path,
             "its stitch section offset (" + std::to_string(section) + ") points inside its header");
     }
     uint8_t last_block = 0;
@@ -215,7 +209,8 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         header = header && in.u16le(width) && in.u16le(height);
     }
     in.seek(size_t{section} + STITCHES_AT);
-    if (!header || in.at_end()) return refuse_file(p, path, "the file ends before its stitch data");
+    if (!header || in.at_end())
+        return refuse_file(p, REFUSED, path, "the file ends before its stitch data");
 
     // Entries first take the file's units from the stream's corner (y down); they are
     // placed around the design's centre once the whole stream is known.

@@ -22,8 +22,6 @@
 #include "formats/format_file.h"
 #include "formats/jef.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 static constexpr unsigned SEW_COLORS = 12;
 static constexpr size_t INDICES_AT = 2;
@@ -36,11 +34,9 @@ int read_sew_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     p.clear_pattern();
     p.set_variable("file_name", path);
     if (size <= STITCHES_AT) {
-        app_status_line().set_message_str("Error: no stitch data in SEW file:", path);
-        p.messages.add_line("Error: no stitch data in SEW file:", path);
-        set_format_error("the file ends before its stitch data at byte " +
-                         std::to_string(STITCHES_AT));
-        return 0;
+        return refuse_file(
+            p, "Error: no stitch data in SEW file:", path,
+            "the file ends before its stitch data at byte " + std::to_string(STITCHES_AT));
     }
 
     ByteReader in(data, size);

@@ -46,8 +46,6 @@
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 namespace {
 
@@ -82,12 +80,8 @@ constexpr int LITERAL_SYMBOLS = 511, LITERAL_COUNT_BITS = 9;
 constexpr int DISTANCE_SYMBOLS = 17, DISTANCE_COUNT_BITS = 5;
 constexpr int MIN_MATCH = 3;
 
-int fail(Pattern& p, const char* path, const std::string& reason) {
-    app_status_line().set_message_str("Error: not a readable VIP file:", path);
-    p.messages.add_line("Error: not a readable VIP file:", path);
-    set_format_error(reason);
-    return 0;
-}
+// What the message pane and the messages say, with the path, of a file the reader refuses.
+constexpr char REFUSED[] = "Error: not a readable VIP file:";
 
 class BitReader {
 public:
@@ -349,7 +343,8 @@ int read_vip_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     ByteReader in(data, size);
     unsigned char magic[sizeof MAGIC];
     if (!in.bytes(magic, sizeof magic) || std::memcmp(magic, MAGIC, sizeof MAGIC) != 0) {
-        return fail(p, path, "the file does not start with 5D FC 90 01, the mark of a VIP file");
+        return refuse_file(p, REFUSED, path,
+                           "the file does not start with 5D FC 90 01, the mark of a VIP file");
     }
     uint32_t records = 0, colors = 0, name_at = 0;
     uint32_t streams[STREAMS] = {};
@@ -358,11 +353,11 @@ int read_vip_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     header = header && in.u32le(streams[0]) && in.u32le(streams[1]) && in.u32le(streams[2]);
     in.seek(NAME_AT_AT);
     header = header && in.u32le(name_at);
-    if (!header) return fail(p, path, "the file ends inside its header");
+    if (!header) return refuse_file(p, REFUSED, path, "the file ends inside its header");
     if (records > MAX_RECORDS || records > RECORDS_PER_BYTE * size) {
-        return fail(p, path,
-                    "the file counts " + std::to_string(records) +
-                        " stitch records, more than it can hold");
+        return refuse_file(p, REFUSED, path,
+                           "the file counts " + std::to_string(records) +
+                               " stitch records, more than it can hold");
     }
 
     // Colours: as many of those counted as the file holds.
@@ -406,12 +401,13 @@ int read_vip_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     std::vector<uint8_t> stream[STREAMS];
     size_t decoded = records;
     for (int k = 0; k < STREAMS; ++k) {
-        if (streams[k] > size) return fail(p, path, "a stitch stream starts beyond the file");
+        if (streams[k] > size)
+            return refuse_file(p, REFUSED, path, "a stitch stream starts beyond the file");
         inflate(data + streams[k], size - streams[k], records, stream[k]);
         decoded = std::min(decoded, stream[k].size());
     }
     if (decoded == 0 && records > 0) {
-        return fail(p, path, "its stitch streams cannot be decompressed");
+        return refuse_file(p, REFUSED, path, "its stitch streams cannot be decompressed");
     }
     if (decoded < records) {
         add_warning(p, name + ": the stitch streams break off after " + std::to_string(decoded) +

@@ -63,8 +63,6 @@
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 namespace {
 
@@ -101,12 +99,8 @@ const char PRODUCER[] = "Threadmill";
 const char CENTRE_X[] = "VP3_Centre_X";
 const char CENTRE_Y[] = "VP3_Centre_Y";
 
-int fail(Pattern& p, const char* path, const char* reason) {
-    app_status_line().set_message_str("Error: not a readable VP3 file:", path);
-    p.messages.add_line("Error: not a readable VP3 file:", path);
-    set_format_error(reason);
-    return 0;
-}
+// What the message pane and the messages say, with the path, of a file the reader refuses.
+constexpr char REFUSED[] = "Error: not a readable VP3 file:";
 
 bool skip_text(ByteReader& in) {
     uint16_t n;
@@ -139,7 +133,8 @@ int read_vp3_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     ByteReader in(data, size);
     unsigned char magic[sizeof MAGIC];
     if (!in.bytes(magic, sizeof magic) || std::memcmp(magic, MAGIC, 5) != 0) {
-        return fail(p, path, "the file does not start with %vsm%, the mark of a VP3 file");
+        return refuse_file(p, REFUSED, path,
+                           "the file does not start with %vsm%, the mark of a VP3 file");
     }
     int32_t centre_x = 0, centre_y = 0;
     uint16_t blocks = 0;
@@ -149,7 +144,7 @@ int read_vp3_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
                         in.u32be(length) && in.s32be(centre_x) && in.s32be(centre_y) &&
                         in.skip(sizeof BEFORE_EXTENTS + 6 * 4 + sizeof AFTER_EXTENTS) &&
                         in.skip(sizeof BLOCKS_MARK) && skip_text(in) && in.u16be(blocks);
-    if (!header) return fail(p, path, "the file ends inside its header");
+    if (!header) return refuse_file(p, REFUSED, path, "the file ends inside its header");
     p.set_variable(CENTRE_X, std::to_string(centre_x).c_str());
     p.set_variable(CENTRE_Y, std::to_string(centre_y).c_str());
 

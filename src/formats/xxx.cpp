@@ -35,8 +35,6 @@
 #include "formats/byte_reader.h"
 #include "formats/format_file.h"
 #include "pattern/pattern.h"
-#include "report/format_error.h"
-#include "report/status_line.h"
 
 static constexpr size_t HEADER_SIZE = 0x100;
 static constexpr size_t RECORD_COUNT_AT = 0x17;
@@ -67,10 +65,8 @@ int read_xxx_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     p.clear_pattern();
     p.set_variable("file_name", path);
     if (size < HEADER_SIZE) {
-        app_status_line().set_message_str("Error: no stitch data in XXX file:", path);
-        p.messages.add_line("Error: no stitch data in XXX file:", path);
-        set_format_error("the file ends inside its 256-byte header");
-        return 0;
+        return refuse_file(p, "Error: no stitch data in XXX file:", path,
+                           "the file ends inside its 256-byte header");
     }
     ByteReader header(data, size);
     uint16_t named = 0;

@@ -348,7 +348,8 @@ void Pattern::select_run(int index) {
         set_selected(k, 1);
 }
 
-// ---- integer extents and mirroring (used by the PES reader)
+// ---- integer extents and mirroring: operations of the record, which no reader calls now
+// that the PES reader places its designs around their centre as real files do
 
 static int truncate_to_int(double v) {
     if (!(v > static_cast<double>(INT_MIN))) return v != v ? 0 : INT_MIN;

@@ -3,11 +3,17 @@
 // as real files carry them. Skipped when the corpus is absent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "formats/format_file.h"
 #include "formats/format_table.h"
+#include "report/format_error.h"
 #include "support/corpus_checks.h"
 #include "support/test_support.h"
 
@@ -21,39 +27,35 @@ protected:
     ScratchDir dir;
 };
 
-// One row per format the program reads besides DST: converting its file of a design to DST
-// gives the real DST, or (for a format whose stitches are not decoded) is refused.
-struct SourceFormat {
-    const char* extension;
-    bool converts;
-};
-
-const SourceFormat kSourceFormats[] = {
-    {"pes", true}, {"exp", true}, {"pcs", true}, {"hus", false}, {"jef", true}, {"sew", true},
-};
-
+// Every format the program reads that the corpus holds designs in, besides DST itself:
+// converting its file of a design to DST gives the real DST, or (for a format whose stitches
+// are not decoded, such as HUS) is refused. A format added to the table with corpus files is
+// held to the same without a line here.
 TEST_F(CorpusFidelity, EveryFormatConvertsToTheRealDst) {
     const std::vector<std::string> designs = corpus_files("dst");
     ASSERT_FALSE(designs.empty());
-    for (const SourceFormat& format : kSourceFormats) {
-        int converted = 0;
+    std::set<std::string> held;
+    for (const FileFormat& format : file_formats()) {
+        if (!format.readable() || std::string(format.extension) == "dst") continue;
         for (const std::string& real_dst : designs) {
             const std::string source = corpus_path(format.extension, design_of(real_dst));
             if (!file_exists(source)) continue;
             SCOPED_TRACE(source);
             ScopedPattern p;
-            ASSERT_EQ(read_format_file(*p, source.c_str(), file_format(format.extension)), 1);
-            if (format.converts) {
+            ASSERT_EQ(read_format_file(*p, source.c_str(), format), 1);
+            if (!p->stand_in_stitches) {
                 expect_converts_like(*p, real_dst, dir);
             } else {
                 const std::string out = dir.path("refused.dst");
                 EXPECT_EQ(p->write_dst(out.c_str()), 0);
                 EXPECT_FALSE(file_exists(out));
             }
-            ++converted;
+            held.insert(format.extension);
         }
-        EXPECT_GT(converted, 0) << format.extension;
     }
+    // The formats the corpus is known to hold; more may join.
+    for (const char* format : {"pes", "exp", "pcs", "hus", "jef", "sew", "xxx", "vp3", "vip"})
+        EXPECT_EQ(held.count(format), 1u) << format;
 }
 
 // The header fields a real file has, each "KEY:value" up to its carriage return.
@@ -80,25 +82,88 @@ TEST_F(CorpusFidelity, DstWrittenBackKeepsItsHeader) {
     }
 }
 
-// Through PCS and back every entry keeps its place and type: PCS moves are the DST's jumps.
-TEST_F(CorpusFidelity, DstThroughPcsKeepsEveryJump) {
-    for (const std::string& path : corpus_files("dst")) {
-        SCOPED_TRACE(path);
-        ScopedPattern original, back;
-        ASSERT_EQ(original->read_dst(path.c_str()), 1);
-        const std::string pcs = dir.path("via.pcs"), dst = dir.path("back.dst");
-        ASSERT_EQ(original->write_pcs(pcs.c_str()), 1);
-        ScopedPattern via;
-        ASSERT_EQ(via->read_pcs(pcs.c_str()), 1);
-        ASSERT_EQ(via->write_dst(dst.c_str()), 1);
-        ASSERT_EQ(back->read_dst(dst.c_str()), 1);
-        EXPECT_GT(count_type(*original, JUMP), 0);
-        ASSERT_EQ(back->stitch_count, original->stitch_count);
-        for (int i = 0; i < original->stitch_count; ++i) {
-            const StitchEntry &a = original->stitchlist[i], &b = back->stitchlist[i];
-            ASSERT_EQ(b.type, a.type) << i;
-            ASSERT_NEAR(b.x, a.x, 1e-9) << i;
-            ASSERT_NEAR(b.y, a.y, 1e-9) << i;
+// The formats that hold every record of a DST (PCS moves are the DST's jumps): a real DST
+// saved in one reads back, with nothing in its messages, as the same entries to the tenth,
+// and converted back to DST it is the real file again, record for record.
+const char* const kKeepEveryRecord[] = {"pcs", "pes", "jef", "xxx", "vp3"};
+
+TEST_F(CorpusFidelity, DstThroughEachFormatKeepsEveryRecord) {
+    const std::vector<std::string> designs = corpus_files("dst");
+    ASSERT_FALSE(designs.empty());
+    for (const char* extension : kKeepEveryRecord) {
+        const FileFormat& format = file_format(extension);
+        const std::string through = dir.path(std::string("via.") + extension);
+        const std::string dst = dir.path("back.dst");
+        for (const std::string& path : designs) {
+            SCOPED_TRACE(path + " through " + extension);
+            ScopedPattern original, saved, via, back;
+            ASSERT_EQ(original->read_dst(path.c_str()), 1);
+            EXPECT_GT(count_type(*original, JUMP), 0);
+            // A writer may add the jumps it needs to the design it writes: `original` stays.
+            ASSERT_EQ(saved->read_dst(path.c_str()), 1);
+            ASSERT_EQ(write_format_file(*saved, through.c_str(), format), 1) << last_format_error();
+            ASSERT_EQ(read_format_file(*via, through.c_str(), format), 1);
+            EXPECT_EQ(log_text(*via), "");
+            ASSERT_EQ(via->write_dst(dst.c_str()), 1);
+            ASSERT_EQ(back->read_dst(dst.c_str()), 1);
+
+            ASSERT_EQ(via->stitch_count, original->stitch_count);
+            for (int i = 0; i < original->stitch_count; ++i) {
+                const StitchEntry &a = original->stitchlist[i], &v = via->stitchlist[i];
+                ASSERT_EQ(v.type, a.type) << i;
+                ASSERT_EQ(round_to_int(v.x * 10), round_to_int(a.x * 10)) << i;
+                ASSERT_EQ(round_to_int(v.y * 10), round_to_int(a.y * 10)) << i;
+            }
+            expect_entries(*back, entries_of(*original));
+            EXPECT_DOUBLE_EQ(sewn_length(*back), sewn_length(*original));
+            const Bytes real = read_bytes(path), again = read_bytes(dst);
+            ASSERT_EQ(again.size(), real.size());
+            EXPECT_TRUE(std::equal(real.begin() + 512, real.end(), again.begin() + 512));
+        }
+    }
+}
+
+// How far a colour read (red in the low byte) lies from entry `k` of an EDR file (red,
+// green, blue and a zero byte per colour).
+double edr_distance(int32_t rgb, const Bytes& edr, int k) {
+    const size_t at = 4 * static_cast<size_t>(k);
+    return std::sqrt(std::pow((rgb & 0xFF) - edr[at], 2) +
+                     std::pow(((rgb >> 8) & 0xFF) - edr[at + 1], 2) +
+                     std::pow(((rgb >> 16) & 0xFF) - edr[at + 2], 2));
+}
+
+// The formats whose files carry their thread colours: each colour read lies within `bound`
+// of the design's EDR colour, and nearer to it than to the design's other EDR colours. JEF
+// files name the threads of a chart, which the EDR may give a little differently.
+struct ColourSource {
+    const char* extension;
+    double bound;
+};
+const ColourSource kEdrColourSources[] = {{"jef", 90}, {"vp3", 8}, {"vip", 8}};
+
+TEST_F(CorpusFidelity, ColoursAreTheDesignsEdrColours) {
+    for (const ColourSource& source : kEdrColourSources) {
+        const std::vector<std::string> designs = corpus_designs(source.extension);
+        EXPECT_FALSE(designs.empty()) << source.extension;
+        for (const std::string& design : designs) {
+            const std::string path = corpus_path(source.extension, design);
+            SCOPED_TRACE(path);
+            ScopedPattern p;
+            ASSERT_EQ(read_format_file(*p, path.c_str(), file_format(source.extension)), 1);
+            const Bytes edr = read_bytes(corpus_path("edr", design));
+            ASSERT_EQ(p->color_count, count_type(*p, COLOR) + 1);
+            ASSERT_LE(static_cast<size_t>(p->color_count) * 4, edr.size());
+            for (int k = 0; k < p->color_count; ++k) {
+                SCOPED_TRACE(k);
+                const double own = edr_distance(p->colors[k].rgb, edr, k);
+                EXPECT_LE(own, source.bound);
+                for (int e = 0; e < p->color_count; ++e) {
+                    if (std::memcmp(&edr[4 * e], &edr[4 * k], 3) != 0) {
+                        EXPECT_LT(own, edr_distance(p->colors[k].rgb, edr, e))
+                            << "EDR colour " << e;
+                    }
+                }
+            }
         }
     }
 }

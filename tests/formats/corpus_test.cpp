@@ -51,8 +51,7 @@ TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
 //   a quarter for the hoop, so it spans the DST's size either way round;
 // - HUS names one colour per block.
 TEST_F(Corpus, TheSameDesignAgreesAcrossFormats) {
-    std::vector<std::string> designs;
-    for (const std::string& path : corpus_files("dst")) designs.push_back(design_of(path));
+    const std::vector<std::string> designs = corpus_designs();
     ASSERT_FALSE(designs.empty());
     for (const std::string& design : designs) {
         SCOPED_TRACE(design);
@@ -100,7 +99,7 @@ TEST_F(Corpus, DesignsWriteBackAsTheirFiles) {
         std::string out = dir.path("back.pcs");
         ASSERT_EQ(p->write_pcs(out.c_str()), 1);
         Bytes original = read_bytes(path), written = read_bytes(out);
-        size_t records = original[68] | original[69] << 8;
+        size_t records = u16le_at(original, 68);
         original.resize(70 + 9 * records);  // some files carry bytes after their records
         ASSERT_EQ(written, original);
     }

@@ -1,6 +1,5 @@
 #include "formats/dst.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -18,6 +17,7 @@
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
+#include "support/corpus_checks.h"
 #include "support/test_support.h"
 
 namespace {
@@ -479,15 +479,10 @@ TEST_F(Dst, Errors) {
 // Real designs made by others: each opens cleanly, with one entry per record and the
 // size its header states.
 TEST(DstCorpus, OpensEveryDesign) {
-    const char* corpus = std::getenv("THREADMILL_CORPUS");
-    std::string folder = corpus ? std::string(corpus) + "/dst" : std::string();
-    DIR* d = corpus ? opendir(folder.c_str()) : nullptr;
-    if (!d) GTEST_SKIP() << "no corpus";
+    if (corpus_dir().empty()) GTEST_SKIP() << "no corpus";
     int files = 0;
-    while (dirent* e = readdir(d)) {
-        std::string name = e->d_name;
-        if (name.size() < 4 || name.substr(name.size() - 4) != ".dst") continue;
-        std::string path = folder + "/" + name;
+    for (const std::string& path : corpus_files("dst")) {
+        const std::string name = design_of(path);
         Bytes bytes = read_bytes(path);
         ScopedPattern p;
         ASSERT_EQ(p->read_dst(path.c_str()), 1) << name;
@@ -509,6 +504,5 @@ TEST(DstCorpus, OpensEveryDesign) {
         EXPECT_EQ(changes, field("CO")) << name;
         EXPECT_EQ(p->color_count, changes + 1) << name;
     }
-    closedir(d);
     EXPECT_GT(files, 0);
 }

@@ -13,6 +13,8 @@
 #include "formats/byte_reader.h"
 #include "formats/csv.h"
 #include "formats/dispatch.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "lettering/walk/lettering_walk.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
@@ -20,22 +22,10 @@
 
 namespace {
 
-class QuietDocument : public DocumentHooks {
-public:
-    explicit QuietDocument(Pattern& p) : pattern_(p) {}
-    void delete_contents() override { pattern_.clear_pattern(); }
-    void repaint_all_views() override {}
-    void set_modified_flag(bool) override {}
-    void message_box(const std::string&) override {}
-
-private:
-    Pattern& pattern_;
-};
-
 // Opens `path` as File Open does; the reason when it fails, "" when it opens.
 std::string open_reason(const std::string& path) {
     ScopedPattern p;
-    QuietDocument document(*p);
+    HeadlessDocument document(*p);
     return open_design(*p, path.c_str(), document) ? "" : last_format_error();
 }
 
@@ -46,12 +36,8 @@ std::string write_reason(const ScratchDir& dir, const std::string& csv, const st
     read_csv_bytes(*p, reinterpret_cast<const unsigned char*>(csv.data()), csv.size(), "in.csv");
     const std::string path = dir.path(name);
     clear_format_error();
-    const std::string extension = name.substr(name.size() - 3);
-    int written = 0;
-    if (extension == "dst") written = p->write_dst(path.c_str());
-    if (extension == "exp") written = p->write_exp(path.c_str());
-    if (extension == "ksm") written = p->write_ksm(path.c_str());
-    if (written) return "";
+    const FileFormat& format = file_format(name.substr(name.size() - 3).c_str());
+    if (write_format_file(*p, path.c_str(), format)) return "";
     EXPECT_FALSE(file_exists(path));
     return last_format_error();
 }
@@ -166,6 +152,9 @@ TEST(HostileInput, EachIsRefusedWithItsReason) {
         {"long moves to KSM",
          [](const ScratchDir& d) { return write_reason(d, long_moves(20, 1e8), "out.ksm"); },
          "splitting its long moves would need 152941191 records"},
+        {"long moves to JEF",
+         [](const ScratchDir& d) { return write_reason(d, long_moves(20, 1e8), "out.jef"); },
+         "splitting its long moves would need 307086624 records"},
         {"lettering sewn a million times",
          [&](const ScratchDir&) { return lettering_reason(many_passes); },
          "The lettering would need about "},

@@ -1,6 +1,5 @@
 #include "formats/jef.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,27 +16,19 @@
 
 namespace {
 
-void put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-uint32_t get32(const Bytes& b, size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
-
 // A JEF file as real files lay it out: the header with `indices` as its thread colours,
 // then `stream` (which should end with 80 10).
 Bytes jef_file(const std::vector<int32_t>& indices, const Bytes& stream) {
     const size_t n = indices.size(), offset = 116 + 8 * n;
     Bytes b(offset, 0);
-    put32(b, 0, static_cast<uint32_t>(offset));
-    put32(b, 4, 10);
+    set_u32le(b, 0, static_cast<uint32_t>(offset));
+    set_u32le(b, 4, 10);
     std::memcpy(&b[8], "20240102030405", 14);
-    put32(b, 24, static_cast<uint32_t>(n));
-    put32(b, 28, static_cast<uint32_t>(stream.size() / 2));
+    set_u32le(b, 24, static_cast<uint32_t>(n));
+    set_u32le(b, 28, static_cast<uint32_t>(stream.size() / 2));
     for (size_t k = 0; k < n; ++k) {
-        put32(b, 116 + 4 * k, static_cast<uint32_t>(indices[k]));
-        put32(b, 116 + 4 * (n + k), 13);
+        set_u32le(b, 116 + 4 * k, static_cast<uint32_t>(indices[k]));
+        set_u32le(b, 116 + 4 * (n + k), 13);
     }
     b.insert(b.end(), stream.begin(), stream.end());
     return b;
@@ -98,7 +89,7 @@ TEST(JefReader, ReportsDamagedFiles) {
     const Bytes good = jef_file({1, 2}, {0x0A, 0x0B, 0x80, 0x01, 0x00, 0x00, 0x80, 0x10});
     auto with = [&](size_t at, uint32_t v) {
         Bytes b = good;
-        put32(b, at, v);
+        set_u32le(b, at, v);
         return b;
     };
     Bytes cut_header(good.begin(), good.begin() + 100);
@@ -176,7 +167,7 @@ Bytes encode(const Pattern& p) {
     return b;
 }
 
-Bytes stream_of(const Bytes& jef) { return Bytes(jef.begin() + get32(jef, 0), jef.end()); }
+Bytes stream_of(const Bytes& jef) { return Bytes(jef.begin() + u32le_at(jef, 0), jef.end()); }
 
 // A design reaching (x0, y0) and (x1, y1) in mm, with `colours` colour blocks.
 void span(Pattern& p, double x0, double y0, double x1, double y1, int colours) {
@@ -193,21 +184,22 @@ TEST(JefWriter, LaysOutTheHeaderAsRealFilesDo) {
     p->add_color(0x004BBF, "Rust", "56");
     p->add_color(0x00E7A7, "", "");
     Bytes b = encode(*p);
-    ASSERT_EQ(get32(b, 0), 116u + 8 * 2);
-    EXPECT_EQ(get32(b, 4), 10u);
+    ASSERT_EQ(u32le_at(b, 0), 116u + 8 * 2);
+    EXPECT_EQ(u32le_at(b, 4), 10u);
     for (int i = 8; i < 22; ++i) EXPECT_TRUE(b[i] >= '0' && b[i] <= '9') << i;
     EXPECT_EQ(b[22] | b[23], 0);
-    EXPECT_EQ(get32(b, 24), 2u);
-    EXPECT_EQ(get32(b, 28), stream_of(b).size() / 2);
-    EXPECT_EQ(get32(b, 32), 0u);
+    EXPECT_EQ(u32le_at(b, 24), 2u);
+    EXPECT_EQ(u32le_at(b, 28), stream_of(b).size() / 2);
+    EXPECT_EQ(u32le_at(b, 32), 0u);
     // Extents, then the margins in the 110 x 110, 50 x 50 and (twice) 140 x 200 mm fields.
     const int32_t fields[] = {240, 211, 240, 213, 310, 339, 310, 337, 10,  39,
                               10,  37,  460, 789, 460, 787, 460, 789, 460, 787};
-    for (int k = 0; k < 20; ++k) EXPECT_EQ(static_cast<int32_t>(get32(b, 36 + 4 * k)), fields[k]);
-    EXPECT_EQ(get32(b, 116), 56u);
-    EXPECT_EQ(get32(b, 120), 22u);
-    EXPECT_EQ(get32(b, 124), 13u);
-    EXPECT_EQ(get32(b, 128), 13u);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(static_cast<int32_t>(u32le_at(b, 36 + 4 * k)), fields[k]);
+    EXPECT_EQ(u32le_at(b, 116), 56u);
+    EXPECT_EQ(u32le_at(b, 120), 22u);
+    EXPECT_EQ(u32le_at(b, 124), 13u);
+    EXPECT_EQ(u32le_at(b, 128), 13u);
     EXPECT_EQ(stream_of(b).back(), 0x10);
 }
 
@@ -225,10 +217,10 @@ TEST(JefWriter, ChoosesTheHoopByTheDesignsSize) {
         ScopedPattern p;
         span(*p, -c.width / 2, -c.height / 2, c.width / 2, c.height / 2, 1);
         Bytes b = encode(*p);
-        EXPECT_EQ(get32(b, 32), c.hoop);
+        EXPECT_EQ(u32le_at(b, 32), c.hoop);
         for (int f = 0; f < 3; ++f) {
             for (int k = 0; k < 4; ++k) {
-                int32_t margin = static_cast<int32_t>(get32(b, 52 + 16 * f + 4 * k));
+                int32_t margin = static_cast<int32_t>(u32le_at(b, 52 + 16 * f + 4 * k));
                 if (c.fits[f]) {
                     EXPECT_GE(margin, 0) << f;
                 } else {
@@ -254,8 +246,8 @@ TEST(JefWriter, SplitsLongMovesAsRealFilesDo) {
                             0xCA, 0xA1, 0x80, 0x01, 0,    0,    0x80, 0x02, 0,    122,  0x80, 0x10};
     Bytes b = encode(*p);
     EXPECT_EQ(stream_of(b), expected);
-    EXPECT_EQ(get32(b, 28), expected.size() / 2);  // 4-byte records count twice
-    EXPECT_EQ(get32(b, 24), 2u);
+    EXPECT_EQ(u32le_at(b, 28), expected.size() / 2);  // 4-byte records count twice
+    EXPECT_EQ(u32le_at(b, 24), 2u);
     EXPECT_EQ(p->stitch_count, 6);  // the pattern itself is unchanged
 }
 
@@ -280,16 +272,16 @@ TEST(JefWriter, ColoursTakeTheirIndexOrTheNearestThread) {
             std::free(p->colors[0].catalog_number);
             p->colors[0].catalog_number = nullptr;
         }
-        EXPECT_EQ(get32(encode(*p), 116), c.index);
+        EXPECT_EQ(u32le_at(encode(*p), 116), c.index);
     }
     // An index we only know by number keeps it through a read and a write.
     ScopedPattern p;
     ASSERT_EQ(read(*p, jef_file({35, 78, 1000}, {0x80, 0x01, 0, 0, 0x80, 0x01, 0, 0, 0x80, 0x10})),
               1);
     Bytes b = encode(*p);
-    EXPECT_EQ(get32(b, 116), 35u);
-    EXPECT_EQ(get32(b, 120), 78u);
-    EXPECT_EQ(get32(b, 124), 1000u);
+    EXPECT_EQ(u32le_at(b, 116), 35u);
+    EXPECT_EQ(u32le_at(b, 120), 78u);
+    EXPECT_EQ(u32le_at(b, 124), 1000u);
 }
 
 TEST(JefWriter, RefusesDesignsBeyondItsFields) {
@@ -331,7 +323,8 @@ TEST(JefWriter, WrittenFilesReadBack) {
     EXPECT_EQ(back->color_count, count_type(*p, COLOR) + 1);
 }
 
-// ---- real files
+// ---- real files (converting them to DST, and a real DST through JEF and back, are held
+// against the real DST in corpus_fidelity_test.cpp)
 
 class JefCorpus : public testing::Test {
 protected:
@@ -352,36 +345,7 @@ TEST_F(JefCorpus, RealFilesReadWhole) {
         ASSERT_EQ(read_jef_bytes(*p, b.data(), b.size(), path.c_str()), 1);
         EXPECT_FALSE(has_warning(*p)) << log_text(*p);
         EXPECT_EQ(p->color_count, count_type(*p, COLOR) + 1);
-        EXPECT_EQ(get32(b, 28), (b.size() - get32(b, 0)) / 2);
-    }
-}
-
-// The file's colours are the chart's, which the design's own colour list (its EDR file,
-// red, green, blue and a zero byte per colour) may give a little differently: each colour
-// read lies near its EDR colour, and nearer to it than to the design's other colours.
-TEST_F(JefCorpus, ColoursAreTheDesignsEdrColours) {
-    for (const std::string& design : designs) {
-        SCOPED_TRACE(design);
-        const std::string path = corpus_path("jef", design);
-        Bytes b = read_bytes(path), edr = read_bytes(corpus_path("edr", design));
-        ScopedPattern p;
-        ASSERT_EQ(read_jef_bytes(*p, b.data(), b.size(), path.c_str()), 1);
-        ASSERT_LE(static_cast<size_t>(p->color_count) * 4, edr.size());
-        auto distance = [&](int k, size_t e) {
-            const int32_t rgb = p->colors[k].rgb;
-            return std::sqrt(std::pow((rgb & 0xFF) - edr[4 * e], 2) +
-                             std::pow(((rgb >> 8) & 0xFF) - edr[4 * e + 1], 2) +
-                             std::pow(((rgb >> 16) & 0xFF) - edr[4 * e + 2], 2));
-        };
-        for (int k = 0; k < p->color_count; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_LE(distance(k, k), 90.0);
-            for (int e = 0; e < p->color_count; ++e) {
-                if (std::memcmp(&edr[4 * e], &edr[4 * k], 3) != 0) {
-                    EXPECT_LT(distance(k, k), distance(k, e)) << "EDR colour " << e;
-                }
-            }
-        }
+        EXPECT_EQ(u32le_at(b, 28), (b.size() - u32le_at(b, 0)) / 2);
     }
 }
 
@@ -396,39 +360,11 @@ TEST_F(JefCorpus, RealFilesWriteBackAsTheyWere) {
         Bytes written = encode(*p);
         EXPECT_EQ(stream_of(written), stream_of(original));
         ASSERT_EQ(written.size(), original.size());
-        for (size_t i = 0; i < get32(original, 0); ++i) {
+        for (size_t i = 0; i < u32le_at(original, 0); ++i) {
             if (i < 8 || i >= 22) {
                 ASSERT_EQ(written[i], original[i]) << "byte " << i;
             }
         }
-    }
-}
-
-// A real DST saved as JEF reopens as the same entries, and converted back to DST keeps
-// every record.
-TEST_F(JefCorpus, DstThroughJefKeepsEveryRecord) {
-    ScratchDir dir;
-    for (const std::string& design : designs) {
-        SCOPED_TRACE(design);
-        ScopedPattern dst, jef, back;
-        ASSERT_EQ(dst->read_dst(corpus_path("dst", design).c_str()), 1);
-        Bytes b = encode(*dst);
-        ASSERT_EQ(read(*jef, b), 1);
-        EXPECT_FALSE(has_warning(*jef)) << log_text(*jef);
-        const std::string out = dir.path("back.dst");
-        ASSERT_EQ(jef->write_dst(out.c_str()), 1);
-        ASSERT_EQ(back->read_dst(out.c_str()), 1);
-        for (const Pattern* other : {&jef.get(), &back.get()}) {
-            ASSERT_EQ(other->stitch_count, dst->stitch_count);
-            for (int i = 0; i < dst->stitch_count; ++i) {
-                const StitchEntry &a = dst->stitchlist[i], &o = other->stitchlist[i];
-                ASSERT_EQ(o.type, a.type) << i;
-                ASSERT_EQ(round_to_int(o.x * 10), round_to_int(a.x * 10)) << i;
-                ASSERT_EQ(round_to_int(o.y * 10), round_to_int(a.y * 10)) << i;
-            }
-        }
-        EXPECT_DOUBLE_EQ(sewn_length(*back), sewn_length(*dst));
-        EXPECT_EQ(read_bytes(out).size(), read_bytes(corpus_path("dst", design)).size());
     }
 }
 

@@ -43,9 +43,8 @@ Bytes encode(const Pattern& p, const char* path = "t.pes") {
     return b;
 }
 
-size_t u16_at(const Bytes& b, size_t at) { return b[at] | b[at + 1] << 8; }
-int s16_at(const Bytes& b, size_t at) { return static_cast<int16_t>(u16_at(b, at)); }
-size_t section_of(const Bytes& b) { return b[8] | b[9] << 8 | b[10] << 16 | size_t{b[11]} << 24; }
+int s16_at(const Bytes& b, size_t at) { return static_cast<int16_t>(u16le_at(b, at)); }
+size_t section_of(const Bytes& b) { return u32le_at(b, 8); }
 size_t previews_of(const Bytes& b) {
     size_t s = section_of(b);
     return s + 512 + (b[s + 514] | b[s + 515] << 8 | b[s + 516] << 16);
@@ -361,8 +360,8 @@ TEST(PesWriter, WritesTheRecordsRealFilesHave) {
     const size_t s = section_of(b);
     EXPECT_EQ(b[previews_of(b)], 0x00);  // so the end record reads FF 00
     EXPECT_EQ(colour_table(b), Bytes({2, 5, 20, 13}));
-    EXPECT_EQ(u16_at(b, s + 520), 230u);
-    EXPECT_EQ(u16_at(b, s + 522), 160u);
+    EXPECT_EQ(u16le_at(b, s + 520), 230u);
+    EXPECT_EQ(u16le_at(b, s + 522), 160u);
     EXPECT_EQ(b.size(), previews_of(b) + 4 * PREVIEW_SIZE);  // the whole design, 3 blocks
 
     // Read back, the design lands where it was, its threads named by the palette.
@@ -532,21 +531,21 @@ DesignSection design_section(const Bytes& b) {
     for (;;) {
         if (at + 6 > end) return d;
         Segment s{s16_at(b, at), s16_at(b, at + 2), {}};
-        const size_t n = u16_at(b, at + 4);
+        const size_t n = u16le_at(b, at + 4);
         at += 6;
         if (at + 4 * n + 2 > end) return d;
         for (size_t i = 0; i < n; ++i, at += 4)
             s.points.emplace_back(s16_at(b, at), s16_at(b, at + 2));
         d.segments.push_back(s);
-        if (u16_at(b, at) != 0x8003) break;
+        if (u16le_at(b, at) != 0x8003) break;
         at += 2;
     }
     d.colours_at = at;
-    const size_t n = u16_at(b, at);
+    const size_t n = u16le_at(b, at);
     at += 2;
     if (at + 4 * n + 4 != end) return d;
     for (size_t i = 0; i < n; ++i, at += 4)
-        d.colours.emplace_back(u16_at(b, at), u16_at(b, at + 2));
+        d.colours.emplace_back(u16le_at(b, at), u16le_at(b, at + 2));
     d.complete = b[at] == 0 && b[at + 1] == 0 && b[at + 2] == 0 && b[at + 3] == 0;
     return d;
 }
@@ -556,7 +555,7 @@ TEST(PesWriter, WritesTheDesignSection) {
     add_three_blocks(*p);
     Bytes b = encode(*p);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 8), "#PES0001");
-    EXPECT_EQ(u16_at(b, 12), 0u);  // within 100 x 100 mm
+    EXPECT_EQ(u16le_at(b, 12), 0u);  // within 100 x 100 mm
     // The box: x 0 to 11.5, y 2.0 down to -8.0 (so -2.0 to 8.0 in the file), + 1000.
     for (size_t at : {31, 39}) {
         EXPECT_EQ(s16_at(b, at), 1000);
@@ -572,7 +571,7 @@ TEST(PesWriter, WritesTheDesignSection) {
 
     DesignSection d = design_section(b);
     ASSERT_TRUE(d.complete);
-    EXPECT_EQ(u16_at(b, 89), d.segments.size());
+    EXPECT_EQ(u16le_at(b, 89), d.segments.size());
     struct {
         int type, thread, points;
     } expected[] = {{1, 5, 2},  {0, 5, 3},  {1, 5, 2}, {0, 20, 2},
@@ -635,8 +634,8 @@ TEST(PesWriter, DrawsThePreviews) {
     EXPECT_EQ(drawn, 2);
 }
 
-// ---- against real files (converting them to DST is held against the real DST in
-// corpus_fidelity_test.cpp)
+// ---- against real files (converting them to DST, and a real DST through PES and back, are
+// held against the real DST in corpus_fidelity_test.cpp)
 
 class PesCorpus : public testing::Test {
 protected:
@@ -673,23 +672,6 @@ TEST_F(PesCorpus, WritesRealFilesBackRecordForRecord) {
     }
 }
 
-// Through PES and back, a real DST keeps every record: positions, jumps, colour changes.
-TEST_F(PesCorpus, DstThroughPesKeepsEveryRecord) {
-    ScratchDir dir;
-    const std::string pes = dir.path("x.pes"), dst = dir.path("x.dst");
-    for (const std::string& path : corpus_files("dst")) {
-        SCOPED_TRACE(path);
-        ScopedPattern p, q;
-        ASSERT_EQ(p->read_dst(path.c_str()), 1);
-        ASSERT_EQ(p->write_pes(pes.c_str()), 1) << last_format_error();
-        ASSERT_EQ(q->read_pes(pes.c_str()), 1);
-        ASSERT_EQ(q->write_dst(dst.c_str()), 1);
-        Bytes original = read_bytes(path), again = read_bytes(dst);
-        ASSERT_EQ(again.size(), original.size());
-        EXPECT_TRUE(std::equal(original.begin() + 512, original.end(), again.begin() + 512));
-    }
-}
-
 // Our "#PES0001" files have the layout of the real ones: every field outside the label,
 // the segments' points and the drawings is as the real file has it.
 TEST_F(PesCorpus, WritesTheLayoutOfRealFiles) {
@@ -718,7 +700,7 @@ TEST_F(PesCorpus, WritesTheLayoutOfRealFiles) {
         DesignSection o = design_section(original), w = design_section(written);
         ASSERT_TRUE(o.complete);
         ASSERT_TRUE(w.complete);
-        EXPECT_EQ(u16_at(written, 89), w.segments.size());
+        EXPECT_EQ(u16le_at(written, 89), w.segments.size());
         EXPECT_EQ(w.colours, o.colours);
         EXPECT_EQ(w.segments.front().points, o.segments.front().points);
         // The stitch section's header: label shape, fixed bytes, table, size and offsets.

@@ -1,6 +1,5 @@
 #include "formats/sew.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,19 +44,13 @@ TEST(SewReader, ReadsTheJefStreamFromTheHoopsStartingPoint) {
                           0xAF, 0x00, 0x00, 0xF6, 0x06, 0x80, 0x01, 0x00, 0x00, 0x80, 0x10};
     ScopedPattern p;
     ASSERT_EQ(read(*p, sew_file({56, 300}, stream)), 1);
-    const struct {
-        int type;
-        double x, y;
-    } expected[] = {{JUMP, -17.5, 9.9},   {JUMP, -9.0, 1.8},    {JUMP, -0.5, -6.3},
-                    {STITCH, -0.5, -6.3}, {STITCH, -1.5, -5.7}, {COLOR, -1.5, -5.7},
-                    {END, -1.5, -5.7}};
-    ASSERT_EQ(p->stitch_count, 7);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(p->stitchlist[i].type, expected[i].type);
-        EXPECT_NEAR(p->stitchlist[i].x, expected[i].x, 1e-9);
-        EXPECT_NEAR(p->stitchlist[i].y, expected[i].y, 1e-9);
-    }
+    expect_entries(*p, {{JUMP, -17.5, 9.9},
+                        {JUMP, -9.0, 1.8},
+                        {JUMP, -0.5, -6.3},
+                        {STITCH, -0.5, -6.3},
+                        {STITCH, -1.5, -5.7},
+                        {COLOR, -1.5, -5.7},
+                        {END, -1.5, -5.7}});
     ASSERT_EQ(p->color_count, 2);
     EXPECT_STREQ(p->colors[0].description, "Rust");  // the JEF chart's index 56
     EXPECT_STREQ(p->colors[1].catalog_number, "300");
@@ -129,7 +122,7 @@ TEST(SewCorpus, ReadsWithItsJefTwinsColours) {
             int type = p->stitchlist[i].type;
             units += type == STITCH ? 1 : type == END ? 1 : 2;
             if (type == COLOR || type == END) {
-                EXPECT_EQ(units, b[50 + 2 * block] | b[51 + 2 * block] << 8) << block;
+                EXPECT_EQ(units, u16le_at(b, 50 + 2 * block)) << block;
                 ++block;
                 units = 0;
             }

@@ -11,11 +11,6 @@
 
 namespace {
 
-void put32le(Bytes& b, uint32_t v) {
-    append(b, {static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-               static_cast<int>((v >> 16) & 0xFF), static_cast<int>(v >> 24)});
-}
-
 // A compressed stream in its simplest form: one block whose literal code gives every symbol
 // nine bits (its own value), and whose distance code always says "the byte before". A
 // symbol of 256 + k repeats the last byte k + 3 times.
@@ -54,8 +49,8 @@ Bytes vip_file(uint32_t records, const std::vector<std::vector<int>>& colours,
                const std::string& name, const Records& r) {
     const uint32_t c = static_cast<uint32_t>(colours.size());
     Bytes head = {0x5D, 0xFC, 0x90, 0x01};
-    put32le(head, records);
-    put32le(head, c);
+    append_u32le(head, records);
+    append_u32le(head, c);
     head.resize(20, 0);  // extents, not read
     Bytes body;
     unsigned char before = 0;
@@ -67,18 +62,18 @@ Bytes vip_file(uint32_t records, const std::vector<std::vector<int>>& colours,
             body.push_back(before);
         }
     }
-    for (uint32_t k = 0; k < c; ++k) put32le(body, 1);
-    put32le(body, static_cast<uint32_t>(name.size() + 1));
+    for (uint32_t k = 0; k < c; ++k) append_u32le(body, 1);
+    append_u32le(body, static_cast<uint32_t>(name.size() + 1));
     for (char ch : name) append(body, {ch, 0});
     append(body, {0, 0});
     const Bytes s[3] = {stream(r.flags), stream(r.x), stream(r.y)};
     uint32_t at = static_cast<uint32_t>(46 + body.size());
     for (const Bytes& one : s) {
-        put32le(head, at);
+        append_u32le(head, at);
         at += static_cast<uint32_t>(one.size());
     }
     head.resize(42, 0);
-    put32le(head, 46 + 8 * c);
+    append_u32le(head, 46 + 8 * c);
     head.insert(head.end(), body.begin(), body.end());
     for (const Bytes& one : s) head.insert(head.end(), one.begin(), one.end());
     return head;
@@ -95,18 +90,13 @@ const Records design = {{0x80, 0x81, 0x80, 0x88, 0x84, 0x80, 0x90, 0x90},
 TEST(VipRead, RecordsBecomeEntries) {
     ScopedPattern p;
     ASSERT_EQ(read(*p, vip_file(7, {{0x57, 0x2f, 0x00}, {0xbf, 0x4b, 0x10}}, "Ab", design)), 1);
-    const struct {
-        int type;
-        double x, y;
-    } want[] = {{STITCH, 1.0, 0},   {JUMP, -1.0, 3.0},   {STITCH, -1.0, 3.0}, {JUMP, -1.0, 3.0},
-                {COLOR, -1.0, 3.0}, {STITCH, -0.5, 2.5}, {END, -0.5, 2.5}};
-    ASSERT_EQ(p->stitch_count, 7);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(p->stitchlist[i].type, want[i].type);
-        EXPECT_NEAR(p->stitchlist[i].x, want[i].x, 1e-9);
-        EXPECT_NEAR(p->stitchlist[i].y, want[i].y, 1e-9);
-    }
+    expect_entries(*p, {{STITCH, 1.0, 0},
+                        {JUMP, -1.0, 3.0},
+                        {STITCH, -1.0, 3.0},
+                        {JUMP, -1.0, 3.0},
+                        {COLOR, -1.0, 3.0},
+                        {STITCH, -0.5, 2.5},
+                        {END, -0.5, 2.5}});
     ASSERT_EQ(p->color_count, 2);
     EXPECT_EQ(p->colors[0].rgb, 0x57 | 0x2f << 8);
     EXPECT_EQ(p->colors[1].rgb, 0xbf | 0x4b << 8 | 0x10 << 16);
@@ -130,7 +120,7 @@ TEST(VipRead, DamagedFiles) {
     const Bytes good = vip_file(7, {{1, 2, 3}, {4, 5, 6}}, "A", design);
     auto with32 = [&](size_t at, uint32_t v) {
         Bytes b = good;
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+        set_u32le(b, at, v);
         return b;
     };
     const Records short_y = {{0x80, 0x90}, {1, 1}, {1}};      // y ends after one code

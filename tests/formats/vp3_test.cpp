@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "formats/byte_reader.h"
-#include "formats/vip.h"
 #include "report/format_error.h"
 #include "support/corpus_checks.h"
 #include "support/test_support.h"
@@ -185,13 +184,6 @@ Pattern& with_colours(Pattern& p) {
     return p;
 }
 
-std::vector<ExpectedEntry> entries_of(const Pattern& p) {
-    std::vector<ExpectedEntry> v;
-    for (int i = 0; i < p.stitch_count; ++i)
-        v.push_back({p.stitchlist[i].type, p.stitchlist[i].x, p.stitchlist[i].y});
-    return v;
-}
-
 TEST(Vp3Write, EveryEntryComesBackAsItWas) {
     const std::vector<ExpectedEntry> design = {
         {JUMP, 0, 0},         {JUMP, 0, 0},          {JUMP, 7.0, 6.3},    {STITCH, 13.9, 12.5},
@@ -304,67 +296,29 @@ TEST(Vp3Write, RefusesWhatTheFormatCannotHold) {
     }
 }
 
-// ---- the corpus: real files made by others (converting them to DST is held against the
-// real DST in corpus_fidelity_test.cpp)
-
-// The two formats of the same machines; both are read, only VP3 is written.
-struct Format {
-    const char* extension;
-    int (*read)(Pattern&, const unsigned char*, size_t, const char*);
-};
-const Format viking_formats[] = {{"vp3", read_vp3_bytes}, {"vip", read_vip_bytes}};
-
-int read_corpus_path(Pattern& p, const Format& format, const std::string& design) {
-    const std::string path = corpus_path(format.extension, design);
-    Bytes b = read_bytes(path);
-    return format.read(p, b.data(), b.size(), path.c_str());
-}
+// ---- the corpus: real files made by others (converting them to DST, and a real DST through
+// VP3 and back, are held against the real DST in corpus_fidelity_test.cpp)
 
 class VikingCorpus : public testing::Test {
 protected:
     void SetUp() override {
         if (corpus_designs("vp3").empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
     }
-    ScratchDir dir;
 };
 
-TEST_F(VikingCorpus, ColoursAreTheEdrColours) {
-    for (const Format& format : viking_formats) {
-        for (const std::string& design : corpus_designs("vp3")) {
-            SCOPED_TRACE(design + "." + format.extension);
-            ScopedPattern p;
-            ASSERT_EQ(read_corpus_path(*p, format, design), 1);
-            const Bytes edr = read_bytes(corpus_dir() + "/edr/" + design + ".edr");
-            ASSERT_EQ(p->color_count, count_type(*p, COLOR) + 1);
-            ASSERT_GE(edr.size(), 4u * p->color_count);
-            for (int k = 0; k < p->color_count; ++k) {
-                const int rgb = p->colors[k].rgb;
-                const int dr = (rgb & 0xFF) - edr[4 * k], dg = ((rgb >> 8) & 0xFF) - edr[4 * k + 1],
-                          db = ((rgb >> 16) & 0xFF) - edr[4 * k + 2];
-                EXPECT_LE(std::sqrt(dr * dr + dg * dg + db * db), 8.0) << "colour " << k;
-                if (format.read == read_vp3_bytes) {  // VIP files hold no thread names
-                    EXPECT_STRNE(p->colors[k].description, "");
-                    EXPECT_STRNE(p->colors[k].catalog_number, "");
-                }
-            }
-        }
-    }
-}
-
-TEST_F(VikingCorpus, DstThroughVp3KeepsEveryRecord) {
+// VP3 files name their threads (VIP files hold no names); their colours are held against
+// the designs' EDR colours in corpus_fidelity_test.cpp.
+TEST_F(VikingCorpus, Vp3FilesNameTheirThreads) {
     for (const std::string& design : corpus_designs("vp3")) {
         SCOPED_TRACE(design);
-        ScopedPattern real, vp3, back;
-        ASSERT_EQ(real->read_dst(corpus_path("dst", design).c_str()), 1);
-        std::vector<unsigned char> bytes;
-        std::string reason;
-        ASSERT_TRUE(encode_vp3(*real, bytes, reason)) << reason;
-        ASSERT_EQ(read_vp3_bytes(*vp3, bytes.data(), bytes.size(), "x.vp3"), 1);
-        const std::string out = dir.path(design + ".dst");
-        ASSERT_EQ(vp3->write_dst(out.c_str()), 1);
-        ASSERT_EQ(back->read_dst(out.c_str()), 1);
-        expect_entries(*back, entries_of(*real));
-        EXPECT_NEAR(sewn_length(*back), sewn_length(*real), 1e-6);
+        const Bytes b = read_bytes(corpus_path("vp3", design));
+        ScopedPattern p;
+        ASSERT_EQ(read_vp3_bytes(*p, b.data(), b.size(), "x.vp3"), 1);
+        ASSERT_GT(p->color_count, 0);
+        for (int k = 0; k < p->color_count; ++k) {
+            EXPECT_STRNE(p->colors[k].description, "") << "colour " << k;
+            EXPECT_STRNE(p->colors[k].catalog_number, "") << "colour " << k;
+        }
     }
 }
 

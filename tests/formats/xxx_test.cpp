@@ -26,7 +26,7 @@ Bytes xxx_file(const Bytes& records, const std::vector<int>& colours = {}) {
     }
     append(b, {0, 0xFF, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0, 1});
     b[0x27] = static_cast<unsigned char>(colours.size());
-    for (int i = 0; i < 4; ++i) b[0xFC + i] = static_cast<unsigned char>(table >> (8 * i));
+    set_u32le(b, 0xFC, static_cast<uint32_t>(table));
     return b;
 }
 
@@ -37,10 +37,6 @@ Bytes encode(const Pattern& p) {
     std::string reason;
     EXPECT_TRUE(encode_xxx(p, b, reason)) << reason;
     return b;
-}
-
-uint32_t u32_at(const Bytes& b, size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
 TEST(XxxReader, DecodesEachKindOfRecord) {
@@ -235,7 +231,7 @@ TEST(XxxWriter, SplitsMovesTooLongForOneRecord) {
         ScopedPattern q;
         ASSERT_EQ(read_xxx_bytes(*q, b.data(), b.size(), "w.xxx"), 1);
         expect_entries(*q, c.read_back);
-        EXPECT_EQ(u32_at(b, 0x17), c.read_back.size() + 1);
+        EXPECT_EQ(u32le_at(b, 0x17), c.read_back.size() + 1);
         EXPECT_EQ(log_text(*q), "");
     }
 }
@@ -283,7 +279,8 @@ TEST(XxxWriter, RefusesDesignsTheHeaderCannotHold) {
 }
 
 // ---- The corpus: designs made by others, in XXX and DST among other formats (converting
-// them to DST is held against the real DST in corpus_fidelity_test.cpp).
+// them to DST, and a real DST through XXX and back, are held against the real DST in
+// corpus_fidelity_test.cpp).
 
 void read_corpus_xxx(Pattern& p, const std::string& design) {
     std::string path = corpus_path("xxx", design);
@@ -300,7 +297,6 @@ protected:
         ASSERT_FALSE(designs.empty());
     }
     std::vector<std::string> designs;
-    ScratchDir dir;
 };
 
 // Read and encoded again, a real file gives its own bytes: records, header and table.
@@ -310,27 +306,6 @@ TEST_F(XxxCorpus, RealFilesEncodeBackToTheirBytes) {
         ScopedPattern p;
         read_corpus_xxx(*p, design);
         EXPECT_EQ(encode(*p), read_bytes(corpus_path("xxx", design)));
-    }
-}
-
-TEST_F(XxxCorpus, DstThroughXxxKeepsEveryRecord) {
-    for (const std::string& design : designs) {
-        SCOPED_TRACE(design);
-        ScopedPattern real, xxx, back;
-        ASSERT_EQ(real->read_dst(corpus_path("dst", design).c_str()), 1);
-        Bytes b = encode(*real);
-        ASSERT_EQ(read_xxx_bytes(*xxx, b.data(), b.size(), "converted.xxx"), 1);
-        EXPECT_EQ(log_text(*xxx), "");
-        std::string out = dir.path("back.dst");
-        ASSERT_EQ(xxx->write_dst(out.c_str()), 1);
-        ASSERT_EQ(back->read_dst(out.c_str()), 1);
-        ASSERT_EQ(back->stitch_count, real->stitch_count);
-        for (int i = 0; i < real->stitch_count; ++i) {
-            const StitchEntry &a = real->stitchlist[i], &z = back->stitchlist[i];
-            ASSERT_EQ(z.type, a.type) << "entry " << i;
-            ASSERT_NEAR(z.x, a.x, 1e-9) << "entry " << i;
-            ASSERT_NEAR(z.y, a.y, 1e-9) << "entry " << i;
-        }
     }
 }
 

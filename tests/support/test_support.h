@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -21,6 +22,18 @@ using Bytes = std::vector<unsigned char>;
 
 inline void append(Bytes& b, std::initializer_list<int> values) {
     for (int v : values) b.push_back(static_cast<unsigned char>(v));
+}
+
+// Little-endian fields of a file built or checked byte by byte.
+inline unsigned u16le_at(const Bytes& b, size_t at) { return b[at] | b[at + 1] << 8; }
+inline uint32_t u32le_at(const Bytes& b, size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+inline void set_u32le(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+inline void append_u32le(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
 
 inline std::string log_text(const Pattern& p) { return p.messages.data ? p.messages.data : ""; }
@@ -122,6 +135,14 @@ struct ExpectedEntry {
 // Appends the entries to the pattern, none selected.
 inline void add_entries(Pattern& p, const std::vector<ExpectedEntry>& entries) {
     for (const ExpectedEntry& e : entries) p.add_stitch_abs(e.x, e.y, e.type, 0);
+}
+
+// The pattern's entries, to hold another pattern against with expect_entries.
+inline std::vector<ExpectedEntry> entries_of(const Pattern& p) {
+    std::vector<ExpectedEntry> entries;
+    for (int i = 0; i < p.stitch_count; ++i)
+        entries.push_back({p.stitchlist[i].type, p.stitchlist[i].x, p.stitchlist[i].y});
+    return entries;
 }
 
 // The pattern holds exactly these entries, each at its position to 1e-9 mm.
