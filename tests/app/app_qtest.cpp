@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <deque>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
@@ -574,15 +576,36 @@ private slots:
     void saveAsEveryWrittenFormat() {
         start({write_design("source.dst", 10)});
         CEmbroideryDoc* doc = active_document();
-        const int entries = doc->pattern.stitch_count;
-        for (const char* name : {"copy.pes", "copy.exp", "copy.pcs", "copy.ksm", "copy.dst"}) {
-            dialog_answer_ = path(name);
+        ScopedPattern opened;
+        for (int i = 0; i < doc->pattern.stitch_count; ++i) {
+            const StitchEntry& e = doc->pattern.stitchlist[i];
+            opened->add_stitch_abs(e.x, e.y, e.type, 0);
+        }
+        // The formats whose files keep every record of a DST design reopen as the very
+        // entries saved; the others (EXP, KSM mark moves their own way) reopen with them all.
+        const std::set<std::string> exact = {"dst", "csv", "pes", "pcs", "jef", "xxx", "vp3"};
+        for (const FileFormat& format : file_formats()) {
+            if (!format.writable()) continue;
+            const std::string name = std::string("copy.") + format.extension;
+            dialog_answer_ = path(name.c_str());
             run(ID_FILE_SAVE_AS);
             QVERIFY2(pane(0).startsWith(QStringLiteral("Done saving")), qPrintable(pane(0)));
             ScopedPattern back;
             const QByteArray local = dialog_answer_.toLocal8Bit();
-            QCOMPARE(read_format_file(*back, local.constData(), *format_for_path(name)), 1);
-            QVERIFY2(back->stitch_count >= entries, name);
+            QCOMPARE(read_format_file(*back, local.constData(), format), 1);
+            if (!exact.count(format.extension)) {
+                QVERIFY2(back->stitch_count >= opened->stitch_count, name.c_str());
+                continue;
+            }
+            QCOMPARE(back->stitch_count, opened->stitch_count);
+            for (int i = 0; i < opened->stitch_count; ++i) {
+                const StitchEntry &a = opened->stitchlist[i], &b = back->stitchlist[i];
+                QVERIFY2(
+                    a.type == b.type && round_to_int(a.x * 10) == round_to_int(b.x * 10) &&
+                        round_to_int(a.y * 10) == round_to_int(b.y * 10),
+                    qPrintable(
+                        QStringLiteral("%1, entry %2").arg(QLatin1String(name.c_str())).arg(i)));
+            }
         }
 
         QByteArray hus(44, '\0');
