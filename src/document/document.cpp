@@ -246,16 +246,17 @@ bool CEmbroideryDoc::has_thread(int block) {
 }
 
 bool CEmbroideryDoc::change_thread(int block, const ColorEntry& thread) {
-    const char* description = thread.description ? thread.description : "";
-    const char* catalog = thread.catalog_number ? thread.catalog_number : "";
+    // Copies first: the texts given may be the entry's own, which the reallocation frees.
+    const std::string description = thread.description ? thread.description : "";
+    const std::string catalog = thread.catalog_number ? thread.catalog_number : "";
     const int step = run_edit(
         "Change Thread",
         [&](EditRecord&) {
             if (!has_thread(block)) return;
             ColorEntry& c = pattern.colors[block];
             c.rgb = thread.rgb;
-            c.description = strrealloccopy(c.description, description);
-            c.catalog_number = strrealloccopy(c.catalog_number, catalog);
+            c.description = strrealloccopy(c.description, description.c_str());
+            c.catalog_number = strrealloccopy(c.catalog_number, catalog.c_str());
         },
         HINT_THREAD_CHANGED, reinterpret_cast<void*>(static_cast<intptr_t>(block)));
     return step != 0;
