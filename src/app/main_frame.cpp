@@ -115,6 +115,9 @@ CMainFrame::~CMainFrame() {
     disconnect(thread_dock_, nullptr, this, nullptr);
     disconnect(sew_bar_, nullptr, this, nullptr);
     thread_list_->set_document(nullptr);
+    // A closed window still waiting for deletion is not in the list; it goes with the MDI
+    // area, after this frame has stopped being a CMainFrame, so it must not call back.
+    for (CChildFrame* frame : findChildren<CChildFrame*>()) disconnect(frame, nullptr, this, nullptr);
     for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
 }
 
