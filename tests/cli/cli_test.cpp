@@ -284,7 +284,17 @@ TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
     EXPECT_NE(read_file(dir_ / "lines.csv").find("*STITCH,10.000000,0.000000"), std::string::npos);
     CliResult chosen = run({"analyze", "-o", dir_ / "corners.csv", in});
     ASSERT_EQ(chosen.status, 0) << chosen.err;
-    EXPECT_EQ(read_file(dir_ / "corners.csv"), read_file(dir_ / "lines.csv"));
+    // A DST carries no colours; the ones made up for it are seeded from the clock, so two
+    // runs agree on everything but the colour lines.
+    auto without_colors = [](const std::string& text) {
+        std::istringstream in(text);
+        std::string line, kept;
+        while (std::getline(in, line))
+            if (line.rfind("$", 0) != 0) kept += line + '\n';
+        return kept;
+    };
+    EXPECT_EQ(without_colors(read_file(dir_ / "corners.csv")),
+              without_colors(read_file(dir_ / "lines.csv")));
 }
 
 // The version, each command's help, the format options, "-" for standard input and output,
