@@ -117,7 +117,8 @@ CMainFrame::~CMainFrame() {
     thread_list_->set_document(nullptr);
     // A closed window still waiting for deletion is not in the list; it goes with the MDI
     // area, after this frame has stopped being a CMainFrame, so it must not call back.
-    for (CChildFrame* frame : findChildren<CChildFrame*>()) disconnect(frame, nullptr, this, nullptr);
+    for (CChildFrame* frame : findChildren<CChildFrame*>())
+        disconnect(frame, nullptr, this, nullptr);
     for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
 }
 
