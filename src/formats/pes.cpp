@@ -186,6 +186,17 @@ static constexpr char REFUSED[] = "Error: no stitch data in PES file:";
 // The largest whole number not above v / 2.
 static int64_t half_down(int64_t v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
 
+// The design is named by the stitch section's label ("LA:" and 16 characters padded with
+// blanks), so a PES read and written back keeps its name.
+static void name_from_label(Pattern& p, const unsigned char* section) {
+    if (std::memcmp(section, "LA:", 3) != 0) return;
+    std::string name(reinterpret_cast<const char*>(section) + 3, NAME_SIZE);
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (!name.empty()) p.set_variable("Design_Name", name.c_str());
+}
+
 int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     const std::string name = path ? path : "";
     ByteReader in(data, size);
@@ -211,6 +222,8 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     in.seek(size_t{section} + STITCHES_AT);
     if (!header || in.at_end())
         return refuse_file(p, REFUSED, path, "the file ends before its stitch data");
+    name_from_label(p, data + section);
+    in.seek(size_t{section} + STITCHES_AT);
 
     // Entries first take the file's units from the stream's corner (y down); they are
     // placed around the design's centre once the whole stream is known.

@@ -485,7 +485,7 @@ TEST(PesWriter, RefusesDesignsThatDoNotFit) {
     EXPECT_TRUE(file_exists(path));
 }
 
-TEST(PesWriter, LabelsTheDesignByItsName) {
+TEST(PesWriter, LabelsTheDesignByItsNameAndTheReaderReadsIt) {
     struct Case {
         const char* design_name;  // null: none
         const char* path;
@@ -507,6 +507,13 @@ TEST(PesWriter, LabelsTheDesignByItsName) {
         const size_t s = section_of(b);
         EXPECT_EQ(std::string(b.begin() + s, b.begin() + s + 20),
                   std::string("LA:") + c.label + "\r");
+        // Read back, the label names the design, without the blanks that pad it.
+        ScopedPattern back;
+        ASSERT_EQ(read(*back, b), 1);
+        std::string name = c.label;
+        name.erase(name.find_last_not_of(' ') + 1);
+        ASSERT_NE(back->get_variable("design_name"), nullptr);
+        EXPECT_EQ(back->get_variable("design_name"), name);
     }
 }
 
