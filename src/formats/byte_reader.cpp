@@ -178,12 +178,13 @@ bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::str
     return ok;
 }
 
-bool read_file_pieces(const char* path,
+bool read_file_pieces(const char* path, const std::function<void(size_t file_size)>& opened,
                       const std::function<void(const unsigned char* data, size_t size)>& piece,
                       std::string& reason) {
     size_t size = 0;
     const FileCloser file{open_design_file(path, size, reason)};
     if (file.fd < 0) return false;
+    opened(size);
     std::vector<unsigned char> buffer(kFilePieceSize);
     size_t total = 0;
     for (;;) {

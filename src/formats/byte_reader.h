@@ -19,8 +19,9 @@ bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::str
 constexpr size_t kFilePieceSize = size_t{1} << 16;
 // Reads the file at `path` through the same checks and refusals as load_file_bytes, but
 // hands its bytes to `piece` in order, kFilePieceSize at a time, instead of holding them
-// all. On failure (even after some pieces) returns false with `reason`.
-bool read_file_pieces(const char* path,
+// all. `opened` first learns the size fstat gave (the file may still shrink or grow). On
+// failure (even after some pieces) returns false with `reason`.
+bool read_file_pieces(const char* path, const std::function<void(size_t file_size)>& opened,
                       const std::function<void(const unsigned char* data, size_t size)>& piece,
                       std::string& reason);
 

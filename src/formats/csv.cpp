@@ -13,6 +13,7 @@
 #include <locale.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -365,6 +366,7 @@ private:
 
     // One line of at most kLineSize characters. A NUL ends it, as it ends a C string.
     void read_line(const char* line, size_t length) {
+        if (length > 0 && line[0] == '*' && read_plain_entry(line, line + length)) return;
         if (const void* nul = std::memchr(line, '\0', length))
             length = static_cast<size_t>(static_cast<const char*>(nul) - line);
         if (length == 0) return;
@@ -398,6 +400,37 @@ private:
                           (field_int(text[3]) & 255) << 16;
             p_.add_color(rgb, text[4], text[5]);
         }
+    }
+
+    // The entry lines the writer writes, read without splitting the line: a keyword, then x
+    // and y as plain numbers, each the whole of its field. False, with nothing read, for any
+    // other line.
+    bool read_plain_entry(const char* line, const char* end) {
+        const char* comma = static_cast<const char*>(std::memchr(line, ',', end - line));
+        if (!comma) return false;
+        const size_t keyword_size = static_cast<size_t>(comma - line);
+        const int type = stitch_type_from_keyword(line, keyword_size);
+        if (type == UNKNOWN &&
+            (std::memchr(line, '"', keyword_size) || std::memchr(line, '\0', keyword_size)))
+            return false;
+        double x, y;
+        const char* x_end = plain_number(comma + 1, end, x);
+        if (!x_end || x_end == end || *x_end != ',') return false;
+        const char* y_end = plain_number(x_end + 1, end, y);
+        if (!y_end || (y_end != end && *y_end != ',')) return false;
+        previous_x_ = x;
+        previous_y_ = y;
+        p_.add_stitch_abs(x, y, type, 0);
+        return true;
+    }
+
+    // The finite decimal number from_chars reads at `from`, and where it ends; nullptr when
+    // there is none (csv_parse_number then reads the field).
+    static const char* plain_number(const char* from, const char* end, double& v) {
+        if (from == end || !((*from >= '0' && *from <= '9') || *from == '-' || *from == '.'))
+            return nullptr;
+        const std::from_chars_result read = std::from_chars(from, end, v);
+        return read.ec == std::errc() && std::isfinite(v) ? read.ptr : nullptr;
     }
 
     Pattern& p_;
@@ -468,8 +501,12 @@ int read_csv_file(Pattern& p, const char* path) {
     csv_start_design(p, path);
     CsvReader reader(p);
     std::string reason;
+    // Room for the entries at once: a written entry line has more than 64 characters.
+    const auto opened = [&](size_t size) {
+        p.reserve_stitches(static_cast<int>(std::min<size_t>(size / 64 + 1, MAX_STITCHES)));
+    };
     const auto piece = [&](const unsigned char* data, size_t size) { reader.feed(data, size); };
-    if (!read_file_pieces(path, piece, reason)) {
+    if (!read_file_pieces(path, opened, piece, reason)) {
         csv_start_design(p, path);  // nothing read from a file that could not be read whole
         return report_unreadable_file(p, path, file_format("csv").read.open_error, reason);
     }
