@@ -18,6 +18,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -322,6 +323,12 @@ public:
             at = feed + 1;
         }
         while (at < end) {
+            if (*at == '*') {
+                if (const char* feed = read_plain_entry(at, end)) {
+                    at = feed + 1;
+                    continue;
+                }
+            }
             const char* feed = static_cast<const char*>(std::memchr(at, '\n', end - at));
             if (!feed) {
                 carry(at, end);
@@ -366,7 +373,6 @@ private:
 
     // One line of at most kLineSize characters. A NUL ends it, as it ends a C string.
     void read_line(const char* line, size_t length) {
-        if (length > 0 && line[0] == '*' && read_plain_entry(line, line + length)) return;
         if (const void* nul = std::memchr(line, '\0', length))
             length = static_cast<size_t>(static_cast<const char*>(nul) - line);
         if (length == 0) return;
@@ -402,26 +408,38 @@ private:
         }
     }
 
-    // The entry lines the writer writes, read without splitting the line: a keyword, then x
-    // and y as plain numbers, each the whole of its field. False, with nothing read, for any
-    // other line.
-    bool read_plain_entry(const char* line, const char* end) {
-        const char* comma = static_cast<const char*>(std::memchr(line, ',', end - line));
-        if (!comma) return false;
-        const size_t keyword_size = static_cast<size_t>(comma - line);
-        const int type = stitch_type_from_keyword(line, keyword_size);
-        if (type == UNKNOWN &&
-            (std::memchr(line, '"', keyword_size) || std::memchr(line, '\0', keyword_size)))
-            return false;
-        double x, y;
-        const char* x_end = plain_number(comma + 1, end, x);
-        if (!x_end || x_end == end || *x_end != ',') return false;
-        const char* y_end = plain_number(x_end + 1, end, y);
-        if (!y_end || (y_end != end && *y_end != ',')) return false;
-        previous_x_ = x;
-        previous_y_ = y;
-        p_.add_stitch_abs(x, y, type, 0);
-        return true;
+    // The entry lines the writer writes, read where they lie without splitting them: a
+    // keyword, then x and y as plain numbers, each the whole of its field, within the line's
+    // first kLineSize characters. Returns where the line's feed is, or nullptr, with
+    // nothing read, for any other line or one the piece ends within.
+    const char* read_plain_entry(const char* line, const char* end) {
+        struct Keyword {
+            const char* text;  // with the comma after it
+            size_t size;
+            int type;
+        };
+        static const Keyword kKeywords[] = {
+            {"*STITCH,", 8, STITCH}, {"*JUMP,", 6, JUMP}, {"*COLOR,", 7, COLOR}, {"*END,", 5, END}};
+        for (const Keyword& k : kKeywords) {
+            if (static_cast<size_t>(end - line) <= k.size || std::memcmp(line, k.text, k.size) != 0)
+                continue;
+            double x, y;
+            const char* x_end = plain_number(line + k.size, end, x);
+            if (!x_end || x_end == end || *x_end != ',') return nullptr;
+            const char* y_end = plain_number(x_end + 1, end, y);
+            if (!y_end || y_end == end) return nullptr;
+            const char* feed = static_cast<const char*>(std::memchr(y_end, '\n', end - y_end));
+            if (!feed || feed - line > static_cast<ptrdiff_t>(kLineSize)) return nullptr;
+            // y ends at its field's comma, or at the line's end (a carriage return before
+            // the feed is not part of the line).
+            if (*y_end != ',' && y_end != feed && !(*y_end == '\r' && y_end + 1 == feed))
+                return nullptr;
+            previous_x_ = x;
+            previous_y_ = y;
+            p_.add_stitch_abs(x, y, k.type, 0);
+            return feed;
+        }
+        return nullptr;
     }
 
     // The finite decimal number from_chars reads at `from`, and where it ends; nullptr when

@@ -406,13 +406,18 @@ TEST(CsvRead, VariablesAndColours) {
 TEST_F(Csv, LinesCutBetweenPiecesReadAsWhole) {
     struct Case {
         std::string line;    // the line cut
-        double second_x;     // the x of the second entry
+        double x, y;         // the second entry's position
         const char* colour;  // the first colour's description
     };
+    using namespace std::string_literals;
     const Case cases[] = {
-        {"*STITCH,12.345678,-3.500000,0.1,0.2,0,0,-999.000000\r\n", 12.345678, "Random"},
-        {"#" + std::string(1022, 'x') + "*JUMP,7.25,-1\r\n", 7.25, "Random"},
-        {"$0,10,20,30,\"Red, dark\",\"R-1\"\n", 0.5, "Red, dark"},
+        {"*STITCH,12.345678,-3.500000,0.1,0.2,0,0,-999.000000\r\n", 12.345678, -3.5, "Random"},
+        {"#" + std::string(1022, 'x') + "*JUMP,7.25,-1\r\n", 7.25, -1, "Random"},
+        {"$0,10,20,30,\"Red, dark\",\"R-1\"\n", 0.5, 0.25, "Red, dark"},
+        // Texts the reader takes whole only in part: y ends before a carriage return that
+        // does not end the line, a NUL and quotes follow, and y is hex.
+        {"*STITCH,1.5,2.5\r9,\"q\"\n", 1.5, 2.5, "Random"},
+        {"*JUMP,3e2,-0x10,\"a,b\0c\"\n"s, 300, -16, "Random"},
     };
     const std::string path = dir + "/cut.csv";
     for (const Case& c : cases) {
@@ -429,7 +434,8 @@ TEST_F(Csv, LinesCutBetweenPiecesReadAsWhole) {
             read_text(*whole, text, path.c_str());
             ASSERT_EQ(streamed->read_csv(path.c_str()), 1);
             SCOPED_TRACE(c.line.substr(0, 8) + " cut after " + std::to_string(at));
-            EXPECT_EQ(whole->stitchlist[1].x, c.second_x);
+            EXPECT_EQ(whole->stitchlist[1].x, c.x);
+            EXPECT_EQ(whole->stitchlist[1].y, c.y);
             EXPECT_STREQ(whole->colors[0].description, c.colour);
             ASSERT_EQ(streamed->stitch_count, whole->stitch_count);
             for (int i = 0; i < whole->stitch_count; ++i) {
