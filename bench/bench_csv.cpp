@@ -1,9 +1,17 @@
-// CSV writing and reading of 1,000,000 entries (target: 600 ms each). Floors in the same
-// run: writing the same bytes already formatted; reading the bytes and filling a fresh
-// array of entries. For scale, formatting the same lines with snprintf.
+// CSV writing and reading of 1,000,000 entries (target: 600 ms each), and converting the
+// CSV file to DST (target: 1.5 times its floor). Floors in the same run: writing the same
+// bytes already formatted; reading the bytes and filling a fresh array of entries; for the
+// conversion, reading the file in pieces, parsing each line's position with from_chars into
+// a fresh array of entries, and building and writing the DST record bytes. For scale, formatting
+// the same lines with snprintf.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +21,7 @@
 namespace {
 
 const char* kPath = "/tmp/threadmill-bench.csv";
+const char* kDstPath = "/tmp/threadmill-bench-from-csv.dst";
 
 void ensure_file(int n) {
     static int written = 0;
@@ -89,5 +98,67 @@ static void BM_FloorReadCsv(benchmark::State& state) {
     read_floor(state, kPath, n);
 }
 BENCHMARK(BM_FloorReadCsv)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What `threadmill-cli convert X.csv Y.dst` does to the design.
+static void BM_CsvToDst(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ensure_file(n);
+    for (auto _ : state) {
+        ScopedPattern p;
+        p->read_csv(kPath);
+        p->write_dst(kDstPath);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_CsvToDst)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The file read in 64 KB pieces, as the reader reads it (reading it whole costs more).
+static void BM_FloorCsvToDst(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ensure_file(n);
+    std::vector<char> piece(kFilePieceSize + 4096);
+    for (auto _ : state) {
+        auto* list = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * n));
+        int count = 0;
+        const int fd = ::open(kPath, O_RDONLY);
+        size_t kept = 0;  // the start of a line cut at the end of the last piece
+        for (;;) {
+            const ssize_t got = ::read(fd, piece.data() + kept, kFilePieceSize);
+            if (got <= 0) break;
+            const char* at = piece.data();
+            const char* end = at + kept + got;
+            while (count < n) {
+                const char* feed = static_cast<const char*>(std::memchr(at, '\n', end - at));
+                if (!feed) break;
+                if (*at == '*') {
+                    const char* x = static_cast<const char*>(std::memchr(at, ',', feed - at)) + 1;
+                    StitchEntry& e = list[count++];
+                    const char* y = std::from_chars(x, feed, e.x).ptr + 1;
+                    std::from_chars(y, feed, e.y);
+                    e.type = STITCH;
+                    e.selected = 0;
+                }
+                at = feed + 1;
+            }
+            kept = static_cast<size_t>(end - at);
+            std::memmove(piece.data(), at, kept);
+        }
+        ::close(fd);
+        Bytes dst(512 + 3 * static_cast<size_t>(count) + 1);
+        unsigned char* r = dst.data() + 512;
+        for (int i = 0; i < count; ++i, r += 3) {
+            const int x = round_to_int(list[i].x * 10);
+            r[0] = static_cast<unsigned char>(x);
+            r[1] = static_cast<unsigned char>(x >> 8);
+            r[2] = 3;
+        }
+        std::string reason;
+        write_file_bytes(kDstPath, dst.data(), dst.size(), reason);
+        benchmark::DoNotOptimize(list);
+        std::free(list);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FloorCsvToDst)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

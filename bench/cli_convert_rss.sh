@@ -2,7 +2,9 @@
 # Peak resident memory of `threadmill-cli convert` from a 1,000,000-record DST to DST,
 # with two floors measured in the same run: the program doing nothing (--help: binary and
 # shared libraries) and a plain copy of the file. The design record itself needs
-# 1,000,000 entries x sizeof(StitchEntry) = 56 MB.
+# 1,000,000 entries x sizeof(StitchEntry) = 56 MB. Then the same design as CSV (about
+# 80 MB of text, read as a stream) converted to DST, against the DST -> DST case
+# (target: at most 1.10 times its peak).
 # Usage: bench/cli_convert_rss.sh PATH/TO/threadmill-cli [RECORDS]
 set -eu
 cli=${1:?usage: cli_convert_rss.sh PATH/TO/threadmill-cli [RECORDS]}
@@ -30,6 +32,7 @@ measure() {  # label, command...
     /usr/bin/time -f '%M %e' -o "$work/time" "$@" >/dev/null 2>"$work/err" ||
         { cat "$work/err" >&2; exit 1; }
     set -- $(cat "$work/time")
+    peak=$1
     printf '%-28s peak RSS %7.1f MB   elapsed %5.2f s\n' "$label" "$(echo "$1 / 1024" | bc -l)" "$2"
 }
 
@@ -37,4 +40,8 @@ echo "records: $records ($(wc -c <"$work/big.dst") bytes), nproc: $(nproc)"
 measure "floor: cli --help" "$cli" --help
 measure "floor: cp of the file" cp "$work/big.dst" "$work/copy.dst"
 measure "convert DST -> DST" "$cli" convert "$work/big.dst" "$work/out.dst"
+dst_to_dst=$peak
 measure "convert DST -> CSV" "$cli" convert "$work/big.dst" "$work/out.csv"
+measure "convert CSV -> DST" "$cli" convert "$work/out.csv" "$work/from-csv.dst"
+printf 'CSV -> DST peak over DST -> DST peak: %.3f (CSV %s bytes)\n' \
+    "$(echo "$peak / $dst_to_dst" | bc -l)" "$(wc -c <"$work/out.csv")"

@@ -111,45 +111,94 @@ bool load_stream_bytes(int fd, std::vector<unsigned char>& out, std::string& rea
     return ok;
 }
 
-bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason) {
-    out.clear();
+namespace {
+
+// Closes the descriptor however the reading ends.
+struct FileCloser {
+    int fd;
+    ~FileCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Opens `path` for reading if it is an ordinary file within the limit: the descriptor, with
+// its size in `size`, or -1 with `reason`.
+int open_design_file(const char* path, size_t& size, std::string& reason) {
     if (!path) {
         reason = std::strerror(ENOENT);
-        return false;
+        return -1;
     }
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         reason = std::strerror(errno);
-        return false;
+        return -1;
     }
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok) {
+    if (::fstat(fd, &st) != 0) {
         reason = std::strerror(errno);
     } else if (S_ISDIR(st.st_mode)) {
-        ok = false;
         reason = std::strerror(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
-        ok = false;
         reason = kind_of(st.st_mode);
     } else if (static_cast<unsigned long long>(st.st_size) > max_file_bytes()) {
-        ok = false;
         reason = too_large("the file", static_cast<unsigned long long>(st.st_size));
     } else {
-        try {
-            ok = read_all(fd, static_cast<size_t>(st.st_size), max_file_bytes(), out, reason);
-            if (ok && out.size() > max_file_bytes()) {
-                ok = false;
-                reason = "the file grew while it was read, past the " +
-                         megabytes(max_file_bytes()) + " a design file may have";
-            }
-        } catch (const std::bad_alloc&) {
-            ok = false;
-            reason = "out of memory";
-        }
+        size = static_cast<size_t>(st.st_size);
+        return fd;
     }
     ::close(fd);
+    return -1;
+}
+
+std::string grew_past_limit() {
+    return "the file grew while it was read, past the " + megabytes(max_file_bytes()) +
+           " a design file may have";
+}
+
+}  // namespace
+
+bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason) {
+    out.clear();
+    size_t size = 0;
+    const FileCloser file{open_design_file(path, size, reason)};
+    if (file.fd < 0) return false;
+    bool ok;
+    try {
+        ok = read_all(file.fd, size, max_file_bytes(), out, reason);
+        if (ok && out.size() > max_file_bytes()) {
+            ok = false;
+            reason = grew_past_limit();
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        reason = "out of memory";
+    }
     if (!ok) std::vector<unsigned char>().swap(out);
     return ok;
+}
+
+bool read_file_pieces(const char* path, const std::function<void(size_t file_size)>& opened,
+                      const std::function<void(const unsigned char* data, size_t size)>& piece,
+                      std::string& reason) {
+    size_t size = 0;
+    const FileCloser file{open_design_file(path, size, reason)};
+    if (file.fd < 0) return false;
+    opened(size);
+    std::vector<unsigned char> buffer(kFilePieceSize);
+    size_t total = 0;
+    for (;;) {
+        const ssize_t n = read_some(file.fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        if (n == 0) return true;
+        total += static_cast<size_t>(n);
+        if (total > max_file_bytes()) {
+            reason = grew_past_limit();
+            return false;
+        }
+        piece(buffer.data(), static_cast<size_t>(n));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,16 @@
 // sets `reason` to a short human text ("No such file or directory", "Is a directory", "not
 // an ordinary file (a named pipe)", "out of memory", ...).
 bool load_file_bytes(const char* path, std::vector<unsigned char>& out, std::string& reason);
+
+// The size of the pieces read_file_pieces hands over (the last may be shorter).
+constexpr size_t kFilePieceSize = size_t{1} << 16;
+// Reads the file at `path` through the same checks and refusals as load_file_bytes, but
+// hands its bytes to `piece` in order, kFilePieceSize at a time, instead of holding them
+// all. `opened` first learns the size fstat gave (the file may still shrink or grow). On
+// failure (even after some pieces) returns false with `reason`.
+bool read_file_pieces(const char* path, const std::function<void(size_t file_size)>& opened,
+                      const std::function<void(const unsigned char* data, size_t size)>& piece,
+                      std::string& reason);
 
 // Reads what the open descriptor `fd` delivers until its end (standard input: a pipe or a
 // file), up to max_file_bytes(). The descriptor is not closed. False, with `reason`, on a

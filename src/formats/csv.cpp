@@ -7,15 +7,18 @@
 //
 // A line's kind is its first character, or its second when the first is a double quote.
 // Lines end with \n (written) or \r\n (also read); a line longer than 1023 characters is
-// read as several lines.
+// read as several lines. A file is read as a stream, in pieces, never held whole.
 #include "formats/csv.h"
 
 #include <locale.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "formats/byte_reader.h"
 #include "formats/encoded_writer.h"
 #include "formats/file_target.h"
+#include "formats/format_file.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 
@@ -190,63 +196,268 @@ const char* file_name_part(const char* path) {
     return name;
 }
 
-int stitch_type_from_keyword(const char* keyword) {
-    if (std::strcmp(keyword, "*STITCH") == 0) return STITCH;
-    if (std::strcmp(keyword, "*COLOR") == 0) return COLOR;
-    if (std::strcmp(keyword, "*END") == 0) return END;
-    if (std::strcmp(keyword, "*JUMP") == 0) return JUMP;
+int stitch_type_from_keyword(const char* keyword, size_t size) {
+    auto is = [&](const char* word, size_t length) {
+        return size == length && std::memcmp(keyword, word, length) == 0;
+    };
+    if (is("*STITCH", 7)) return STITCH;
+    if (is("*COLOR", 6)) return COLOR;
+    if (is("*END", 4)) return END;
+    if (is("*JUMP", 5)) return JUMP;
     return UNKNOWN;
 }
 
-// "nan", "inf" and numbers beyond a double are no position a design can have: they read as
-// no number, like any other text.
-double parse_double(const char* text) {
-    double v = strtod_l(text, nullptr, c_locale());
+bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+double csv_parse_number(const char* text, size_t size) {
+    const char* end = text + size;
+    const char* c = text;
+    while (c < end && is_c_space(*c)) ++c;
+    // from_chars reads plain decimal text as strtod does; what it leaves (a '+' sign, hex,
+    // "inf", "nan", numbers beyond a double, nothing at all) goes to strtod itself.
+    if (c < end && ((*c >= '0' && *c <= '9') || *c == '-' || *c == '.')) {
+        double v;
+        const std::from_chars_result read = std::from_chars(c, end, v);
+        if (read.ec == std::errc() && (read.ptr == end || (*read.ptr != 'x' && *read.ptr != 'X')))
+            return std::isfinite(v) ? v : 0;
+    }
+    char copy[kFieldSize];
+    const size_t length = size < kFieldSize - 1 ? size : kFieldSize - 1;
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    // "nan", "inf" and numbers beyond a double are no position a design can have: they
+    // read as no number, like any other text.
+    const double v = strtod_l(copy, nullptr, c_locale());
     return std::isfinite(v) ? v : 0;
 }
 
-struct CsvReadState {
-    double previous_x = 0;
-    double previous_y = 0;
+namespace {
+
+// strtol's reading of a field, held to an int.
+int field_int(const char* text) {
+    long v = std::strtol(text, nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// The fields of one line, as csv_field gives them: split at the commas outside double
+// quotes, the quotes removed. Fields past the last are empty.
+struct Fields {
+    static constexpr int kCount = 6;  // a colour line's six are the most any line needs
+    const char* text[kCount];
+    size_t size[kCount];
+    char unquoted[kLineSize + kCount];  // the fields, each ended by a NUL, when copied
+
+    // Points into the line itself: only for a line without quotes, and the fields are not
+    // NUL-terminated.
+    void split_in_place(const char* line, size_t length) {
+        const char* end = line + length;
+        int n = 0;
+        for (const char* start = line; n < kCount; ++n) {
+            const char* comma = static_cast<const char*>(std::memchr(start, ',', end - start));
+            text[n] = start;
+            size[n] = (comma ? comma : end) - start;
+            if (!comma) {
+                ++n;
+                break;
+            }
+            start = comma + 1;
+        }
+        for (; n < kCount; ++n) {
+            text[n] = "";
+            size[n] = 0;
+        }
+    }
+
+    // Copies the fields, without their quotes, each ended by a NUL.
+    void split_copied(const char* line, size_t length) {
+        char* out = unquoted;
+        int n = 0;
+        text[0] = out;
+        bool quoted = false;
+        for (size_t i = 0; i < length; ++i) {
+            const char c = line[i];
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                size[n] = out - text[n];
+                *out++ = '\0';
+                if (++n == kCount) break;
+                text[n] = out;
+            } else {
+                *out++ = c;
+            }
+        }
+        if (n < kCount) {
+            size[n] = out - text[n];
+            *out = '\0';
+            ++n;
+        }
+        for (; n < kCount; ++n) {
+            text[n] = "";
+            size[n] = 0;
+        }
+    }
 };
 
-void read_line(Pattern& p, const char* line, CsvReadState& state) {
-    char kind = line[0] == '"' ? line[1] : line[0];
-    switch (kind) {
-        case '>': {
-            const char* name = csv_field(line, 1);
-            if (*name) ++name;  // the > itself
-            p.set_variable(name, csv_field(line, 2));
-            break;
+// Reads a design's text line by line from pieces of any size: a line cut between two pieces
+// is carried over and joined. A line longer than kLineSize characters is read as several
+// lines, whose first ones are read as soon as they are complete, so nothing larger than one
+// line is ever held.
+class CsvReader {
+public:
+    explicit CsvReader(Pattern& p) : p_(p) {}
+
+    void feed(const unsigned char* data, size_t size) {
+        const char* at = reinterpret_cast<const char*>(data);
+        const char* end = at + size;
+        if (carried_) {
+            const char* feed = static_cast<const char*>(std::memchr(at, '\n', end - at));
+            carry(at, feed ? feed : end);
+            if (!feed) return;
+            ended_line(carry_, carried_);
+            carried_ = 0;
+            at = feed + 1;
         }
-        case '$': {
-            int32_t rgb = (csv_field_int(line, 2) & 255) | (csv_field_int(line, 3) & 255) << 8 |
-                          (csv_field_int(line, 4) & 255) << 16;
-            const char* description = csv_field(line, 5);
-            p.add_color(rgb, description, csv_field(line, 6));
-            break;
-        }
-        case '*': {
-            const char* keyword = csv_field(line, 1);
-            const char* x_field = csv_field(line, 2);
-            double x, y;
-            if (*x_field) {
-                x = parse_double(x_field);
-                y = csv_field_double(line, 3);
-            } else {
-                x = state.previous_x + csv_field_double(line, 4);
-                y = state.previous_y + csv_field_double(line, 5);
+        while (at < end) {
+            if (*at == '*') {
+                if (const char* feed = read_plain_entry(at, end)) {
+                    at = feed + 1;
+                    continue;
+                }
             }
-            state.previous_x = x;
-            state.previous_y = y;
-            int type = stitch_type_from_keyword(keyword);
-            p.add_stitch_abs(x, y, type, 0);
-            break;
+            const char* feed = static_cast<const char*>(std::memchr(at, '\n', end - at));
+            if (!feed) {
+                carry(at, end);
+                return;
+            }
+            ended_line(at, static_cast<size_t>(feed - at));
+            at = feed + 1;
         }
-        default:
-            break;
     }
-}
+
+    // The text's last line, when it does not end with a line feed.
+    void finish() {
+        if (carried_) read_line(carry_, carried_);
+        carried_ = 0;
+    }
+
+private:
+    // A line that a line feed ended; a carriage return before the feed is not part of it.
+    void ended_line(const char* line, size_t length) {
+        if (length > 0 && line[length - 1] == '\r') --length;
+        for (size_t done = 0; done < length; done += kLineSize)
+            read_line(line + done, length - done < kLineSize ? length - done : kLineSize);
+    }
+
+    // Keeps the start of a line not yet ended. Once more than kLineSize characters are held,
+    // the first kLineSize are a line of their own whatever follows (even a carriage return
+    // just before the feed leaves them whole).
+    void carry(const char* from, const char* to) {
+        while (from < to) {
+            size_t n = static_cast<size_t>(to - from);
+            if (n > sizeof carry_ - carried_) n = sizeof carry_ - carried_;
+            std::memcpy(carry_ + carried_, from, n);
+            carried_ += n;
+            from += n;
+            if (carried_ == sizeof carry_) {
+                read_line(carry_, kLineSize);
+                carry_[0] = carry_[kLineSize];
+                carried_ = 1;
+            }
+        }
+    }
+
+    // One line of at most kLineSize characters. A NUL ends it, as it ends a C string.
+    void read_line(const char* line, size_t length) {
+        if (const void* nul = std::memchr(line, '\0', length))
+            length = static_cast<size_t>(static_cast<const char*>(nul) - line);
+        if (length == 0) return;
+        const char kind = line[0] == '"' ? (length > 1 ? line[1] : '\0') : line[0];
+        if (kind == '*') {
+            if (std::memchr(line, '"', length))
+                fields_.split_copied(line, length);
+            else
+                fields_.split_in_place(line, length);
+            const Fields& f = fields_;
+            double x, y;
+            if (f.size[1]) {
+                x = csv_parse_number(f.text[1], f.size[1]);
+                y = csv_parse_number(f.text[2], f.size[2]);
+            } else {
+                x = previous_x_ + csv_parse_number(f.text[3], f.size[3]);
+                y = previous_y_ + csv_parse_number(f.text[4], f.size[4]);
+            }
+            previous_x_ = x;
+            previous_y_ = y;
+            p_.add_stitch_abs(x, y, stitch_type_from_keyword(f.text[0], f.size[0]), 0);
+        } else if (kind == '>') {
+            fields_.split_copied(line, length);
+            const char* name = fields_.text[0];
+            if (*name) ++name;  // the > itself
+            p_.set_variable(name, fields_.text[1]);
+        } else if (kind == '$') {
+            fields_.split_copied(line, length);
+            const char* const* text = fields_.text;
+            int32_t rgb = (field_int(text[1]) & 255) | (field_int(text[2]) & 255) << 8 |
+                          (field_int(text[3]) & 255) << 16;
+            p_.add_color(rgb, text[4], text[5]);
+        }
+    }
+
+    // The entry lines the writer writes, read where they lie without splitting them: a
+    // keyword, then x and y as plain numbers, each the whole of its field, within the line's
+    // first kLineSize characters. Returns where the line's feed is, or nullptr, with
+    // nothing read, for any other line or one the piece ends within.
+    const char* read_plain_entry(const char* line, const char* end) {
+        struct Keyword {
+            const char* text;  // with the comma after it
+            size_t size;
+            int type;
+        };
+        static const Keyword kKeywords[] = {
+            {"*STITCH,", 8, STITCH}, {"*JUMP,", 6, JUMP}, {"*COLOR,", 7, COLOR}, {"*END,", 5, END}};
+        for (const Keyword& k : kKeywords) {
+            if (static_cast<size_t>(end - line) <= k.size || std::memcmp(line, k.text, k.size) != 0)
+                continue;
+            double x, y;
+            const char* x_end = plain_number(line + k.size, end, x);
+            if (!x_end || x_end == end || *x_end != ',') return nullptr;
+            const char* y_end = plain_number(x_end + 1, end, y);
+            if (!y_end || y_end == end) return nullptr;
+            const char* feed = static_cast<const char*>(std::memchr(y_end, '\n', end - y_end));
+            if (!feed || feed - line > static_cast<ptrdiff_t>(kLineSize)) return nullptr;
+            // y ends at its field's comma, or at the line's end (a carriage return before
+            // the feed is not part of the line).
+            if (*y_end != ',' && y_end != feed && !(*y_end == '\r' && y_end + 1 == feed))
+                return nullptr;
+            previous_x_ = x;
+            previous_y_ = y;
+            p_.add_stitch_abs(x, y, k.type, 0);
+            return feed;
+        }
+        return nullptr;
+    }
+
+    // The finite decimal number from_chars reads at `from`, and where it ends; nullptr when
+    // there is none (csv_parse_number then reads the field).
+    static const char* plain_number(const char* from, const char* end, double& v) {
+        if (from == end || !((*from >= '0' && *from <= '9') || *from == '-' || *from == '.'))
+            return nullptr;
+        const std::from_chars_result read = std::from_chars(from, end, v);
+        return read.ec == std::errc() && std::isfinite(v) ? read.ptr : nullptr;
+    }
+
+    Pattern& p_;
+    double previous_x_ = 0;
+    double previous_y_ = 0;
+    Fields fields_;
+    char carry_[kLineSize + 1];
+    size_t carried_ = 0;
+};
 
 }  // namespace
 
@@ -280,14 +491,12 @@ const char* csv_field(const char* line, int n) {
     return out;
 }
 
-double csv_field_double(const char* line, int n) { return parse_double(csv_field(line, n)); }
-
-int csv_field_int(const char* line, int n) {
-    long v = std::strtol(csv_field(line, n), nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
+double csv_field_double(const char* line, int n) {
+    const char* field = csv_field(line, n);
+    return csv_parse_number(field, std::strlen(field));
 }
+
+int csv_field_int(const char* line, int n) { return field_int(csv_field(line, n)); }
 
 void csv_start_design(Pattern& p, const char* path) {
     if (!path) path = "";
@@ -298,27 +507,28 @@ void csv_start_design(Pattern& p, const char* path) {
 
 int read_csv_bytes(Pattern& p, const unsigned char* data, size_t size, const char* path) {
     csv_start_design(p, path);
+    CsvReader reader(p);
+    reader.feed(data, size);
+    reader.finish();
+    p.update_stitch_metrics();
+    return 1;
+}
 
-    CsvReadState state;
-    char line[kLineSize + 1];
-    size_t pos = 0;
-    while (pos < size) {
-        const unsigned char* start = data + pos;
-        const void* feed = std::memchr(start, '\n', size - pos);
-        size_t length = feed ? static_cast<size_t>(static_cast<const unsigned char*>(feed) - start)
-                             : size - pos;
-        pos += length + (feed ? 1 : 0);
-        if (feed && length > 0 && start[length - 1] == '\r') --length;
-        size_t done = 0;
-        do {
-            size_t piece = length - done < kLineSize ? length - done : kLineSize;
-            std::memcpy(line, start + done, piece);
-            line[piece] = '\0';
-            read_line(p, line, state);
-            done += piece;
-        } while (done < length);
+int read_csv_file(Pattern& p, const char* path) {
+    if (!path) path = "";
+    csv_start_design(p, path);
+    CsvReader reader(p);
+    std::string reason;
+    // Room for the entries at once: a written entry line has more than 64 characters.
+    const auto opened = [&](size_t size) {
+        p.reserve_stitches(static_cast<int>(std::min<size_t>(size / 64 + 1, MAX_STITCHES)));
+    };
+    const auto piece = [&](const unsigned char* data, size_t size) { reader.feed(data, size); };
+    if (!read_file_pieces(path, opened, piece, reason)) {
+        csv_start_design(p, path);  // nothing read from a file that could not be read whole
+        return report_unreadable_file(p, path, file_format("csv").read.open_error, reason);
     }
-
+    reader.finish();
     p.update_stitch_metrics();
     return 1;
 }

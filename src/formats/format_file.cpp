@@ -12,23 +12,27 @@
 #include "report/format_error.h"
 #include "report/status_line.h"
 
-// Reads the file with whichever reader the row has; 0 when the file cannot be read.
+int report_unreadable_file(Pattern& p, const char* path, const OpenErrorTexts& texts,
+                           const std::string& reason) {
+    if (texts.console) std::fprintf(stderr, texts.console, path);
+    if (texts.status) app_status_line().set_message_str(texts.status, path);
+    if (texts.log) p.messages.add_line(texts.log, path);
+    set_format_error(reason);
+    return 0;
+}
+
+// Reads the file with whichever reader the row has, the file reader first (it reads a file
+// as a stream); 0 when the file cannot be read.
 static int run_reader(Pattern& p, const char* path, const FormatReading& read) {
+    if (read.file) return read.file(p, path);
     if (!read.bytes) {
-        if (read.file) return read.file(p, path);
         set_format_error("the program cannot read this kind of file");
         return 0;
     }
     std::vector<unsigned char> bytes;
     std::string reason;
-    if (!load_file_bytes(path, bytes, reason)) {
-        const OpenErrorTexts& texts = read.open_error;
-        if (texts.console) std::fprintf(stderr, texts.console, path);
-        if (texts.status) app_status_line().set_message_str(texts.status, path);
-        if (texts.log) p.messages.add_line(texts.log, path);
-        set_format_error(reason);
-        return 0;
-    }
+    if (!load_file_bytes(path, bytes, reason))
+        return report_unreadable_file(p, path, read.open_error, reason);
     return read.bytes(p, bytes.data(), bytes.size(), path);
 }
 

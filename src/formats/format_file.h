@@ -7,10 +7,11 @@
 #include <string>
 
 struct FileFormat;
+struct OpenErrorTexts;
 struct Pattern;
 
-// Reads the file at `path` whole and decodes it with the format's bytes reader (or leaves
-// the file to its file reader). A file that cannot be read is reported with the format's
+// Leaves the file at `path` to the format's file reader, or reads it whole and decodes it
+// with the format's bytes reader. A file that cannot be read is reported with the format's
 // texts, in the message pane, the design's messages and the format error, and gives 0. A
 // design read gets a colour for every block the file left without one (complete_colors).
 int read_format_file(Pattern& pattern, const char* path, const FileFormat& format);
@@ -21,6 +22,11 @@ int read_format_bytes(Pattern& pattern, const unsigned char* data, size_t size, 
 // Writes `pattern` to `path` with the format's encoder, through a temporary file, or with
 // its file writer. 1 when the file was written, 0 otherwise (the reason is the format error).
 int write_format_file(Pattern& pattern, const char* path, const FileFormat& format);
+
+// Reports a file that cannot be read (`reason`) with a format's `texts`: in the message
+// pane, the design's messages, standard error and the format error. Returns 0.
+int report_unreadable_file(Pattern& pattern, const char* path, const OpenErrorTexts& texts,
+                           const std::string& reason);
 
 // Adds `line` to the design's messages as a line of its own (the log may end with a text
 // that has no line break yet, such as "Begin reading stitches:").

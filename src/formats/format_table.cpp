@@ -45,7 +45,7 @@ std::vector<FileFormat> make_table() {
     {"csv", "CSV",
      // "Error open for read: " (sic), not "opening": the log line as it has always read.
      {"Loading CSV file:", {nullptr, "Error open for read: ", "Error opening %s for read\n"},
-      csv_start_design, read_csv_bytes, nullptr, false},
+      csv_start_design, read_csv_bytes, read_csv_file, false},
      {"Saving CSV file:", {}, nullptr, &Pattern::write_csv},
      {"Excel (*.csv)", 2, 7,
       {"application/x-embroidery-csv", "Threadmill embroidery design (CSV)",

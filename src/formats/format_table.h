@@ -57,8 +57,8 @@ struct FormatReading {
     const char* loading_text;   // "Loading DST file:", shown with the path before reading
     OpenErrorTexts open_error;  // when the file cannot be read
     ReaderStart start;          // taken before the file is opened (DST, CSV), or nullptr
-    BytesReader bytes;          // decodes the file read whole into memory
-    FileReader file;            // reads the file itself; used when there is no bytes reader
+    BytesReader bytes;          // decodes the file read whole into memory, or standard input
+    FileReader file;            // reads a named file itself, as a stream, in place of `bytes`
     // The format carries no thread colours, so an EDR colour file beside the design gives
     // them (formats/edr.h).
     bool colors_from_edr;

@@ -1,6 +1,8 @@
 #include "formats/csv.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/byte_reader.h"
 #include "formats/format_file.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
@@ -86,6 +89,114 @@ TEST(CsvField, NumbersParseLeniently) {
     const std::pair<const char*, int> ints[] = {
         {" -7x", -7}, {"", 0}, {"x1", 0}, {"255.9", 255}, {"99999999999999", 2147483647}};
     for (const auto& c : ints) EXPECT_EQ(csv_field_int(c.first, 1), c.second) << c.first;
+}
+
+// The reader's numbers are the doubles strtod gives in the C locale (0 where that is not
+// finite), reading no further than the field: each text is followed by digits it must not
+// take in.
+TEST(CsvNumber, EveryTextGivesStrtodsDouble) {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    auto check = [](const std::string& text) {
+        const double expected = strtod_l(text.c_str(), nullptr, c_locale);
+        const std::string followed = text + "97";
+        const double got = csv_parse_number(followed.data(), text.size());
+        const double want = std::isfinite(expected) ? expected : 0;
+        uint64_t got_bits, want_bits;
+        std::memcpy(&got_bits, &got, sizeof got);
+        std::memcpy(&want_bits, &want, sizeof want);
+        EXPECT_EQ(got_bits, want_bits) << '"' << text << "\" got " << got << " not " << want;
+    };
+    const char* const awkward[] = {"",
+                                   "0",
+                                   "-0",
+                                   "-0.000000",
+                                   "12.5abc",
+                                   "-999.000000",
+                                   "5.",
+                                   ".5",
+                                   "-.5",
+                                   ".",
+                                   "-",
+                                   "-.",
+                                   "+1.5",
+                                   "+-1",
+                                   "-+1",
+                                   "--1",
+                                   "+.5e1",
+                                   " 7",
+                                   "\t\v\f\r\n -2.25",
+                                   " +3",
+                                   "1e",
+                                   "1e+",
+                                   "1e-",
+                                   "1E5",
+                                   "1.5e+2",
+                                   "2e-3x",
+                                   "1,2",
+                                   "12 3",
+                                   "0x1p3",
+                                   "0X1.8p1",
+                                   "-0x10",
+                                   "0x",
+                                   "-0x",
+                                   "00x1",
+                                   "1x",
+                                   "0xg",
+                                   "inf",
+                                   "-inf",
+                                   "INF",
+                                   "Infinity",
+                                   "-infinity",
+                                   "nan",
+                                   "-nan",
+                                   "NaN(123)",
+                                   "1e309",
+                                   "-1e309",
+                                   "1.7976931348623157e308",
+                                   "1.7976931348623158e308",
+                                   "1.7976931348623159e308",
+                                   "2.2250738585072014e-308",
+                                   "2.2250738585072011e-308",
+                                   "4.9e-324",
+                                   "2.4703282292062328e-324",
+                                   "2.4703282292062327e-324",
+                                   "1e-320",
+                                   "1e-400",
+                                   "-1e-400",
+                                   "9007199254740993",
+                                   "9007199254740993.0000000000000000000000001",
+                                   "0.1000000000000000055511151231257827021181583404541015625",
+                                   "123456789012345678901234567890",
+                                   "0.000000000000000000000000000000000000001e39",
+                                   "1_000",
+                                   "\xd9\xa1",
+                                   "\"1\"",
+                                   "1.0.0",
+                                   "0.5e",
+                                   "0e0",
+                                   "-0e-0",
+                                   "000000000000000001"};
+    for (const char* text : awkward) check(text);
+    check(std::string(800, '9') + ".5");
+    check("0." + std::string(700, '0') + "1");
+    check("1" + std::string(400, '0'));
+
+    // What the writer writes and longer texts of random doubles, and random bits.
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mm(-5000, 5000);
+    char text[64];
+    for (int i = 0; i < 200000; ++i) {
+        const double v = mm(rng);
+        std::snprintf(text, sizeof text, "%lf", v);
+        check(text);
+        std::snprintf(text, sizeof text, "%.17g", v);
+        check(text);
+        const uint64_t bits = rng();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        std::snprintf(text, sizeof text, i % 2 ? "%.17g" : "%.6e", any);
+        check(text);
+    }
 }
 
 TEST_F(Csv, WritesTheSquareExample) {
@@ -287,6 +398,83 @@ TEST(CsvRead, VariablesAndColours) {
     EXPECT_STREQ(p->colors[0].catalog_number, "R1");
     EXPECT_EQ(p->colors[1].rgb, 255);
     EXPECT_STREQ(p->colors[1].description, "plain");
+}
+
+// A file is read in pieces of kFilePieceSize bytes; a line cut between two pieces, at any
+// place, reads as the same text read whole does: a stitch line, a long line read as two,
+// a carriage return and its line feed in different pieces.
+TEST_F(Csv, LinesCutBetweenPiecesReadAsWhole) {
+    struct Case {
+        std::string line;    // the line cut
+        double x, y;         // the second entry's position
+        const char* colour;  // the first colour's description
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"*STITCH,12.345678,-3.500000,0.1,0.2,0,0,-999.000000\r\n", 12.345678, -3.5, "Random"},
+        {"#" + std::string(1022, 'x') + "*JUMP,7.25,-1\r\n", 7.25, -1, "Random"},
+        {"$0,10,20,30,\"Red, dark\",\"R-1\"\n", 0.5, 0.25, "Red, dark"},
+        // Texts the reader takes whole only in part: y ends before a carriage return that
+        // does not end the line, a NUL and quotes follow, and y is hex.
+        {"*STITCH,1.5,2.5\r9,\"q\"\n", 1.5, 2.5, "Random"},
+        {"*JUMP,3e2,-0x10,\"a,b\0c\"\n"s, 300, -16, "Random"},
+    };
+    const std::string path = dir + "/cut.csv";
+    for (const Case& c : cases) {
+        for (size_t at = 0; at <= c.line.size(); ++at) {
+            // A stitch, filler, then the cut line starting `at` bytes before the boundary.
+            std::string text = "*STITCH,1,2\n";
+            const size_t filler = kFilePieceSize - at - text.size();
+            text += "#" + std::string(filler - 2, '-') + "\n";
+            text += c.line + "*END,0.5,0.25";
+            ASSERT_EQ(text.compare(kFilePieceSize - at, c.line.size(), c.line), 0);
+            std::ofstream(path, std::ios::binary) << text;
+
+            ScopedPattern whole, streamed;
+            read_text(*whole, text, path.c_str());
+            ASSERT_EQ(streamed->read_csv(path.c_str()), 1);
+            SCOPED_TRACE(c.line.substr(0, 8) + " cut after " + std::to_string(at));
+            EXPECT_EQ(whole->stitchlist[1].x, c.x);
+            EXPECT_EQ(whole->stitchlist[1].y, c.y);
+            EXPECT_STREQ(whole->colors[0].description, c.colour);
+            ASSERT_EQ(streamed->stitch_count, whole->stitch_count);
+            for (int i = 0; i < whole->stitch_count; ++i) {
+                EXPECT_EQ(streamed->stitchlist[i].type, whole->stitchlist[i].type) << i;
+                EXPECT_EQ(streamed->stitchlist[i].x, whole->stitchlist[i].x) << i;
+                EXPECT_EQ(streamed->stitchlist[i].y, whole->stitchlist[i].y) << i;
+            }
+            ASSERT_EQ(streamed->color_count, whole->color_count);
+            EXPECT_STREQ(streamed->colors[0].description, c.colour);
+            EXPECT_STREQ(streamed->colors[0].catalog_number, whole->colors[0].catalog_number);
+        }
+    }
+}
+
+// A file that cannot be read leaves the design emptied and named, with the CSV texts.
+TEST_F(Csv, RefusedFilesKeepTheirTexts) {
+    const std::string fifo = dir + "/fifo.csv", folder = dir + "/folder.csv",
+                      big = dir + "/big.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    std::ofstream(big) << "*STITCH,1,1\n" << std::string(3 << 20, '#') << "\n";
+    const size_t limit = max_file_bytes();
+    set_max_file_bytes(1 << 20);
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "not an ordinary file (a named pipe)"},
+        {folder, "Is a directory"},
+        {big,
+         "the file is 3.0 MB; a design file may have at most 1 MB (THREADMILL_MAX_FILE_MB "
+         "raises the limit)"}};
+    for (const auto& c : cases) {
+        ScopedPattern p;
+        p->add_stitch_abs(5, 5, STITCH, 0);
+        EXPECT_EQ(p->read_csv(c.first.c_str()), 0);
+        EXPECT_EQ(last_format_error(), c.second);
+        EXPECT_EQ(log_text(*p), "Error open for read: " + c.first + "\n");
+        EXPECT_EQ(p->stitch_count, 0);
+        EXPECT_STREQ(p->get_variable("File_Name"), c.first.c_str());
+    }
+    set_max_file_bytes(limit);
 }
 
 TEST_F(Csv, ExtentsIncludeTheOrigin) {
