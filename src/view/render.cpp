@@ -26,6 +26,9 @@ constexpr int SELECTED_MARKER_RADIUS = 4;
 // within a millisecond of its budget, rarely enough to cost nothing.
 constexpr int ENTRIES_PER_CHECK = 1024;
 constexpr int64_t PIXELS_PER_CHECK = 1 << 20;
+// A new image is whitened this many bytes at a time (a millisecond or two) between readings
+// of the clock.
+constexpr qsizetype WHITE_BYTES_PER_CHECK = 4 << 20;
 // Runs are drawn in pieces of this many points, joined by their round caps: filling the
 // outline of a long run that crosses itself costs far more than filling short pieces
 // (about 6x for dense fills at 4096 points; 64 is the fastest measured).
@@ -114,6 +117,7 @@ bool PatternRenderer::create_image(int width, int height) {
     design_image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
     if (design_image.isNull()) return false;
     design_image.setDevicePixelRatio(ratio);
+    white_rows_ = last_progress_ = 0;
     return true;
 }
 
@@ -165,7 +169,23 @@ void PatternRenderer::continue_design_image(int budget_ms) {
     geometry_.drawing_offscreen = true;
     geometry_.update_layout(pattern_);
 
-    if (image_progress == 0) design_image.fill(Qt::white);
+    // A fresh start whitens the image first, in bands, so a large image does not stall a
+    // step; the stitches follow once it is all white.
+    if (image_progress == 0 && last_progress_ != 0) white_rows_ = 0;
+    last_progress_ = image_progress;
+    const int rows = design_image.height();
+    const qsizetype row_bytes = design_image.bytesPerLine();
+    while (image_progress == 0 && white_rows_ < rows) {
+        const int band = static_cast<int>(std::min<qsizetype>(
+            std::max<qsizetype>(WHITE_BYTES_PER_CHECK / row_bytes, 1), rows - white_rows_));
+        std::memset(design_image.scanLine(white_rows_), 0xff, row_bytes * band);
+        white_rows_ += band;
+        if (white_rows_ < rows && elapsed_ms(start) > budget_ms) {
+            geometry_.drawing_offscreen = false;
+            geometry_.update_layout(pattern_);
+            return;
+        }
+    }
     const double r = design_image.devicePixelRatio();
     canvas_.begin(design_image, design_image.width(), design_image.height(), r, image_pad_ * r,
                   image_pad_ * r, pen_width() * r);
@@ -173,7 +193,7 @@ void PatternRenderer::continue_design_image(int budget_ms) {
 
     geometry_.drawing_offscreen = false;
     geometry_.update_layout(pattern_);
-    image_progress = reached;
+    image_progress = last_progress_ = reached;
     image_complete = reached == pattern_.stitch_count;
 }
 

@@ -88,6 +88,10 @@ private:
     // The stitches drawn directly, before they go over the picture; kept between paints.
     QImage layer_;
     int image_pad_ = 0;  // border around the content box in the design image
+    // Rows of the design image whitened for the drawing under way, and the progress the last
+    // step left (a progress set back to 0 from outside starts the whitening over).
+    int white_rows_ = 0;
+    int last_progress_ = 0;
     std::vector<QLine> selected_lines_, jump_lines_;
     QLine selected_marker_[8];
     // The selection's mask of the repainted area and its picture, kept between paints.

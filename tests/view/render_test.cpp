@@ -320,6 +320,30 @@ TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
     EXPECT_TRUE(steps.renderer.image_complete);
     EXPECT_EQ(steps.renderer.design_image, whole.renderer.design_image);
 
+    // An image too large to whiten in one step (at the zoom of a 1,200-pixel window) is
+    // whitened over several before the stitches, and drawing over again from the start on
+    // the same image gives the same picture.
+    for (bool again : {false, true}) {
+        Screen big(*p, 1200);
+        ASSERT_TRUE(
+            big.renderer.create_image(big.geometry.content_width, big.geometry.content_height));
+        Screen big_whole(*p, 1200);
+        ASSERT_TRUE(big_whole.renderer.create_image(big_whole.geometry.content_width,
+                                                    big_whole.geometry.content_height));
+        big_whole.renderer.continue_design_image(1000000);
+        if (again) {
+            big.renderer.continue_design_image(1000000);
+            big.renderer.design_image.fill(Qt::black);
+            big.renderer.image_progress = 0;
+            big.renderer.image_complete = false;
+        }
+        big.renderer.continue_design_image(0);
+        EXPECT_EQ(big.renderer.image_progress, 0) << "still whitening";
+        for (calls = 0; !big.renderer.image_complete && calls < 100; ++calls)
+            big.renderer.continue_design_image(0);
+        EXPECT_EQ(big.renderer.design_image, big_whole.renderer.design_image) << again;
+    }
+
     // A paint over a half-filled image draws the rest directly: same picture on screen.
     Screen half(*p, 300);
     ASSERT_TRUE(
@@ -382,7 +406,7 @@ TEST(RenderImage, IdleQueueFinishesOneViewAtATime) {
     EXPECT_EQ(first->renderer.image_progress, first_progress);
     first->geometry.printing = false;
     EXPECT_FALSE(queue.empty());
-    EXPECT_EQ(queue.run_idle_drawing(), 1);  // 100 ms covers the rest of the first view
+    EXPECT_EQ(queue.run_idle_drawing(), 1);  // one step covers the rest of the first view
     EXPECT_TRUE(first->renderer.image_complete);
     EXPECT_EQ(second->renderer.image_progress, second_progress);
     // A view that goes away withdraws its request.
