@@ -161,17 +161,22 @@ void PatternRenderer::line_to(QPainter& painter, const DesignPoint& from, const 
 }
 
 void PatternRenderer::continue_design_image(int budget_ms) {
-    const auto start = std::chrono::steady_clock::now();
     if (!has_design_image()) return;
     // Every change to the stitches discards the image; should one not, start over rather
     // than read past the end of the list.
     if (image_progress < 0 || image_progress > pattern_.stitch_count) image_progress = 0;
     geometry_.drawing_offscreen = true;
     geometry_.update_layout(pattern_);
+    // The budget is the drawing's: a layout that walks a long list must not leave a step
+    // only its first few entries.
+    const auto start = std::chrono::steady_clock::now();
 
     // A fresh start whitens the image first, in bands, so a large image does not stall a
     // step; the stitches follow once it is all white.
     if (image_progress == 0 && last_progress_ != 0) white_rows_ = 0;
+    // The colour block where the last step stopped, unless the progress was changed since.
+    if (image_progress != last_progress_ || image_progress == 0)
+        image_block_ = blocks_before(pattern_, image_progress);
     last_progress_ = image_progress;
     const int rows = design_image.height();
     const qsizetype row_bytes = design_image.bytesPerLine();
@@ -189,7 +194,7 @@ void PatternRenderer::continue_design_image(int budget_ms) {
     const double r = design_image.devicePixelRatio();
     canvas_.begin(design_image, design_image.width(), design_image.height(), r, image_pad_ * r,
                   image_pad_ * r, pen_width() * r);
-    const int reached = draw_stitches(canvas_, image_progress, start, budget_ms);
+    const int reached = draw_stitches(canvas_, image_progress, image_block_, start, budget_ms);
 
     geometry_.drawing_offscreen = false;
     geometry_.update_layout(pattern_);
@@ -199,10 +204,11 @@ void PatternRenderer::continue_design_image(int budget_ms) {
 
 // Draws the stitches from entry `from` on, in their blocks' colours, and returns the entry
 // it stopped at: the end, or with a budget (not negative) the first check after it ran out.
-int PatternRenderer::draw_stitches(ThreadCanvas& canvas, int from,
+// `block` is the colour block of entry `from`, and becomes that of the entry returned.
+int PatternRenderer::draw_stitches(ThreadCanvas& canvas, int from, int& block,
                                    std::chrono::steady_clock::time_point start, int budget_ms) {
     const Pattern& p = pattern_;
-    int c = blocks_before(p, from);
+    int c = block;
     canvas.set_color(argb_of(block_rgb(p, c++)));
     DesignPoint prev;
     if (from > 0) prev = {p.stitchlist[from - 1].x, p.stitchlist[from - 1].y};
@@ -236,6 +242,7 @@ int PatternRenderer::draw_stitches(ThreadCanvas& canvas, int from,
         }
     }
     canvas.end();
+    block = c - 1;
     return i;
 }
 
@@ -259,7 +266,8 @@ bool PatternRenderer::draw_stitches_as_pixels(QPainter& painter, const QRect& cl
         std::memset(layer_.scanLine(y), 0, static_cast<size_t>(device.width()) * 4);
     canvas_.begin(layer_, device.width(), device.height(), s, t.dx() - device.left(),
                   t.dy() - device.top(), pen_width() * s);
-    draw_stitches(canvas_, from, std::chrono::steady_clock::now(), -1);
+    int block = blocks_before(pattern_, from);
+    draw_stitches(canvas_, from, block, std::chrono::steady_clock::now(), -1);
     layer_.setDevicePixelRatio(s);
     const QRectF target((device.left() - t.dx()) / s, (device.top() - t.dy()) / s,
                         device.width() / s, device.height() / s);

@@ -74,8 +74,8 @@ private:
     void select_block_pen(QPainter& painter, int block, int width);
     void flush(QPainter& painter);
     void line_to(QPainter& painter, const DesignPoint& from, const StitchEntry& to, bool& pen_up);
-    int draw_stitches(ThreadCanvas& canvas, int from, std::chrono::steady_clock::time_point start,
-                      int budget_ms);
+    int draw_stitches(ThreadCanvas& canvas, int from, int& block,
+                      std::chrono::steady_clock::time_point start, int budget_ms);
     bool draw_stitches_as_pixels(QPainter& painter, const QRect& clip, int from);
     void draw_overlays(QPainter& painter, const QRect& clip, const BoundingBox& clip_mm);
     void draw_selection(QPainter& painter, const QRect& clip);
@@ -92,6 +92,7 @@ private:
     // step left (a progress set back to 0 from outside starts the whitening over).
     int white_rows_ = 0;
     int last_progress_ = 0;
+    int image_block_ = 0;  // the colour block at last_progress_
     std::vector<QLine> selected_lines_, jump_lines_;
     QLine selected_marker_[8];
     // The selection's mask of the repainted area and its picture, kept between paints.
