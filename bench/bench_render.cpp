@@ -6,6 +6,7 @@
 //
 // Run with the offscreen platform (set by main when QT_QPA_PLATFORM is unset). The
 // command-line figures need THREADMILL_CLI or a threadmill-cli beside this folder.
+// THREADMILL_BENCH_STITCHES sets another design size (e.g. 9990000 for a 10M measure).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -53,7 +54,11 @@ double ms_since(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-constexpr int STITCHES = 1000000;
+const int STITCHES = [] {
+    const char* env = std::getenv("THREADMILL_BENCH_STITCHES");
+    const long n = env ? std::strtol(env, nullptr, 10) : 0;
+    return n > 0 && n < MAX_STITCHES ? static_cast<int>(n) : 1000000;
+}();
 constexpr int VIEW_W = 1280, VIEW_H = 800;
 
 // A dense fill design of 200 x 130 mm: layers of 3 mm tatami rows, 0.4 mm apart, in
@@ -174,7 +179,7 @@ void BM_Floor_PolylinesIntoFreshImage(benchmark::State& state) {
 BENCHMARK(BM_Floor_PolylinesIntoFreshImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Opening to the complete image: update_content_size, the first paint (400 ms into the
-// image, the rest drawn directly), then idle steps of 100 ms until the image is complete.
+// image, the rest drawn directly), then idle steps (IDLE_BUDGET_MS) until the image is complete.
 void BM_OpenFirstPaintAndIdleCompletion(benchmark::State& state) {
     const Pattern& p = big_design();
     QImage window(VIEW_W, VIEW_H, QImage::Format_RGB32);
@@ -216,15 +221,16 @@ BENCHMARK(BM_OpenFirstPaintAndIdleCompletion)
     ->UseRealTime()
     ->Iterations(3);
 
-// How far one budgeted step overshoots its budget (400 ms in a paint, 100 ms in idle
-// time), at twice the fitted zoom so the design needs more than one paint's budget.
+// How far one budgeted step overshoots its budget (400 ms in a paint, 20 ms in idle
+// time), at six times the fitted zoom (a 12-pixel thread) so the design needs more than one
+// paint's budget.
 void BM_ImageStepOvershoot(benchmark::State& state) {
     const Pattern& p = big_design();
     const int budget = static_cast<int>(state.range(0));
     double worst = 0;
     for (auto _ : state) {
         ViewGeometry g;
-        open_view(g, p, 2.0);
+        open_view(g, p, 6.0);
         PatternRenderer renderer(g, p);
         renderer.create_image(g.content_width, g.content_height);
         const auto start = Clock::now();
@@ -236,7 +242,7 @@ void BM_ImageStepOvershoot(benchmark::State& state) {
 }
 BENCHMARK(BM_ImageStepOvershoot)
     ->Arg(400)
-    ->Arg(100)
+    ->Arg(IdleDrawingQueue::IDLE_BUDGET_MS)
     ->ArgName("budget_ms")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -493,6 +499,23 @@ void BM_CliRender1024(benchmark::State& state) {
     state.counters["cli_peak_rss_MB"] = child_rss_kb / 1024.0;
 }
 BENCHMARK(BM_CliRender1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// What the render is held to: `threadmill-cli convert big.dst out.dst` of the same design.
+void BM_CliConvertDst(benchmark::State& state) {
+    const std::string design = temp_design_path();
+    const std::string cli = cli_path();
+    if (design.empty()) return state.SkipWithError("could not write the DST file");
+    if (access(cli.c_str(), X_OK) != 0) return state.SkipWithError("no threadmill-cli");
+    const std::string out = design.substr(0, design.size() - 4) + "-copy.dst";
+    long child_rss_kb = 0;
+    for (auto _ : state) {
+        if (!run_cli({cli.c_str(), "convert", design.c_str(), out.c_str()}, child_rss_kb))
+            return state.SkipWithError("threadmill-cli convert failed");
+    }
+    std::remove(out.c_str());
+    state.counters["cli_peak_rss_MB"] = child_rss_kb / 1024.0;
+}
+BENCHMARK(BM_CliConvertDst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

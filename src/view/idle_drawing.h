@@ -17,8 +17,8 @@ public:
     void schedule_idle_drawing(int kind, PatternRenderer* view);
     // Removes the view's request; the view's destructor calls it.
     void unschedule_idle_drawing(PatternRenderer* view);
-    // Serves the first request with a 100 ms step. Non-zero while more idle work is wanted.
-    // Returns 0, keeping the request, while that view is printing.
+    // Serves the first request with a step of IDLE_BUDGET_MS. Non-zero while more idle work is
+    // wanted. Returns 0, keeping the request, while that view is printing.
     int run_idle_drawing();
 
     bool empty() const { return requests_.empty(); }
@@ -26,7 +26,8 @@ public:
     // Called on every schedule_idle_drawing, so the owner can restart its idle timer.
     void set_wake(std::function<void()> wake) { wake_ = std::move(wake); }
 
-    static constexpr int IDLE_BUDGET_MS = 100;
+    // Short enough that input waiting behind a step is not felt.
+    static constexpr int IDLE_BUDGET_MS = 20;
 
 private:
     struct Request {

@@ -21,9 +21,14 @@ namespace {
 constexpr int PAINT_BUDGET_MS = 400;
 // The octagon around a selected point in points mode.
 constexpr int SELECTED_MARKER_RADIUS = 4;
-// The clock is read and the collected polyline drawn once per this many entries: often
-// enough to keep a step within a millisecond of its budget, rarely enough to cost nothing.
+// The clock is read once per this many entries, or sooner once the stitches since the last
+// reading set this many pixels (a zoomed-in thread is wide): often enough to keep a step
+// within a millisecond of its budget, rarely enough to cost nothing.
 constexpr int ENTRIES_PER_CHECK = 1024;
+constexpr int64_t PIXELS_PER_CHECK = 1 << 20;
+// A new image is whitened this many bytes at a time (a millisecond or two) between readings
+// of the clock.
+constexpr qsizetype WHITE_BYTES_PER_CHECK = 4 << 20;
 // Runs are drawn in pieces of this many points, joined by their round caps: filling the
 // outline of a long run that crosses itself costs far more than filling short pieces
 // (about 6x for dense fills at 4096 points; 64 is the fastest measured).
@@ -33,6 +38,8 @@ constexpr size_t MAX_POLYLINE_POINTS = 64;
 constexpr int MAX_PEN_WIDTH = 4096;
 // Design images larger than this are not made; such zooms draw every stitch directly.
 constexpr qint64 MAX_IMAGE_BYTES = 256ll * 1024 * 1024;
+
+uint32_t argb_of(int32_t rgb) { return qRgb(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
 
 QColor color_from_rgb(int32_t rgb) {
     return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
@@ -110,6 +117,7 @@ bool PatternRenderer::create_image(int width, int height) {
     design_image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
     if (design_image.isNull()) return false;
     design_image.setDevicePixelRatio(ratio);
+    white_rows_ = last_progress_ = 0;
     return true;
 }
 
@@ -153,58 +161,118 @@ void PatternRenderer::line_to(QPainter& painter, const DesignPoint& from, const 
 }
 
 void PatternRenderer::continue_design_image(int budget_ms) {
-    const auto start = std::chrono::steady_clock::now();
     if (!has_design_image()) return;
     // Every change to the stitches discards the image; should one not, start over rather
     // than read past the end of the list.
     if (image_progress < 0 || image_progress > pattern_.stitch_count) image_progress = 0;
     geometry_.drawing_offscreen = true;
     geometry_.update_layout(pattern_);
+    // The budget is the drawing's: a layout that walks a long list must not leave a step
+    // only its first few entries.
+    const auto start = std::chrono::steady_clock::now();
 
-    const Pattern& p = pattern_;
-    const int w = pen_width();
-    QPainter painter(&design_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(image_pad_, image_pad_);
-    int c = blocks_before(p, image_progress);
-    select_block_pen(painter, c++, w);
-
-    bool pen_up = true;
-    points_.clear();
-    DesignPoint prev;
-    if (image_progress > 0) {
-        prev = {p.stitchlist[image_progress - 1].x, p.stitchlist[image_progress - 1].y};
-    } else {
-        design_image.fill(Qt::white);
+    // A fresh start whitens the image first, in bands, so a large image does not stall a
+    // step; the stitches follow once it is all white.
+    if (image_progress == 0 && last_progress_ != 0) white_rows_ = 0;
+    // The colour block where the last step stopped, unless the progress was changed since.
+    if (image_progress != last_progress_ || image_progress == 0)
+        image_block_ = blocks_before(pattern_, image_progress);
+    last_progress_ = image_progress;
+    const int rows = design_image.height();
+    const qsizetype row_bytes = design_image.bytesPerLine();
+    while (image_progress == 0 && white_rows_ < rows) {
+        const int band = static_cast<int>(std::min<qsizetype>(
+            std::max<qsizetype>(WHITE_BYTES_PER_CHECK / row_bytes, 1), rows - white_rows_));
+        std::memset(design_image.scanLine(white_rows_), 0xff, row_bytes * band);
+        white_rows_ += band;
+        if (white_rows_ < rows && elapsed_ms(start) > budget_ms) {
+            geometry_.drawing_offscreen = false;
+            geometry_.update_layout(pattern_);
+            return;
+        }
     }
+    const double r = design_image.devicePixelRatio();
+    canvas_.begin(design_image, design_image.width(), design_image.height(), r, image_pad_ * r,
+                  image_pad_ * r, pen_width() * r);
+    const int reached = draw_stitches(canvas_, image_progress, image_block_, start, budget_ms);
 
-    int i = image_progress;
+    geometry_.drawing_offscreen = false;
+    geometry_.update_layout(pattern_);
+    image_progress = last_progress_ = reached;
+    image_complete = reached == pattern_.stitch_count;
+}
+
+// Draws the stitches from entry `from` on, in their blocks' colours, and returns the entry
+// it stopped at: the end, or with a budget (not negative) the first check after it ran out.
+// `block` is the colour block of entry `from`, and becomes that of the entry returned.
+int PatternRenderer::draw_stitches(ThreadCanvas& canvas, int from, int& block,
+                                   std::chrono::steady_clock::time_point start, int budget_ms) {
+    const Pattern& p = pattern_;
+    int c = block;
+    canvas.set_color(argb_of(block_rgb(p, c++)));
+    DesignPoint prev;
+    if (from > 0) prev = {p.stitchlist[from - 1].x, p.stitchlist[from - 1].y};
+    bool pen_up = true;
+    IntPoint a;
+    int64_t pixels = 0;
+    int i = from;
     while (i < p.stitch_count) {
         const StitchEntry& e = p.stitchlist[i];
         if (e.type == COLOR) {
-            select_block_pen(painter, c++, w);
+            canvas.set_color(argb_of(block_rgb(p, c++)));
         } else if (e.type == STITCH) {
-            line_to(painter, prev, e, pen_up);
+            if (pen_up) a = geometry_.design_to_client(prev.x, prev.y);
+            pen_up = false;
+            const IntPoint b = geometry_.design_to_client(e.x, e.y);
+            pixels += canvas.stitch(a.x, a.y, b.x, b.y);
+            a = b;
             prev = {e.x, e.y};
         } else {
-            flush(painter);
+            canvas.end_run();
             pen_up = true;
             prev = {e.x, e.y};
         }
         ++i;
-        if (i % ENTRIES_PER_CHECK == 0) {
-            flush(painter);
-            if (elapsed_ms(start) > budget_ms) break;
+        // Runs end at every check, stopped there or not, so a picture drawn in steps is the
+        // one drawn at once.
+        if (i % ENTRIES_PER_CHECK == 0 || pixels > PIXELS_PER_CHECK) {
+            canvas.end_run();
+            pixels = 0;
+            if (budget_ms >= 0 && elapsed_ms(start) > budget_ms) break;
         }
     }
-    flush(painter);
-    points_.clear();
-    painter.end();
+    canvas.end();
+    block = c - 1;
+    return i;
+}
 
-    geometry_.drawing_offscreen = false;
-    geometry_.update_layout(pattern_);
-    image_progress = i;
-    image_complete = i == p.stitch_count;
+// The stitches from `from` on set into the layer, which then goes over the picture in one
+// call. False, drawing nothing, when the painter is rotated or sheared (the layer could not
+// be placed pixel for pixel) or the area is too large for a layer.
+bool PatternRenderer::draw_stitches_as_pixels(QPainter& painter, const QRect& clip, int from) {
+    const QTransform t = painter.deviceTransform();
+    const double s = t.m11();
+    if (t.type() > QTransform::TxScale || s != t.m22() || !(s > 0)) return false;
+    const QRect device = t.mapRect(QRectF(clip)).toAlignedRect();
+    if (device.isEmpty()) return true;
+    if (static_cast<qint64>(device.width()) * device.height() * 4 > MAX_IMAGE_BYTES) return false;
+    if (layer_.width() < device.width() || layer_.height() < device.height()) {
+        layer_ =
+            QImage(std::max(layer_.width(), device.width()),
+                   std::max(layer_.height(), device.height()), QImage::Format_ARGB32_Premultiplied);
+        if (layer_.isNull()) return false;
+    }
+    for (int y = 0; y < device.height(); ++y)
+        std::memset(layer_.scanLine(y), 0, static_cast<size_t>(device.width()) * 4);
+    canvas_.begin(layer_, device.width(), device.height(), s, t.dx() - device.left(),
+                  t.dy() - device.top(), pen_width() * s);
+    int block = blocks_before(pattern_, from);
+    draw_stitches(canvas_, from, block, std::chrono::steady_clock::now(), -1);
+    layer_.setDevicePixelRatio(s);
+    const QRectF target((device.left() - t.dx()) / s, (device.top() - t.dy()) / s,
+                        device.width() / s, device.height() / s);
+    painter.drawImage(target, layer_, QRectF(0, 0, device.width(), device.height()));
+    return true;
 }
 
 void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
@@ -242,7 +310,9 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
         prev = {p.stitchlist[image_progress - 1].x, p.stitchlist[image_progress - 1].y};
     }
 
-    if (!(background_drawing && image_complete && has_design_image() && !printing)) {
+    const bool rest_drawn = background_drawing && image_complete && has_design_image() && !printing;
+    if (!rest_drawn &&
+        (printing || vector_threads || !draw_stitches_as_pixels(painter, clip, start))) {
         c = blocks_before(p, start);
         select_block_pen(painter, c++, w);
         bool pen_up = true;

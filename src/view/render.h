@@ -8,9 +8,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "view/thread_canvas.h"
 #include "view/view_geometry.h"
 
 class QPainter;
@@ -55,6 +57,9 @@ public:
     bool overlays = true;            // selection, jumps and current stitch (off for thumbnails)
     bool paint_background = true;    // white under the stitches (thumbnails stay transparent)
     bool show_jumps = false;         // Display Jump Stitches
+    // Threads stroked by QPainter as vectors (printing, which is exact at any resolution,
+    // and the reference picture tests compare with) instead of set into pixels.
+    bool vector_threads = false;
     int pick_mode = LINES_MODE;
     double device_pixel_ratio = 1.0;         // of the screen the view is on
     IdleDrawingQueue* idle_queue = nullptr;  // the application's; none in tests and the CLI
@@ -69,6 +74,9 @@ private:
     void select_block_pen(QPainter& painter, int block, int width);
     void flush(QPainter& painter);
     void line_to(QPainter& painter, const DesignPoint& from, const StitchEntry& to, bool& pen_up);
+    int draw_stitches(ThreadCanvas& canvas, int from, int& block,
+                      std::chrono::steady_clock::time_point start, int budget_ms);
+    bool draw_stitches_as_pixels(QPainter& painter, const QRect& clip, int from);
     void draw_overlays(QPainter& painter, const QRect& clip, const BoundingBox& clip_mm);
     void draw_selection(QPainter& painter, const QRect& clip);
 
@@ -76,7 +84,15 @@ private:
     const Pattern& pattern_;
     // The polyline being collected; kept between paints so drawing allocates nothing.
     std::vector<QPoint> points_;
+    ThreadCanvas canvas_;
+    // The stitches drawn directly, before they go over the picture; kept between paints.
+    QImage layer_;
     int image_pad_ = 0;  // border around the content box in the design image
+    // Rows of the design image whitened for the drawing under way, and the progress the last
+    // step left (a progress set back to 0 from outside starts the whitening over).
+    int white_rows_ = 0;
+    int last_progress_ = 0;
+    int image_block_ = 0;  // the colour block at last_progress_
     std::vector<QLine> selected_lines_, jump_lines_;
     QLine selected_marker_[8];
     // The selection's mask of the repainted area and its picture, kept between paints.

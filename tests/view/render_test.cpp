@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "pattern/thread_blocks.h"
+#include "support/corpus_checks.h"
 #include "view/idle_drawing.h"
 
 namespace {
@@ -319,6 +320,30 @@ TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
     EXPECT_TRUE(steps.renderer.image_complete);
     EXPECT_EQ(steps.renderer.design_image, whole.renderer.design_image);
 
+    // An image too large to whiten in one step (at the zoom of a 1,200-pixel window) is
+    // whitened over several before the stitches, and drawing over again from the start on
+    // the same image gives the same picture.
+    for (bool again : {false, true}) {
+        Screen big(*p, 1200);
+        ASSERT_TRUE(
+            big.renderer.create_image(big.geometry.content_width, big.geometry.content_height));
+        Screen big_whole(*p, 1200);
+        ASSERT_TRUE(big_whole.renderer.create_image(big_whole.geometry.content_width,
+                                                    big_whole.geometry.content_height));
+        big_whole.renderer.continue_design_image(1000000);
+        if (again) {
+            big.renderer.continue_design_image(1000000);
+            big.renderer.design_image.fill(Qt::black);
+            big.renderer.image_progress = 0;
+            big.renderer.image_complete = false;
+        }
+        big.renderer.continue_design_image(0);
+        EXPECT_EQ(big.renderer.image_progress, 0) << "still whitening";
+        for (calls = 0; !big.renderer.image_complete && calls < 100; ++calls)
+            big.renderer.continue_design_image(0);
+        EXPECT_EQ(big.renderer.design_image, big_whole.renderer.design_image) << again;
+    }
+
     // A paint over a half-filled image draws the rest directly: same picture on screen.
     Screen half(*p, 300);
     ASSERT_TRUE(
@@ -381,13 +406,72 @@ TEST(RenderImage, IdleQueueFinishesOneViewAtATime) {
     EXPECT_EQ(first->renderer.image_progress, first_progress);
     first->geometry.printing = false;
     EXPECT_FALSE(queue.empty());
-    EXPECT_EQ(queue.run_idle_drawing(), 1);  // 100 ms covers the rest of the first view
+    EXPECT_EQ(queue.run_idle_drawing(), 1);  // one step covers the rest of the first view
     EXPECT_TRUE(first->renderer.image_complete);
     EXPECT_EQ(second->renderer.image_progress, second_progress);
     // A view that goes away withdraws its request.
     second.reset();
     EXPECT_EQ(queue.run_idle_drawing(), 0);
     EXPECT_TRUE(queue.empty());
+}
+
+// Of the thread pixels in `reference` (the ones not white), the share where `picture` differs
+// by more than 8 levels in any channel; pixels thread in `picture` alone count as well.
+double differing_share(const QImage& reference, const QImage& picture) {
+    int64_t thread = 0, differing = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < reference.width(); ++x) {
+            thread += (a[x] & 0xffffff) != 0xffffff;
+            differing += std::abs(qRed(a[x]) - qRed(b[x])) > 8 ||
+                         std::abs(qGreen(a[x]) - qGreen(b[x])) > 8 ||
+                         std::abs(qBlue(a[x]) - qBlue(b[x])) > 8;
+        }
+    }
+    return thread ? static_cast<double>(differing) / thread : 0;
+}
+
+// The threads are set into pixels rather than stroked by QPainter with round joins: the
+// picture stays that of the strokes at every zoom, from threads one pixel wide (300) to
+// many (2,500 pixels for a zigzag 25 mm wide), through the design image and drawn directly.
+// Tolerance: at most 2 % of the thread pixels differ by more than 8 levels in any channel.
+TEST(RenderStitches, PixelThreadsMatchTheStrokedOnes) {
+    struct Design {
+        std::string name;
+        std::unique_ptr<ScopedPattern> pattern;
+    };
+    std::vector<Design> designs;
+    designs.push_back({"zigzag", std::make_unique<ScopedPattern>()});
+    zigzag(**designs.back().pattern, 5000);
+    const std::vector<std::string> corpus = corpus_files("dst");
+    for (size_t k = 0; k < corpus.size() && k < 4; ++k) {
+        designs.push_back({design_of(corpus[k]), std::make_unique<ScopedPattern>()});
+        ASSERT_TRUE((**designs.back().pattern).read_dst(corpus[k].c_str())) << corpus[k];
+        (**designs.back().pattern).current_stitch = -1;
+    }
+    for (const Design& d : designs) {
+        const Pattern& p = **d.pattern;
+        for (int size : {300, 800, 2500}) {
+            SCOPED_TRACE(d.name + " at " + std::to_string(size));
+            Screen stroked(p, size);
+            stroked.renderer.overlays = false;
+            stroked.renderer.background_drawing = false;
+            stroked.renderer.vector_threads = true;
+            stroked.draw();
+            for (bool image : {true, false}) {
+                Screen s(p, size);
+                s.renderer.overlays = false;
+                s.renderer.background_drawing = image;
+                image ? s.paint() : s.draw();
+                const double share = differing_share(stroked.window, s.window);
+                std::printf("%s %d px, pen %d, %s: %.4f %% differ\n", d.name.c_str(), size,
+                            round_to_int(s.geometry.pixels_per_mm * 0.3),
+                            image ? "image" : "direct", share * 100);
+                EXPECT_LE(share, 0.02) << (image ? "through the image" : "drawn directly");
+            }
+        }
+    }
 }
 
 TEST(RenderMessages, OnlyCompleteLinesAreDrawn) {
