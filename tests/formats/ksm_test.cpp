@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,8 +11,9 @@
 namespace {
 
 Bytes ksm_file(const Bytes& records) {
-    Bytes b(512, 0xAB);
-    b.insert(b.end(), records.begin(), records.end());
+    // Made whole and filled in: GCC 12 at -O3 warns falsely when a vector grows by insert.
+    Bytes b(512 + records.size(), 0xAB);
+    std::copy(records.begin(), records.end(), b.begin() + 512);
     return b;
 }
 

@@ -19,7 +19,8 @@ namespace {
 // A SEW file as real files lay it out: `indices` as its thread colours, the fixed header
 // with no pictures, `stream` at byte 7544 (it should end with 80 10) and 80 zero bytes.
 Bytes sew_file(const std::vector<int>& indices, const Bytes& stream) {
-    Bytes b(7544, 0);
+    // Made whole and filled in: GCC 12 at -O3 warns falsely when a vector grows by insert.
+    Bytes b(7544 + stream.size() + 80, 0);
     b[0] = static_cast<unsigned char>(indices.size());
     for (size_t k = 0; k < indices.size() && k < 12; ++k) {
         b[2 + 2 * k] = static_cast<unsigned char>(indices[k]);
@@ -28,8 +29,7 @@ Bytes sew_file(const std::vector<int>& indices, const Bytes& stream) {
     for (int k = 0; k < 12; ++k) b[26 + 2 * k] = 1;
     b[74] = 0x06;
     b[75] = 0x20;
-    b.insert(b.end(), stream.begin(), stream.end());
-    b.insert(b.end(), 80, 0);
+    std::copy(stream.begin(), stream.end(), b.begin() + 7544);
     return b;
 }
 
