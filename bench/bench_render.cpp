@@ -123,7 +123,7 @@ void BM_Floor_PolylinesIntoFreshImage(benchmark::State& state) {
     ViewGeometry g;
     open_view(g, p);
     g.drawing_offscreen = true;
-    g.update_layout(p);
+    g.update_layout();
     for (auto _ : state) {
         QImage image(g.content_width + 8, g.content_height + 8, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "view/view_geometry.h"
@@ -35,7 +37,17 @@ public:
     // Allocates the design image (content_width x content_height logical pixels at
     // `device_pixel_ratio`). Returns false, leaving no image, when it cannot be made.
     bool create_image(int width, int height);
+    // Drops the design image and any stand-in.
     void discard_design_image();
+    // The design image gives way to a new one while the design stays as it is (a zoom): the
+    // finished image, or the stand-in kept before, is drawn scaled to where the layout puts
+    // the design until the new image is complete. Call before the geometry changes.
+    void keep_standin();
+    bool has_standin() const { return !standin_image_.isNull(); }
+    // The new image is complete: the stand-in goes and `repaint` shows the image.
+    void drop_standin();
+    // The entries or the selection may have changed: the overlays collect them again.
+    void entries_changed() { overlay_runs_valid_ = false; }
     // Draws further entries into the design image until `budget_ms` has passed.
     void continue_design_image(int budget_ms);
 
@@ -58,6 +70,7 @@ public:
     int pick_mode = LINES_MODE;
     double device_pixel_ratio = 1.0;         // of the screen the view is on
     IdleDrawingQueue* idle_queue = nullptr;  // the application's; none in tests and the CLI
+    std::function<void()> repaint;           // asks the window for a paint
 
     // The design image and its progress.
     QImage design_image;
@@ -71,18 +84,32 @@ private:
     void line_to(QPainter& painter, const DesignPoint& from, const StitchEntry& to, bool& pen_up);
     void draw_overlays(QPainter& painter, const QRect& clip, const BoundingBox& clip_mm);
     void draw_selection(QPainter& painter, const QRect& clip);
+    void draw_standin(QPainter& painter, const QRect& clip);
+    void collect_overlay_runs();
 
     ViewGeometry& geometry_;
     const Pattern& pattern_;
     // The polyline being collected; kept between paints so drawing allocates nothing.
     std::vector<QPoint> points_;
-    int image_pad_ = 0;  // border around the content box in the design image
+    int image_pad_ = 0;     // border around the content box in the design image
+    int image_blocks_ = 0;  // colour changes before image_progress
     std::vector<QLine> selected_lines_, jump_lines_;
     QLine selected_marker_[8];
     // The selection's mask of the repainted area and its picture, kept between paints.
     std::vector<uint8_t> selection_mask_;
     std::vector<uint32_t> selection_pixels_;
     QString line_text_;
+    // The stand-in image and the design rectangle (mm) it covers.
+    QImage standin_image_;
+    BoundingBox standin_box_;
+    // The runs [first, end) of entries the overlays draw (selected ones and jumps), whether
+    // any entry is selected and the selection's box in `selected_box_mode_`: one walk of the
+    // entries after each change, not one per paint.
+    std::vector<std::pair<int, int>> overlay_runs_;
+    bool overlay_runs_valid_ = false;
+    bool any_selected_ = false;
+    int selected_box_mode_ = -1;
+    BoundingBox selected_box_;
 };
 
 // Draws a closed polygon of `segments` sides around (cx, cy): the selected-point and

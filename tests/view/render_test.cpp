@@ -344,7 +344,7 @@ TEST(RenderImage, HighDensityScreensGetAnImageInDevicePixels) {
         s.geometry.zoom *= 2;
         s.geometry.update_content_size(*p);
         s.geometry.scroll = {40, 30};
-        s.geometry.update_layout(*p);
+        s.geometry.update_layout();
         s.renderer.overlays = false;
         s.renderer.background_drawing = image;
         image ? s.paint() : s.draw();
