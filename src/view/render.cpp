@@ -19,9 +19,6 @@
 namespace {
 
 constexpr int PAINT_BUDGET_MS = 400;
-// A paint over a stand-in only starts the new image: the window shows the zoom at once and
-// idle steps do the rest.
-constexpr int STANDIN_PAINT_BUDGET_MS = 30;
 // The octagon around a selected point in points mode.
 constexpr int SELECTED_MARKER_RADIUS = 4;
 // The clock is read and the collected polyline drawn once per this many entries: often
@@ -87,7 +84,7 @@ void PatternRenderer::paint(QPainter& painter, const QRect& clip) {
                 image_progress = 0;
             }
             if (has_design_image())
-                continue_design_image(has_standin() ? STANDIN_PAINT_BUDGET_MS : PAINT_BUDGET_MS);
+                continue_design_image(has_standin() ? standin_budget_ms : PAINT_BUDGET_MS);
         }
         if (image_complete) standin_image_ = QImage();
         if (background_drawing && !image_complete && idle_queue)

@@ -71,6 +71,9 @@ public:
     double device_pixel_ratio = 1.0;         // of the screen the view is on
     IdleDrawingQueue* idle_queue = nullptr;  // the application's; none in tests and the CLI
     std::function<void()> repaint;           // asks the window for a paint
+    // A paint over a stand-in only starts the new image, so the zoom shows at once; idle
+    // steps do the rest.
+    int standin_budget_ms = 30;
 
     // The design image and its progress.
     QImage design_image;
