@@ -114,6 +114,7 @@ void measure(int entries, std::vector<Row>& rows) {
     auto put = [&](const char* action, const std::string& cell) {
         if (row == rows.size()) rows.push_back({action, {}});
         rows[row++].cells.push_back(cell);
+        std::fprintf(stderr, "%d entries: %s %s\n", entries, action, cell.c_str());
     };
 
     CEmbroideryDoc::reset_first_new_for_testing();
@@ -189,8 +190,16 @@ void measure(int entries, std::vector<Row>& rows) {
     };
     timed("zoom in until shown", "zoom in until idle",
           [&] { frame->dispatch_command(ID_ZOOM_IN); });
-    timed("scroll a page until shown", "scroll a page until idle",
-          [&] { view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+    // A page down, or to the right when the design is too flat to scroll down.
+    QScrollBar* bar = view->verticalScrollBar()->maximum() > 0 ? view->verticalScrollBar()
+                                                               : view->horizontalScrollBar();
+    if (bar->maximum() > bar->value()) {
+        timed("scroll a page until shown", "scroll a page until idle",
+              [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+    } else {
+        put("scroll a page until shown", "no room");
+        put("scroll a page until idle", "no room");
+    }
     timed("zoom out until shown", "zoom out until idle",
           [&] { frame->dispatch_command(ID_ZOOM_OUT); });
     frame->dispatch_command(ID_ZOOM_IN);
