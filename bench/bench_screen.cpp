@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,7 +47,7 @@ double ms_since(Clock::time_point t) {
 }
 
 constexpr int VIEW_W = 1600, VIEW_H = 900;
-constexpr double GIVE_UP_MS = 300000;
+constexpr double GIVE_UP_MS = 120000;
 
 // Counts the paint events a widget has been sent; a count read after processEvents returns
 // belongs to paints that have finished.
@@ -174,6 +175,13 @@ void measure(int entries, std::vector<Row>& rows) {
         put("Edit menu opened while it fills", ms_text(until_shown(menu_painted, 0, clicked)));
         edit->hide();
         edit->removeEventFilter(&menu_painted);
+        // The menu may leave the window area without an active window: the design's window
+        // takes the commands again.
+        frame->activateWindow();
+        frame->mdi_area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sub));
+        view->setFocus();
+        until_idle(app, Clock::now());
+        if (frame->active_view() != view) std::fprintf(stderr, "the view is not active\n");
     } else {
         put("Edit menu opened while it fills", "no menu");
     }
