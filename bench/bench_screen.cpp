@@ -49,15 +49,29 @@ double ms_since(Clock::time_point t) {
 constexpr int VIEW_W = 1600, VIEW_H = 900;
 constexpr double GIVE_UP_MS = 120000;
 
-// Counts the paint events a widget has been sent; a count read after processEvents returns
-// belongs to paints that have finished.
+// Counts the paints of one widget, each with the moment it ended: the first event the
+// application dispatches after the widget's paint began (the idle steps that may follow
+// within the same pass of the event loop do not count as the paint).
 class PaintCounter : public QObject {
 public:
+    explicit PaintCounter(QObject* target) : target_(target) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
     int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+    Clock::time_point ended;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == target_ && event->type() == QEvent::Paint) {
+            painting_ = true;
+        } else if (painting_) {
+            painting_ = false;
+            ended = Clock::now();
+            ++paints;
+        }
         return false;
     }
+
+private:
+    QObject* target_;
+    bool painting_ = false;
 };
 
 void pump() {
@@ -84,9 +98,12 @@ double until_idle(CThreadmillApp& app, Clock::time_point start) {
     return until(start, [&] { return idle(app); });
 }
 
-// One paint of `counter`'s widget after `before` paints, with the view's design image made.
+// Until a paint of `counter`'s widget after `before` paints has ended; the milliseconds to
+// that end.
 double until_shown(PaintCounter& counter, int before, Clock::time_point start) {
-    return until(start, [&] { return counter.paints > before; });
+    until(start, [&] { return counter.paints > before; });
+    if (counter.paints <= before) return ms_since(start);
+    return std::chrono::duration<double, std::milli>(counter.ended - start).count();
 }
 
 struct Row {
@@ -134,8 +151,7 @@ void measure(int entries, std::vector<Row>& rows) {
         std::fprintf(stderr, "%d entries: the design did not open\n", entries);
         std::exit(1);
     }
-    PaintCounter painted;
-    view->viewport()->installEventFilter(&painted);
+    PaintCounter painted(view->viewport());
     QWidget* sub = view;
     while (sub && !qobject_cast<QMdiSubWindow*>(sub)) sub = sub->parentWidget();
     sub->resize(sub->size() + QSize(VIEW_W, VIEW_H) - view->viewport()->size());
@@ -168,13 +184,11 @@ void measure(int entries, std::vector<Row>& rows) {
         if (a->menu() && a->text().remove(QLatin1Char('&')) == QStringLiteral("Edit"))
             edit = a->menu();
     if (edit) {
-        PaintCounter menu_painted;
-        edit->installEventFilter(&menu_painted);
+        PaintCounter menu_painted(edit);
         const auto clicked = Clock::now();
         frame->menuBar()->setActiveAction(edit->menuAction());
         put("Edit menu opened while it fills", ms_text(until_shown(menu_painted, 0, clicked)));
         edit->hide();
-        edit->removeEventFilter(&menu_painted);
         // The menu may leave the window area without an active window: the design's window
         // takes the commands again.
         frame->activateWindow();
@@ -239,7 +253,6 @@ void measure(int entries, std::vector<Row>& rows) {
 
     for (CEmbroideryDoc* d : app.documents()) d->SetModifiedFlag(false);
     clipboard_pattern().clear_pattern();
-    view->viewport()->removeEventFilter(&painted);
 }
 
 }  // namespace
