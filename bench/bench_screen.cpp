@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -245,7 +246,11 @@ void measure(int entries, std::vector<Row>& rows) {
     });
     start = Clock::now();
     frame->dispatch_command(ID_EDIT_COPY);
-    frame->dispatch_command(ID_EDIT_PASTE);
+    try {
+        frame->dispatch_command(ID_EDIT_PASTE);
+    } catch (const std::bad_alloc& e) {  // the program's notify() says so in a message box
+        refused = e.what();
+    }
     const double pasted = until_idle(app, start);
     put("Copy + Paste until idle", refused.empty() ? ms_text(pasted) : "refused");
     if (!refused.empty()) std::fprintf(stderr, "%d entries, Paste: %s\n", entries, refused.c_str());
