@@ -41,6 +41,7 @@
 #include "app/main_frame.h"
 #include "app/threadmill_app.h"
 #include "document/document.h"
+#include "fill_design.h"
 #include "pattern/pattern.h"
 #include "view/idle_drawing.h"
 #include "view/render.h"
@@ -61,51 +62,11 @@ const int STITCHES = [] {
 }();
 constexpr int VIEW_W = 1280, VIEW_H = 800;
 
-// A dense fill design of 200 x 130 mm: layers of 3 mm tatami rows, 0.4 mm apart, in
-// alternating directions, one colour block per layer, reached by jumps of at most 10 mm.
+// The shared dense fill (fill_design.h) of STITCHES entries and its END.
 Pattern& big_design() {
     static ScopedPattern* design = [] {
         auto* sp = new ScopedPattern;
-        Pattern& p = **sp;
-        const double width = 200, height = 130, length = 3.0, spacing = 0.4;
-        double x = 0, y = 0;
-        auto jump_to = [&](double tx, double ty) {
-            while (std::hypot(tx - x, ty - y) > 1e-9) {
-                const double d = std::hypot(tx - x, ty - y), step = std::min(d, 10.0);
-                x += (tx - x) * step / d;
-                y += (ty - y) * step / d;
-                p.add_stitch_abs(x, y, JUMP, 0);
-            }
-        };
-        for (int layer = 0; p.stitch_count < STITCHES; ++layer) {
-            if (layer > 0) p.add_stitch_abs(x, y, COLOR, 0);
-            p.add_color(random_color_rgb(), "Random", "");
-            const bool across = layer % 2 == 0;
-            const double phase = (layer % 7) * 0.43;
-            const double rows = (across ? height : width) / spacing;
-            for (int r = 0; r < rows && p.stitch_count < STITCHES; ++r) {
-                const double offset = r * spacing;
-                const double run = across ? width : height;
-                const bool forward = r % 2 == 0;
-                double start = forward ? 0 : run;
-                // Rows are joined by a turning stitch; only a new layer starts with jumps.
-                if (r == 0) {
-                    across ? jump_to(start, offset) : jump_to(offset, start);
-                } else {
-                    x = across ? start : offset;
-                    y = across ? offset : start;
-                    p.add_stitch_abs(x, y, STITCH, 0);
-                }
-                for (double s = phase + length; s < run && p.stitch_count < STITCHES; s += length) {
-                    const double along = forward ? s : run - s;
-                    x = across ? along : offset;
-                    y = across ? offset : along;
-                    p.add_stitch_abs(x, y, STITCH, 0);
-                }
-            }
-        }
-        p.add_stitch_abs(x, y, END, 0);
-        p.current_stitch = 0;
+        make_fill_design(**sp, STITCHES);
         return sp;
     }();
     return **design;
@@ -167,7 +128,7 @@ void BM_Floor_PolylinesIntoFreshImage(benchmark::State& state) {
     ViewGeometry g;
     open_view(g, p);
     g.drawing_offscreen = true;
-    g.update_layout(p);
+    g.update_layout();
     for (auto _ : state) {
         QImage image(g.content_width + 8, g.content_height + 8, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -220,7 +220,13 @@ void CMainFrame::create_thread_list() {
 
 void CMainFrame::follow_active_view() {
     CEmbroideryView* view = active_view();
-    thread_list_->set_document(view ? view->GetDocument() : nullptr);
+    CEmbroideryDoc* document = view ? view->GetDocument() : nullptr;
+    // While a menu has the focus the area has no active window for a moment: the list stays on
+    // a document a window still shows rather than rebuilding for nothing and back.
+    if (!view && thread_list_->document())
+        for (CChildFrame* frame : child_frames())
+            if (frame->document() == thread_list_->document()) document = frame->document();
+    thread_list_->set_document(document);
     sew_bar_->set_view(view);
 }
 

@@ -23,10 +23,10 @@ constexpr double NOT_APPLICABLE = -999.0;
 // pi as the whole system uses it (not the full-precision constant).
 constexpr double SYSTEM_PI = 3.1415926535;
 
-// The most entries each table of a design may hold. No real design comes near them (a DST
-// header counts at most 9,999,999 stitches; designs use dozens of colours and variables);
-// they keep a hostile file or request from exhausting memory.
-constexpr int MAX_STITCHES = 10000000;
+// The most entries each table of a design may hold. No real design comes near them (a fill
+// of ten million stitches fits with its jumps and colour changes; designs use dozens of
+// colours and variables); they keep a hostile file or request from exhausting memory.
+constexpr int MAX_STITCHES = 20000000;
 constexpr int MAX_COLORS = 1000000;
 constexpr int MAX_VARIABLES = 1000000;
 

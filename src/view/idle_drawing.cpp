@@ -37,6 +37,7 @@ int IdleDrawingQueue::run_idle_drawing() {
         if (view.has_design_image() && !view.image_complete) {
             view.continue_design_image(IDLE_BUDGET_MS);
             if (!view.image_complete) return 1;
+            view.drop_standin();
         }
     }
     requests_.erase(requests_.begin());

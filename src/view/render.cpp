@@ -52,12 +52,6 @@ QPen thread_pen(int32_t rgb, int width) {
 
 QPen line_pen(Qt::PenStyle style) { return QPen(Qt::black, 1, style, Qt::FlatCap, Qt::MiterJoin); }
 
-int blocks_before(const Pattern& pattern, int end) {
-    int c = 0;
-    for (int i = 0; i < end; ++i) c += pattern.stitchlist[i].type == COLOR;
-    return c;
-}
-
 QLine segment(const IntPoint& a, const IntPoint& b) { return QLine(a.x, a.y, b.x, b.y); }
 
 IntRect to_int_rect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
@@ -96,12 +90,17 @@ void PatternRenderer::paint(QPainter& painter, const QRect& clip) {
                 image_complete = false;
                 image_progress = 0;
             }
-            if (has_design_image()) continue_design_image(PAINT_BUDGET_MS);
+            if (has_design_image())
+                continue_design_image(has_standin() ? standin_budget_ms : PAINT_BUDGET_MS);
         }
+        if (image_complete) standin_image_ = QImage();
         if (background_drawing && !image_complete && idle_queue)
             idle_queue->schedule_idle_drawing(IdleDrawingQueue::CONTINUE_IMAGE, this);
     }
-    draw_pattern(painter, clip);
+    if (background_drawing && has_standin())
+        draw_standin(painter, clip);
+    else
+        draw_pattern(painter, clip);
     draw_messages(painter, clip);
 }
 
@@ -121,7 +120,61 @@ bool PatternRenderer::create_image(int width, int height) {
     return true;
 }
 
-void PatternRenderer::discard_design_image() { design_image = QImage(); }
+void PatternRenderer::discard_design_image() {
+    design_image = QImage();
+    standin_image_ = QImage();
+}
+
+void PatternRenderer::keep_standin() {
+    if (has_design_image() && image_complete && !geometry_.printing) {
+        // The design rectangle the image covers, pad included, from the layout it was drawn in.
+        ViewGeometry drawn = geometry_;
+        drawn.drawing_offscreen = true;
+        drawn.update_layout();
+        const DesignPoint top_left = drawn.client_to_design(-image_pad_, -image_pad_);
+        const DesignPoint bottom_right = drawn.client_to_design(drawn.content_width + image_pad_,
+                                                                drawn.content_height + image_pad_);
+        standin_box_.left = top_left.x;
+        standin_box_.top = top_left.y;
+        standin_box_.right = bottom_right.x;
+        standin_box_.bottom = bottom_right.y;
+        standin_image_ = std::move(design_image);
+    }
+    // An unfinished image gives way to the stand-in kept before, if there is one.
+    design_image = QImage();
+    image_complete = false;
+    image_progress = 0;
+}
+
+void PatternRenderer::drop_standin() {
+    if (!has_standin()) return;
+    standin_image_ = QImage();
+    if (repaint) repaint();
+}
+
+// The stand-in scaled to where the design lies now, with the hoop and the overlays over it.
+void PatternRenderer::draw_standin(QPainter& painter, const QRect& clip_rect) {
+    const int w = pen_width();
+    const QRect clip = clip_rect.adjusted(-w, -w, w, w);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (paint_background) painter.fillRect(clip, Qt::white);
+    const IntPoint a = geometry_.design_to_client(standin_box_.left, standin_box_.top);
+    const IntPoint b = geometry_.design_to_client(standin_box_.right, standin_box_.bottom);
+    const QRectF target(QPointF(a.x, a.y), QPointF(b.x, b.y));
+    const QRectF visible = target & QRectF(clip);
+    if (!visible.isEmpty()) {
+        const double sx = standin_image_.width() / target.width();
+        const double sy = standin_image_.height() / target.height();
+        const QRectF source((visible.left() - target.left()) * sx,
+                            (visible.top() - target.top()) * sy, visible.width() * sx,
+                            visible.height() * sy);
+        painter.drawImage(visible, standin_image_, source);
+    }
+    draw_hoop(painter, geometry_);
+    if (overlays) draw_overlays(painter, clip, geometry_.client_rect_to_box(to_int_rect(clip)));
+    painter.restore();
+}
 
 int PatternRenderer::pen_width() const {
     const int w = round_to_int(geometry_.pixels_per_mm * 0.3);
@@ -161,22 +214,20 @@ void PatternRenderer::line_to(QPainter& painter, const DesignPoint& from, const 
 }
 
 void PatternRenderer::continue_design_image(int budget_ms) {
+    const auto start = std::chrono::steady_clock::now();
     if (!has_design_image()) return;
     // Every change to the stitches discards the image; should one not, start over rather
     // than read past the end of the list.
     if (image_progress < 0 || image_progress > pattern_.stitch_count) image_progress = 0;
     geometry_.drawing_offscreen = true;
-    geometry_.update_layout(pattern_);
-    // The budget is the drawing's: a layout that walks a long list must not leave a step
-    // only its first few entries.
-    const auto start = std::chrono::steady_clock::now();
+    geometry_.update_layout();
 
     // A fresh start whitens the image first, in bands, so a large image does not stall a
     // step; the stitches follow once it is all white.
     if (image_progress == 0 && last_progress_ != 0) white_rows_ = 0;
-    // The colour block where the last step stopped, unless the progress was changed since.
-    if (image_progress != last_progress_ || image_progress == 0)
-        image_block_ = blocks_before(pattern_, image_progress);
+    // The progress is what the last step left, or set back to 0 from outside: the block
+    // where the last step stopped holds, or drawing starts in the first.
+    if (image_progress == 0) image_block_ = 0;
     last_progress_ = image_progress;
     const int rows = design_image.height();
     const qsizetype row_bytes = design_image.bytesPerLine();
@@ -187,7 +238,7 @@ void PatternRenderer::continue_design_image(int budget_ms) {
         white_rows_ += band;
         if (white_rows_ < rows && elapsed_ms(start) > budget_ms) {
             geometry_.drawing_offscreen = false;
-            geometry_.update_layout(pattern_);
+            geometry_.update_layout();
             return;
         }
     }
@@ -197,7 +248,7 @@ void PatternRenderer::continue_design_image(int budget_ms) {
     const int reached = draw_stitches(canvas_, image_progress, image_block_, start, budget_ms);
 
     geometry_.drawing_offscreen = false;
-    geometry_.update_layout(pattern_);
+    geometry_.update_layout();
     image_progress = last_progress_ = reached;
     image_complete = reached == pattern_.stitch_count;
 }
@@ -266,7 +317,7 @@ bool PatternRenderer::draw_stitches_as_pixels(QPainter& painter, const QRect& cl
         std::memset(layer_.scanLine(y), 0, static_cast<size_t>(device.width()) * 4);
     canvas_.begin(layer_, device.width(), device.height(), s, t.dx() - device.left(),
                   t.dy() - device.top(), pen_width() * s);
-    int block = blocks_before(pattern_, from);
+    int block = from > 0 ? image_block_ : 0;
     draw_stitches(canvas_, from, block, std::chrono::steady_clock::now(), -1);
     layer_.setDevicePixelRatio(s);
     const QRectF target((device.left() - t.dx()) / s, (device.top() - t.dy()) / s,
@@ -313,7 +364,7 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
     const bool rest_drawn = background_drawing && image_complete && has_design_image() && !printing;
     if (!rest_drawn &&
         (printing || vector_threads || !draw_stitches_as_pixels(painter, clip, start))) {
-        c = blocks_before(p, start);
+        c = start > 0 ? image_block_ : 0;
         select_block_pen(painter, c++, w);
         bool pen_up = true;
         points_.clear();
@@ -340,58 +391,90 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
     painter.restore();
 }
 
+void PatternRenderer::collect_overlay_runs() {
+    const Pattern& p = pattern_;
+    overlay_runs_.clear();
+    any_selected_ = false;
+    for (int i = 0; i < p.stitch_count; ++i) {
+        const StitchEntry& e = p.stitchlist[i];
+        any_selected_ |= e.selected != 0;
+        if (!e.selected && e.type != JUMP) continue;
+        if (!overlay_runs_.empty() && overlay_runs_.back().second == i)
+            ++overlay_runs_.back().second;
+        else
+            overlay_runs_.emplace_back(i, i + 1);
+    }
+    overlay_runs_valid_ = true;
+    selected_box_mode_ = -1;
+}
+
 void PatternRenderer::draw_overlays(QPainter& painter, const QRect& clip,
                                     const BoundingBox& clip_mm) {
-    // One pass over the entries collects the selected lines (or the segments of the point
-    // markers) and the jumps. A line that repeats the one before it is left out: at small
-    // zooms many consecutive entries land on the same pixels.
+    // The runs of selected entries and jumps give the selected lines (or the segments of the
+    // point markers) and the jumps. A line that repeats the one before it is left out: at
+    // small zooms many consecutive entries land on the same pixels.
     const Pattern& p = pattern_;
     const bool lines = pick_mode == LINES_MODE, points = pick_mode == POINTS_MODE;
+    if (!overlay_runs_valid_) collect_overlay_runs();
     selected_lines_.clear();
     jump_lines_.clear();
-    bool any_selected = false;
-    DesignPoint prev_line, prev_jump;  // COLOR entries do not move the first, END the second
     IntPoint last_marker{INT_MIN, INT_MIN};
     const int marker_reach = SELECTED_MARKER_RADIUS + 2;
     const IntRect clip_px = geometry_.box_to_client(clip_mm);
     auto add_line = [](std::vector<QLine>& to, const QLine& l) {
         if (to.empty() || to.back() != l) to.push_back(l);
     };
-    for (int i = 0; i < p.stitch_count; ++i) {
-        const StitchEntry& e = p.stitchlist[i];
-        any_selected |= e.selected != 0;
-        // Each selected entry shows the segment that leads into it, whatever its type.
-        if (lines && e.type != COLOR) {
-            if (e.selected && clip_mm.may_intersect_segment(prev_line.x, prev_line.y, e.x, e.y)) {
-                add_line(selected_lines_,
-                         segment(geometry_.design_to_client(prev_line.x, prev_line.y),
-                                 geometry_.design_to_client(e.x, e.y)));
-            }
-        } else if (points && e.type != COLOR && e.selected) {
-            const IntPoint c = geometry_.design_to_client(e.x, e.y);
-            const bool seen = c.x == last_marker.x && c.y == last_marker.y;
-            if (!seen && c.x >= clip_px.left - marker_reach &&
-                c.x <= clip_px.right + marker_reach && c.y >= clip_px.top - marker_reach &&
-                c.y <= clip_px.bottom + marker_reach) {
-                for (const QLine& side : selected_marker_)
-                    selected_lines_.push_back(side.translated(c.x, c.y));
-            }
-            last_marker = c;
+    for (const std::pair<int, int>& run : overlay_runs_) {
+        // COLOR entries do not move the line's start, END does not move the jump's.
+        DesignPoint prev_line, prev_jump;
+        for (int k = run.first - 1; k >= 0; --k) {
+            if (p.stitchlist[k].type == COLOR) continue;
+            prev_line = {p.stitchlist[k].x, p.stitchlist[k].y};
+            break;
         }
-        // A colour change before a jump counts as the jump's starting point.
-        if (show_jumps && e.type != END) {
-            if (e.type == JUMP &&
+        for (int k = run.first - 1; k >= 0; --k) {
+            if (p.stitchlist[k].type == END) continue;
+            prev_jump = {p.stitchlist[k].x, p.stitchlist[k].y};
+            break;
+        }
+        for (int i = run.first; i < run.second; ++i) {
+            const StitchEntry& e = p.stitchlist[i];
+            // Each selected entry shows the segment that leads into it, whatever its type.
+            if (lines && e.type != COLOR) {
+                if (e.selected &&
+                    clip_mm.may_intersect_segment(prev_line.x, prev_line.y, e.x, e.y)) {
+                    add_line(selected_lines_,
+                             segment(geometry_.design_to_client(prev_line.x, prev_line.y),
+                                     geometry_.design_to_client(e.x, e.y)));
+                }
+            } else if (points && e.type != COLOR && e.selected) {
+                const IntPoint c = geometry_.design_to_client(e.x, e.y);
+                const bool seen = c.x == last_marker.x && c.y == last_marker.y;
+                if (!seen && c.x >= clip_px.left - marker_reach &&
+                    c.x <= clip_px.right + marker_reach && c.y >= clip_px.top - marker_reach &&
+                    c.y <= clip_px.bottom + marker_reach) {
+                    for (const QLine& side : selected_marker_)
+                        selected_lines_.push_back(side.translated(c.x, c.y));
+                }
+                last_marker = c;
+            }
+            // A colour change before a jump counts as the jump's starting point.
+            if (show_jumps && e.type == JUMP &&
                 clip_mm.may_intersect_segment(prev_jump.x, prev_jump.y, e.x, e.y)) {
                 add_line(jump_lines_, segment(geometry_.design_to_client(prev_jump.x, prev_jump.y),
                                               geometry_.design_to_client(e.x, e.y)));
             }
+            if (e.type != COLOR) prev_line = {e.x, e.y};
+            if (e.type != END) prev_jump = {e.x, e.y};
         }
-        if (e.type != COLOR) prev_line = {e.x, e.y};
-        if (e.type != END) prev_jump = {e.x, e.y};
     }
 
-    if (any_selected) {
-        const BoundingBox box = p.selected_extents(pick_mode);
+    if (any_selected_) {
+        if (selected_box_mode_ != pick_mode) {
+            selected_box_ = p.selected_extents(pick_mode);
+            selected_box_mode_ = pick_mode;
+        }
+        const BoundingBox& box = selected_box_;
         if (box.width() != 0 && box.height() != 0) {
             painter.setPen(line_pen(Qt::DashLine));
             const IntRect r = geometry_.box_to_client(box);
@@ -530,7 +613,7 @@ void PatternRenderer::draw_messages(QPainter& painter, const QRect& clip) {
 
     int x0, y, limit;
     if (geometry_.printing) {
-        const BoundingBox box = geometry_.shown_extents(pattern_);
+        const BoundingBox box = geometry_.shown_extents();
         x0 = geometry_.page_rect.left;
         y = geometry_.design_to_client(box.right, box.bottom).y + 2;
         limit = geometry_.page_rect.bottom;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "view/thread_canvas.h"
@@ -37,7 +39,17 @@ public:
     // Allocates the design image (content_width x content_height logical pixels at
     // `device_pixel_ratio`). Returns false, leaving no image, when it cannot be made.
     bool create_image(int width, int height);
+    // Drops the design image and any stand-in.
     void discard_design_image();
+    // The design image gives way to a new one while the design stays as it is (a zoom): the
+    // finished image, or the stand-in kept before, is drawn scaled to where the layout puts
+    // the design until the new image is complete. Call before the geometry changes.
+    void keep_standin();
+    bool has_standin() const { return !standin_image_.isNull(); }
+    // The new image is complete: the stand-in goes and `repaint` shows the image.
+    void drop_standin();
+    // The entries or the selection may have changed: the overlays collect them again.
+    void entries_changed() { overlay_runs_valid_ = false; }
     // Draws further entries into the design image until `budget_ms` has passed.
     void continue_design_image(int budget_ms);
 
@@ -63,6 +75,10 @@ public:
     int pick_mode = LINES_MODE;
     double device_pixel_ratio = 1.0;         // of the screen the view is on
     IdleDrawingQueue* idle_queue = nullptr;  // the application's; none in tests and the CLI
+    std::function<void()> repaint;           // asks the window for a paint
+    // A paint over a stand-in only starts the new image, so the zoom shows at once; idle
+    // steps do the rest.
+    int standin_budget_ms = 30;
 
     // The design image and its progress.
     QImage design_image;
@@ -79,6 +95,8 @@ private:
     bool draw_stitches_as_pixels(QPainter& painter, const QRect& clip, int from);
     void draw_overlays(QPainter& painter, const QRect& clip, const BoundingBox& clip_mm);
     void draw_selection(QPainter& painter, const QRect& clip);
+    void draw_standin(QPainter& painter, const QRect& clip);
+    void collect_overlay_runs();
 
     ViewGeometry& geometry_;
     const Pattern& pattern_;
@@ -92,13 +110,24 @@ private:
     // step left (a progress set back to 0 from outside starts the whitening over).
     int white_rows_ = 0;
     int last_progress_ = 0;
-    int image_block_ = 0;  // the colour block at last_progress_
+    int image_block_ = 0;  // the colour block of the entry at image_progress
     std::vector<QLine> selected_lines_, jump_lines_;
     QLine selected_marker_[8];
     // The selection's mask of the repainted area and its picture, kept between paints.
     std::vector<uint8_t> selection_mask_;
     std::vector<uint32_t> selection_pixels_;
     QString line_text_;
+    // The stand-in image and the design rectangle (mm) it covers.
+    QImage standin_image_;
+    BoundingBox standin_box_;
+    // The runs [first, end) of entries the overlays draw (selected ones and jumps), whether
+    // any entry is selected and the selection's box in `selected_box_mode_`: one walk of the
+    // entries after each change, not one per paint.
+    std::vector<std::pair<int, int>> overlay_runs_;
+    bool overlay_runs_valid_ = false;
+    bool any_selected_ = false;
+    int selected_box_mode_ = -1;
+    BoundingBox selected_box_;
 };
 
 // Draws a closed polygon of `segments` sides around (cx, cy): the selected-point and

@@ -28,6 +28,7 @@ CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idl
       document_(document),
       sew_timer_(new QTimer(this)) {
     renderer.idle_queue = idle_queue;
+    renderer.repaint = [this] { viewport()->update(); };
     sew_timer_->setInterval(SEW_FRAME_INTERVAL_MS);
     connect(sew_timer_, &QTimer::timeout, this, &CEmbroideryView::sew_out_tick);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -50,12 +51,12 @@ void CEmbroideryView::sync_geometry() {
 
 BoundingBox CEmbroideryView::shown_extents() {
     sync_geometry();
-    return geometry.shown_extents(document_->pattern);
+    return geometry.shown_extents();
 }
 
 void CEmbroideryView::update_content_size() {
     sync_geometry();
-    geometry.update_content_size(document_->pattern);
+    geometry.update_content_size();
     if (geometry.printing) return;
     // Showing or hiding a scroll bar resizes the window; the layout below uses the result.
     updating_size_ = true;
@@ -66,7 +67,12 @@ void CEmbroideryView::update_content_size() {
 
 void CEmbroideryView::update_layout() {
     sync_geometry();
-    geometry.update_layout(document_->pattern);
+    geometry.update_layout();
+}
+
+void CEmbroideryView::design_changed() {
+    geometry.measure_design(document_->pattern);
+    update_content_size();
 }
 
 IntPoint CEmbroideryView::design_to_client(double x, double y) {
@@ -118,7 +124,7 @@ void CEmbroideryView::OnInitialUpdate() {
     renderer.background_drawing = true;
     renderer.discard_design_image();
     geometry.pixels_per_inch = actual_size_pixels_per_inch(this);
-    update_content_size();
+    design_changed();
     drag_state = 0;
     drag_image = QImage();
     view_ready = true;
@@ -141,9 +147,10 @@ void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
         sew_renderer.reset();
         sew_out_changed();
     }
+    if (hint != HINT_SAVE_CENTRE && hint != HINT_STITCH_MARKER) renderer.entries_changed();
     switch (hint) {
         case HINT_SCALED: {
-            update_content_size();
+            design_changed();
             const double factor = pHint ? *static_cast<const double*>(pHint) : 1.0;
             saved_centre.x *= factor;
             saved_centre.y *= factor;
@@ -176,12 +183,16 @@ void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
             saved_centre = client_centre_in_design();
             break;
         case HINT_PATTERN_CHANGED:
-            update_content_size();
+            design_changed();
             viewport()->update();
             discard_design_image();
             break;
         case HINT_THREAD_CHANGED:  // drawn in another colour: a new design image
-        default:
+            discard_design_image();
+            viewport()->update();
+            break;
+        default:  // a repaint, which may follow any change: the design is measured again
+            design_changed();
             discard_design_image();
             viewport()->update();
             break;
@@ -192,7 +203,7 @@ void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
 
 void CEmbroideryView::report_hoop_fit(bool always) {
     if (geometry.hoop.none() || (geometry.hoop_fits && !always)) return;
-    const std::string text = hoop_fit_message(document_->pattern.pattern_extents(), geometry.hoop);
+    const std::string text = hoop_fit_message(geometry.design_extents, geometry.hoop);
     app_status_line().set_message(text.c_str());
 }
 
@@ -243,10 +254,11 @@ void CEmbroideryView::paintEvent(QPaintEvent* event) {
 }
 
 void CEmbroideryView::zoom_tail(const DesignPoint* centre) {
+    // The old picture, scaled, stands in until the new zoom's image is complete.
+    renderer.keep_standin();
     update_content_size();
     if (centre) centre_on(*centre);
     viewport()->update();
-    discard_design_image();
 }
 
 void CEmbroideryView::OnZoomIn() {
@@ -270,7 +282,7 @@ void CEmbroideryView::OnZoomToFit() {
 void CEmbroideryView::OnZoomToSelection() {
     const Pattern& pattern = document_->pattern;
     BoundingBox box = pattern.selected_extents(document_->pick_mode);
-    if (box.width() == 0 && box.height() == 0) box = pattern.pattern_extents();
+    if (box.width() == 0 && box.height() == 0) box = geometry.design_extents;
     sync_geometry();
     geometry.zoom = geometry.limit_zoom(geometry.fit_zoom(box), shown_extents());
     const DesignPoint centre{(box.left + box.right) * 0.5, (box.top + box.bottom) * 0.5};

@@ -74,6 +74,8 @@ public:
     // Content size from the design's extents at the zoom, the scroll sizes, the layout.
     void update_content_size();
     void update_layout();
+    // The design changed: its extents are measured again, then the content size follows.
+    void design_changed();
     IntPoint design_to_client(double x, double y);
     DesignPoint client_to_design(int px, int py);
     IntRect box_to_client(const BoundingBox& box);

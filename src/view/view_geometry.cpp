@@ -42,21 +42,30 @@ static BoundingBox widened_by_hoop(BoundingBox design, int entries, const HoopSi
     return design;
 }
 
-BoundingBox ViewGeometry::shown_extents(const Pattern& pattern) const {
-    return widened_by_hoop(pattern.pattern_extents(), pattern.stitch_count, hoop);
+void ViewGeometry::measure_design(const Pattern& pattern) {
+    design_extents = pattern.pattern_extents();
+    design_entries = pattern.stitch_count;
+}
+
+BoundingBox ViewGeometry::shown_extents() const {
+    return widened_by_hoop(design_extents, design_entries, hoop);
 }
 
 void ViewGeometry::update_content_size(const Pattern& pattern) {
-    const BoundingBox design = pattern.pattern_extents();
-    hoop_fits = hoop_fit(design, hoop) == HOOP_FITS;
-    const BoundingBox box = widened_by_hoop(design, pattern.stitch_count, hoop);
+    measure_design(pattern);
+    update_content_size();
+}
+
+void ViewGeometry::update_content_size() {
+    hoop_fits = hoop_fit(design_extents, hoop) == HOOP_FITS;
+    const BoundingBox box = shown_extents();
     const double z = printing ? 1.0 : zoom;
     content_width = content_pixels(box.width(), z, pixels_per_inch);
     content_height = content_pixels(box.height(), z, pixels_per_inch);
-    update_layout(pattern);
+    update_layout();
 }
 
-void ViewGeometry::update_layout(const Pattern& pattern) {
+void ViewGeometry::update_layout() {
     IntRect frame = client_rect;
     if (printing)
         frame = page_rect;
@@ -72,7 +81,7 @@ void ViewGeometry::update_layout(const Pattern& pattern) {
             printing ? frame.top : frame.top + (frame.bottom - frame.top - content_height) / 2;
     frame_margin = IntPoint{margin_x, margin_y};
 
-    const BoundingBox box = shown_extents(pattern);
+    const BoundingBox box = shown_extents();
     const double width = box.width();
     const double height = box.height();
     // An axis with no extent does not limit the scale; with neither, one pixel per mm.

@@ -42,13 +42,21 @@ struct ViewGeometry {
     DesignPoint design_origin;
     bool hoop_fits = true;  // the design lies inside the hoop's field (or there is no hoop)
 
-    // What the view shows: the design's extents, widened by the hoop's field with a margin.
-    BoundingBox shown_extents(const Pattern& pattern) const;
+    // The design's extents and entry count as last measured. Sizes and layouts read these, so
+    // only a change of the design walks its entries: whoever changes positions measures again.
+    BoundingBox design_extents;
+    int design_entries = 0;
+    void measure_design(const Pattern& pattern);
 
-    // Content size from the pattern's extents at the current zoom, then the layout.
+    // What the view shows: the measured extents, widened by the hoop's field with a margin.
+    BoundingBox shown_extents() const;
+
+    // Content size from the measured extents at the current zoom, then the layout.
     // (The view sets its scroll sizes from content_width/height afterwards.)
+    void update_content_size();
+    // Measures `pattern`, then the content size and layout.
     void update_content_size(const Pattern& pattern);
-    void update_layout(const Pattern& pattern);
+    void update_layout();
 
     IntPoint effective_scroll() const;  // (0, 0) while printing or drawing off-screen
     IntPoint design_to_client(double x, double y) const;

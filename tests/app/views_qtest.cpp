@@ -96,6 +96,17 @@ private slots:
         QCOMPARE(frame().thread_list()->document(), one);
         QCOMPARE(frame().thread_list()->list_model().rowCount(), 1);
 
+        // A menu taking the focus leaves the window area without an active window for a
+        // moment: the list stays on its document and does not rebuild its rows.
+        QSignalSpy resets(&frame().thread_list()->list_model(), &QAbstractItemModel::modelReset);
+        QEvent deactivate(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &deactivate);
+        QVERIFY(!frame().active_view());
+        QCOMPARE(frame().thread_list()->document(), one);
+        QCOMPARE(resets.count(), 0);
+        QEvent activate(QEvent::ApplicationActivate);
+        QCoreApplication::sendEvent(qApp, &activate);
+
         run(ID_VIEW_THREAD_LIST);
         QVERIFY(frame().thread_list_dock()->isHidden());
         QVERIFY(!frame().action(ID_VIEW_THREAD_LIST)->isChecked());

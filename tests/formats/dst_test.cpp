@@ -465,14 +465,14 @@ TEST_F(Dst, Errors) {
     EXPECT_EQ(far->write_dst(path.c_str()), 0);
     EXPECT_EQ(last_format_error(), "a stitch lies too far from the origin for a DST file");
 
-    // Moves of two kilometres, back and forth, would need over ten million records.
+    // Moves of two kilometres, back and forth, would need over twenty million records.
     ScopedPattern huge;
-    for (int i = 0; i < 70; ++i) huge->add_stitch_abs(i % 2 ? 1e6 : -1e6, 0, STITCH, 0);
+    for (int i = 0; i < 140; ++i) huge->add_stitch_abs(i % 2 ? 1e6 : -1e6, 0, STITCH, 0);
     EXPECT_EQ(huge->write_dst(path.c_str()), 0);
     EXPECT_EQ(last_format_error(),
-              "splitting its long moves would need 11487656 records; a design may have at most "
-              "10000000");
-    EXPECT_EQ(huge->stitch_count, 71);  // no jumps, only the END that closes every design
+              "splitting its long moves would need 23057956 records; a design may have at most "
+              "20000000");
+    EXPECT_EQ(huge->stitch_count, 141);  // no jumps, only the END that closes every design
     EXPECT_FALSE(std::ifstream(path).good());
 }
 

@@ -142,7 +142,7 @@ TEST(HostileInput, EachIsRefusedWithItsReason) {
         {"long moves to DST",
          [](const ScratchDir& d) { return write_reason(d, long_moves(200, 9e5), "out.dst"); },
          "splitting its long moves would need 29677821 records; a design may have at most "
-         "10000000"},
+         "20000000"},
         {"moves beyond DST's reach",
          [](const ScratchDir& d) { return write_reason(d, long_moves(20, 1e8), "out.dst"); },
          "a stitch lies too far from the origin for a DST file"},

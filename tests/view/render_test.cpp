@@ -355,6 +355,52 @@ TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
     EXPECT_EQ(half.draw(), whole.draw());
 }
 
+// A zoom keeps the finished image as a stand-in: the paint after it shows the design at the
+// new zoom at once, scaled, while the new image has only begun; the idle step that completes
+// the new image drops the stand-in and asks for the paint that shows the real one.
+TEST(RenderImage, ZoomShowsTheOldImageScaledUntilTheNewOneIsComplete) {
+    ScopedPattern p;
+    zigzag(*p, 5000);  // blue from entry 3334 on, in the top rows
+    IdleDrawingQueue queue;
+    Screen s(*p, 300);
+    s.renderer.idle_queue = &queue;
+    int repaints = 0;
+    s.renderer.repaint = [&] { ++repaints; };
+    s.paint();
+    while (!queue.empty()) queue.run_idle_drawing();
+    ASSERT_TRUE(s.renderer.image_complete);
+    const QRgb blue = rgb_of(BLUE);
+    const int blue_fitted = count_pixels(s.window, s.window.rect(), blue);
+    ASSERT_GT(blue_fitted, 0);
+
+    s.renderer.keep_standin();
+    s.geometry.zoom *= 2;
+    s.geometry.update_content_size();
+    ASSERT_TRUE(s.renderer.has_standin());
+    s.renderer.standin_budget_ms = 0;  // the paint draws one batch of entries, all red
+    s.paint();
+    EXPECT_FALSE(s.renderer.image_complete);
+    EXPECT_LT(s.renderer.image_progress, 3334);
+    const int blue_standin = count_pixels(s.window, s.window.rect(), blue);
+    EXPECT_GT(blue_standin, blue_fitted) << "the blue rows, twice as large where they show";
+    EXPECT_EQ(repaints, 0);
+
+    while (!queue.empty()) queue.run_idle_drawing();
+    EXPECT_TRUE(s.renderer.image_complete);
+    EXPECT_FALSE(s.renderer.has_standin());
+    EXPECT_EQ(repaints, 1);
+    s.paint();
+    const int blue_real = count_pixels(s.window, s.window.rect(), blue);
+    EXPECT_NEAR(blue_real, blue_standin, blue_standin / 3);
+
+    // Only a scroll: the complete image stays and is drawn where the scroll puts it.
+    const qint64 key = s.renderer.design_image.cacheKey();
+    s.geometry.scroll = {100, 20};
+    s.paint();
+    EXPECT_EQ(s.renderer.design_image.cacheKey(), key);
+    EXPECT_TRUE(s.renderer.image_complete);
+}
+
 TEST(RenderImage, HighDensityScreensGetAnImageInDevicePixels) {
     // At two device pixels per logical pixel the image holds device pixels, and copying it
     // gives the picture that drawing directly at that density gives, also scrolled.
@@ -369,7 +415,7 @@ TEST(RenderImage, HighDensityScreensGetAnImageInDevicePixels) {
         s.geometry.zoom *= 2;
         s.geometry.update_content_size(*p);
         s.geometry.scroll = {40, 30};
-        s.geometry.update_layout(*p);
+        s.geometry.update_layout();
         s.renderer.overlays = false;
         s.renderer.background_drawing = image;
         image ? s.paint() : s.draw();

@@ -42,13 +42,14 @@ TEST(ViewGeometry, HoopWidensWhatTheViewShows) {
     g.hoop = HoopSize{40, 40};  // the design reaches past this field
     g.update_content_size(d.pattern.get());
     EXPECT_FALSE(g.hoop_fits);
-    const BoundingBox shown = g.shown_extents(d.pattern.get());
+    const BoundingBox shown = g.shown_extents();
     EXPECT_DOUBLE_EQ(shown.left, -30);
     EXPECT_DOUBLE_EQ(shown.top, 20 + 1.2);
     EXPECT_DOUBLE_EQ(shown.bottom, -20 - 1.2);
 
     ScopedPattern empty;  // an empty design shows the hoop alone
-    const BoundingBox alone = g.shown_extents(*empty);
+    g.measure_design(*empty);
+    const BoundingBox alone = g.shown_extents();
     EXPECT_DOUBLE_EQ(alone.top, 20 + 1.2);
 }
 

@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
@@ -256,6 +260,47 @@ private slots:
         QVERIFY(!doc->IsModified());
         doc->UpdateAllViews(nullptr, HINT_REPAINT);
         QVERIFY(!v->renderer.has_design_image());
+    }
+
+    // The view keeps the design's extents between changes; every edit that moves entries, its
+    // Undo and Redo, Center Design, Enlarge and Reduce bring them up to date, and with them
+    // the content size.
+    void editsKeepTheMeasuredExtentsCurrent() {
+        CEmbroideryDoc* doc = open_design("extents.csv", 40, 100, 50);
+        CEmbroideryView* v = view();
+        Pattern& p = doc->pattern;
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"move",
+             [&] {
+                 for (int i = 0; i < 10; ++i) p.set_selected(i, 1);
+                 doc->run_edit("Move Stitches", [&](EditRecord& record) {
+                     p.move_selection(-70, 40, doc->pick_mode, &record);
+                 });
+             }},
+            {"undo", [&] { doc->OnEditUndo(); }},
+            {"redo", [&] { doc->OnEditRedo(); }},
+            {"center", [&] { doc->OnCenterDesign(); }},
+            {"enlarge", [&] { doc->OnEnlarge(); }},
+            {"reduce", [&] { doc->OnReduce(); }},
+            {"undo reduce", [&] { doc->OnEditUndo(); }},
+            {"cut", [&] { doc->OnEditCut(); }},
+            {"undo cut", [&] { doc->OnEditUndo(); }},
+        };
+        for (const auto& [name, step] : steps) {
+            const BoundingBox before = v->geometry.design_extents;
+            step();
+            const BoundingBox now = p.pattern_extents();
+            const BoundingBox& kept = v->geometry.design_extents;
+            QVERIFY2(kept.left == now.left && kept.right == now.right && kept.top == now.top &&
+                         kept.bottom == now.bottom,
+                     name);
+            ViewGeometry fresh = v->geometry;
+            fresh.update_content_size(p);
+            QCOMPARE(v->geometry.content_width, fresh.content_width);
+            QCOMPARE(v->geometry.content_height, fresh.content_height);
+            if (std::string(name) == "move")
+                QVERIFY2(now.left < before.left && now.top > before.top, "the edit moved it");
+        }
     }
 
     void printsAtRealSizeAtTheTopOfThePage() {
