@@ -93,14 +93,6 @@ const char* stitch_type_keyword(int type) {
     }
 }
 
-int round_to_int(double v) {
-    double r = std::floor(v + 0.5);
-    // Values beyond int (or NaN) from damaged files saturate instead of being undefined.
-    if (!(r > static_cast<double>(INT_MIN))) return r != r ? 0 : INT_MIN;
-    if (!(r < static_cast<double>(INT_MAX))) return INT_MAX;
-    return static_cast<int>(r);
-}
-
 // ---- the process-wide pseudo-random generator
 
 static std::minstd_rand& generator() {

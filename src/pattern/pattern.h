@@ -2,6 +2,7 @@
 // Plain records with member operations; no windows, no Qt.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <new>
 
@@ -250,7 +251,15 @@ private:
 char* stralloccopy(const char* s);
 char* strrealloccopy(char* old, const char* s);
 const char* stitch_type_keyword(int type);
-int round_to_int(double v);
+// v rounded half up; values beyond int (or NaN) from damaged files saturate instead of
+// being undefined. Inline and without floor(): drawing calls it twice a stitch.
+inline int round_to_int(double v) {
+    const double r = v + 0.5;
+    if (!(r >= static_cast<double>(INT_MIN) + 1)) return r != r ? 0 : INT_MIN;
+    if (!(r < static_cast<double>(INT_MAX))) return INT_MAX;
+    const int t = static_cast<int>(r);  // toward zero: one more than floor for a negative fraction
+    return t - (t > r);
+}
 
 // The process-wide pseudo-random generator used for made-up colours.
 void seed_random_from_clock();

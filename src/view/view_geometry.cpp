@@ -11,19 +11,6 @@ static int content_pixels(double mm, double z, double pixels_per_inch) {
     return round_to_int(pixels);
 }
 
-// Pixel positions are kept within MAX_PIXEL: a point far outside the design (the origin,
-// for a design a kilometre away) or an extent near the end of the double range must not
-// overflow the sums, nor the arithmetic that drawing does on them.
-static int within_range(long long v) {
-    if (v > ViewGeometry::MAX_PIXEL) return ViewGeometry::MAX_PIXEL;
-    if (v < -ViewGeometry::MAX_PIXEL) return -ViewGeometry::MAX_PIXEL;
-    return static_cast<int>(v);
-}
-
-static int client_pixel(double pixels, int offset, int scroll) {
-    return within_range(static_cast<long long>(round_to_int(pixels)) + offset - scroll);
-}
-
 // `design`, the extents of a design with `entries` entries, widened by the hoop's field and a
 // margin around it, so the outline never lies on the window's edge when the view is fitted.
 static BoundingBox widened_by_hoop(BoundingBox design, int entries, const HoopSize& hoop) {
@@ -109,17 +96,6 @@ void ViewGeometry::update_layout() {
         within_range(static_cast<long long>(margin_y) + round_to_int(content_height * 0.5) -
                      round_to_int((centre_y - box.bottom) * pixels_per_mm));
     design_origin = DesignPoint{box.left, box.top};
-}
-
-IntPoint ViewGeometry::effective_scroll() const {
-    if (printing || drawing_offscreen) return IntPoint{};
-    return scroll;
-}
-
-IntPoint ViewGeometry::design_to_client(double x, double y) const {
-    const IntPoint s = effective_scroll();
-    return IntPoint{client_pixel((x - design_origin.x) * pixels_per_mm, origin_offset.x, s.x),
-                    client_pixel((design_origin.y - y) * pixels_per_mm, origin_offset.y, s.y)};
 }
 
 DesignPoint ViewGeometry::client_to_design(int px, int py) const {

@@ -58,8 +58,16 @@ struct ViewGeometry {
     void update_content_size(const Pattern& pattern);
     void update_layout();
 
-    IntPoint effective_scroll() const;  // (0, 0) while printing or drawing off-screen
-    IntPoint design_to_client(double x, double y) const;
+    // (0, 0) while printing or drawing off-screen
+    IntPoint effective_scroll() const {
+        return printing || drawing_offscreen ? IntPoint{} : scroll;
+    }
+    // Inline: drawing maps every needle point.
+    IntPoint design_to_client(double x, double y) const {
+        const IntPoint s = effective_scroll();
+        return IntPoint{client_pixel((x - design_origin.x) * pixels_per_mm, origin_offset.x, s.x),
+                        client_pixel((design_origin.y - y) * pixels_per_mm, origin_offset.y, s.y)};
+    }
     DesignPoint client_to_design(int px, int py) const;
     IntRect box_to_client(const BoundingBox& box) const;
     BoundingBox client_rect_to_box(const IntRect& rect) const;
@@ -72,6 +80,17 @@ struct ViewGeometry {
     static constexpr int MAX_CONTENT_PIXELS = 1 << 20;
     // design_to_client never goes beyond this many pixels either way.
     static constexpr int MAX_PIXEL = 1 << 30;
+    // Pixel positions are kept within MAX_PIXEL: a point far outside the design (the origin,
+    // for a design a kilometre away) or an extent near the end of the double range must not
+    // overflow the sums, nor the arithmetic that drawing does on them.
+    static int within_range(long long v) {
+        if (v > MAX_PIXEL) return MAX_PIXEL;
+        if (v < -MAX_PIXEL) return -MAX_PIXEL;
+        return static_cast<int>(v);
+    }
+    static int client_pixel(double pixels, int offset, int scroll) {
+        return within_range(static_cast<long long>(round_to_int(pixels)) + offset - scroll);
+    }
     // `candidate` kept within the limits for a design of extent `box`; a candidate that is
     // not a positive finite number gives the current zoom.
     double limit_zoom(double candidate, const BoundingBox& box) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -147,6 +149,15 @@ TEST(Pattern, SmallConversions) {
     EXPECT_EQ(round_to_int(2.5), 3);
     EXPECT_EQ(round_to_int(-2.5), -2);
     EXPECT_EQ(round_to_int(1e300), 2147483647);  // saturates instead of overflowing
+    EXPECT_EQ(round_to_int(-1e300), INT_MIN);
+    EXPECT_EQ(round_to_int(std::nan("")), 0);
+    // Rounding without floor() gives floor(v + 0.5) everywhere in range, the ends included.
+    for (double v : {-2147483647.5, -2147483647.0, -2147483646.6, -1.5, -1.2, -0.6, -1e-9, 0.0,
+                     0.49, 1.5, 2147483646.4, 2147483646.5, 2147483647.0}) {
+        const double f = std::floor(v + 0.5);
+        const int expected = f <= INT_MIN ? INT_MIN : f >= INT_MAX ? INT_MAX : static_cast<int>(f);
+        EXPECT_EQ(round_to_int(v), expected) << v;
+    }
 }
 
 TEST(TextBuffer, GrowsInThousandCharacterSteps) {
