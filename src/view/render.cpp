@@ -38,6 +38,10 @@ constexpr size_t MAX_POLYLINE_POINTS = 64;
 constexpr int MAX_PEN_WIDTH = 4096;
 // Design images larger than this are not made; such zooms draw every stitch directly.
 constexpr qint64 MAX_IMAGE_BYTES = 256ll * 1024 * 1024;
+// A zoom keeps the old image as a stand-in only up to this size, so a zoom never holds two
+// of the largest images at once; beyond it the new zoom is drawn directly until its image is
+// complete.
+constexpr qint64 MAX_STANDIN_BYTES = 128ll * 1024 * 1024;
 
 uint32_t argb_of(int32_t rgb) { return qRgb(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
 
@@ -126,7 +130,8 @@ void PatternRenderer::discard_design_image() {
 }
 
 void PatternRenderer::keep_standin() {
-    if (has_design_image() && image_complete && !geometry_.printing) {
+    if (has_design_image() && image_complete && !geometry_.printing &&
+        design_image.sizeInBytes() <= MAX_STANDIN_BYTES) {
         // The design rectangle the image covers, pad included, from the layout it was drawn in.
         ViewGeometry drawn = geometry_;
         drawn.drawing_offscreen = true;
