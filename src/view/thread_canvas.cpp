@@ -59,7 +59,8 @@ int64_t ThreadCanvas::thin_line(int ax, int ay, int bx, int by) {
         end_run();
         run_.emplace_back(bx, by);
     }
-    return std::abs(bx - ax) + std::abs(by - ay) + 1;
+    // Points lie within ViewGeometry::MAX_PIXEL either way, so a difference needs 64 bits.
+    return std::abs(int64_t{bx} - ax) + std::abs(int64_t{by} - ay) + 1;
 }
 
 void ThreadCanvas::end_run() {

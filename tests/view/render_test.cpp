@@ -18,6 +18,7 @@
 #include "pattern/thread_blocks.h"
 #include "support/corpus_checks.h"
 #include "view/idle_drawing.h"
+#include "view/thread_canvas.h"
 
 namespace {
 
@@ -517,6 +518,25 @@ TEST(RenderStitches, PixelThreadsMatchTheStrokedOnes) {
                 EXPECT_LE(share, 0.02) << (image ? "through the image" : "drawn directly");
             }
         }
+    }
+}
+
+// Found by fuzzing: a stitch between the ends of the pixel range, as a design far larger
+// than its view gives, is drawn across the image without overflowing, thin or wide.
+TEST(RenderStitches, StitchesAcrossThePixelRangeAreDrawn) {
+    const int far = ViewGeometry::MAX_PIXEL;
+    for (double pen : {1.0, 5.0}) {
+        SCOPED_TRACE(pen);
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ThreadCanvas canvas;
+        canvas.begin(image, image.width(), image.height(), 1.0, 0, 0, pen);
+        canvas.set_color(qRgb(255, 0, 0));
+        EXPECT_GT(canvas.stitch(-far, 10, far, 10), 0);
+        EXPECT_GT(canvas.stitch(far, 10, far, -far), 0);
+        canvas.end();
+        EXPECT_EQ(image.pixel(20, 10), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(20, 2), qRgb(255, 255, 255));
     }
 }
 
