@@ -43,11 +43,11 @@ constexpr qint64 MAX_IMAGE_BYTES = 256ll * 1024 * 1024;
 // complete.
 constexpr qint64 MAX_STANDIN_BYTES = 128ll * 1024 * 1024;
 
-uint32_t argb_of(int32_t rgb) { return qRgb(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
-
 QColor color_from_rgb(int32_t rgb) {
     return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
 }
+
+uint32_t argb_of(int32_t rgb) { return color_from_rgb(rgb).rgb(); }
 
 // A thread: round ends, so the pieces of one run join without a seam.
 QPen thread_pen(int32_t rgb, int width) {
@@ -120,7 +120,7 @@ bool PatternRenderer::create_image(int width, int height) {
     design_image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
     if (design_image.isNull()) return false;
     design_image.setDevicePixelRatio(ratio);
-    white_rows_ = last_progress_ = 0;
+    white_rows_ = 0;
     return true;
 }
 
@@ -227,13 +227,11 @@ void PatternRenderer::continue_design_image(int budget_ms) {
     geometry_.drawing_offscreen = true;
     geometry_.update_layout();
 
-    // A fresh start whitens the image first, in bands, so a large image does not stall a
-    // step; the stitches follow once it is all white.
-    if (image_progress == 0 && last_progress_ != 0) white_rows_ = 0;
     // The progress is what the last step left, or set back to 0 from outside: the block
     // where the last step stopped holds, or drawing starts in the first.
     if (image_progress == 0) image_block_ = 0;
-    last_progress_ = image_progress;
+    // A fresh start whitens the image first, in bands, so a large image does not stall a
+    // step; the stitches follow once it is all white.
     const int rows = design_image.height();
     const qsizetype row_bytes = design_image.bytesPerLine();
     while (image_progress == 0 && white_rows_ < rows) {
@@ -254,7 +252,8 @@ void PatternRenderer::continue_design_image(int budget_ms) {
 
     geometry_.drawing_offscreen = false;
     geometry_.update_layout();
-    image_progress = last_progress_ = reached;
+    image_progress = reached;
+    if (reached > 0) white_rows_ = 0;
     image_complete = reached == pattern_.stitch_count;
 }
 

@@ -106,10 +106,9 @@ private:
     // The stitches drawn directly, before they go over the picture; kept between paints.
     QImage layer_;
     int image_pad_ = 0;  // border around the content box in the design image
-    // Rows of the design image whitened for the drawing under way, and the progress the last
-    // step left (a progress set back to 0 from outside starts the whitening over).
+    // Rows of the design image whitened before its first stitch; back to 0 once a stitch is
+    // drawn, so a progress set back to 0 from outside whitens the image again.
     int white_rows_ = 0;
-    int last_progress_ = 0;
     int image_block_ = 0;  // the colour block of the entry at image_progress
     std::vector<QLine> selected_lines_, jump_lines_;
     QLine selected_marker_[8];
