@@ -443,38 +443,36 @@ void BM_Floor_CliStart(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_CliStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// `threadmill-cli render big.dst out.png --size 1024` as its own process: wall time and
-// the child's peak resident memory.
-void BM_CliRender1024(benchmark::State& state) {
+// `threadmill-cli COMMAND big.dst OUT ARGS...` as its own process: wall time and the
+// child's peak resident memory. OUT is the design's name with `out_suffix` for its ".dst".
+void time_cli_on_design(benchmark::State& state, const char* command, const char* out_suffix,
+                        const std::vector<const char*>& args) {
     const std::string design = temp_design_path();
     const std::string cli = cli_path();
     if (design.empty()) return state.SkipWithError("could not write the DST file");
     if (access(cli.c_str(), X_OK) != 0) return state.SkipWithError("no threadmill-cli");
-    const std::string out = design.substr(0, design.size() - 4) + ".png";
+    const std::string out = design.substr(0, design.size() - 4) + out_suffix;
+    std::vector<const char*> argv{cli.c_str(), command, design.c_str(), out.c_str()};
+    argv.insert(argv.end(), args.begin(), args.end());
     long child_rss_kb = 0;
     for (auto _ : state) {
-        if (!run_cli({cli.c_str(), "render", design.c_str(), out.c_str(), "--size", "1024"},
-                     child_rss_kb))
-            return state.SkipWithError("threadmill-cli render failed");
+        if (!run_cli(argv, child_rss_kb))
+            return state.SkipWithError(
+                (std::string("threadmill-cli ") + command + " failed").c_str());
     }
+    std::remove(out.c_str());
     state.counters["cli_peak_rss_MB"] = child_rss_kb / 1024.0;
+}
+
+// `threadmill-cli render big.dst out.png --size 1024`.
+void BM_CliRender1024(benchmark::State& state) {
+    time_cli_on_design(state, "render", ".png", {"--size", "1024"});
 }
 BENCHMARK(BM_CliRender1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // What the render is held to: `threadmill-cli convert big.dst out.dst` of the same design.
 void BM_CliConvertDst(benchmark::State& state) {
-    const std::string design = temp_design_path();
-    const std::string cli = cli_path();
-    if (design.empty()) return state.SkipWithError("could not write the DST file");
-    if (access(cli.c_str(), X_OK) != 0) return state.SkipWithError("no threadmill-cli");
-    const std::string out = design.substr(0, design.size() - 4) + "-copy.dst";
-    long child_rss_kb = 0;
-    for (auto _ : state) {
-        if (!run_cli({cli.c_str(), "convert", design.c_str(), out.c_str()}, child_rss_kb))
-            return state.SkipWithError("threadmill-cli convert failed");
-    }
-    std::remove(out.c_str());
-    state.counters["cli_peak_rss_MB"] = child_rss_kb / 1024.0;
+    time_cli_on_design(state, "convert", "-copy.dst", {});
 }
 BENCHMARK(BM_CliConvertDst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
