@@ -204,6 +204,7 @@ int stitch_type_from_keyword(const char* keyword, size_t size) {
     if (is("*COLOR", 6)) return COLOR;
     if (is("*END", 4)) return END;
     if (is("*JUMP", 5)) return JUMP;
+    if (is("*TRIM", 5)) return TRIM;
     return UNKNOWN;
 }
 

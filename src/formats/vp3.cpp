@@ -87,7 +87,7 @@ constexpr unsigned char THREAD_AFTER_RGB[] = {0x00, 0x00, 0x00, 0x05, 0x28};
 constexpr uint8_t ESCAPE = 0x80;
 constexpr uint8_t JUMP_CODE = 0x01;
 constexpr uint8_t NEEDLE_IN = 0x02;
-constexpr uint8_t TRIM = 0x03;
+constexpr uint8_t TRIM_CODE = 0x03;
 
 constexpr int64_t MICRONS_PER_TENTH = 100;
 constexpr int64_t MAX_STEP = 127;
@@ -213,7 +213,7 @@ int read_vp3_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
                 add(JUMP);
             } else if (c1 == NEEDLE_IN) {
                 add(STITCH);
-            } else if (c1 == TRIM) {
+            } else if (c1 == TRIM_CODE) {
                 add(JUMP);
             } else {
                 ++unknown_codes;
@@ -508,7 +508,7 @@ bool encode_vp3(Pattern& p, std::vector<unsigned char>& bytes, std::string& reas
             out.n += 2;
         } else if (dx == 0 && dy == 0) {
             o[0] = ESCAPE;
-            o[1] = TRIM;
+            o[1] = TRIM_CODE;
             out.n += 2;
         } else {
             const unsigned char code[] = {ESCAPE,

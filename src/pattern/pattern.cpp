@@ -88,6 +88,8 @@ const char* stitch_type_keyword(int type) {
             return "COLOR";
         case END:
             return "END";
+        case TRIM:
+            return "TRIM";
         default:
             return "UNKNOWN";
     }

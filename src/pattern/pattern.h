@@ -13,6 +13,7 @@ enum StitchType : int32_t {
     JUMP = 2,     // needle moves to this point without stitching
     COLOR = 3,    // machine stops for a thread change; starts the next colour block
     END = 4,      // end of design
+    TRIM = 5,     // the machine cuts the thread, then moves to this point without stitching
 };
 
 // How the editing code picks an entry: by its position, or by the line ending at it.
