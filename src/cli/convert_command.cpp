@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/status_line.h"
@@ -20,28 +21,6 @@ struct ConvertOptions {
     const FileFormat* from = nullptr;
     const FileFormat* to = nullptr;
 };
-
-// Returns EXIT_OK, or the usage error already reported.
-int parse_options(int argc, char** argv, ConvertOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const char* value = nullptr;
-        if (cli_option(argc, argv, i, "-o", value)) {
-            if (!value || options.folder) return cli_usage_error("convert: -o needs one DIR");
-            options.folder = value;
-        } else if (cli_option(argc, argv, i, "--to", value)) {
-            options.to = cli_format_option("--to", value, true);
-            if (!options.to) return EXIT_USAGE;
-        } else if (cli_option(argc, argv, i, "--from", value)) {
-            options.from = cli_format_option("--from", value, false);
-            if (!options.from) return EXIT_USAGE;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-            return cli_usage_error("convert: unknown option '%s'", argv[i]);
-        } else {
-            options.paths.push_back(argv[i]);
-        }
-    }
-    return EXIT_OK;
-}
 
 int convert_one(const char* in, const char* out, const ConvertOptions& options) {
     // Refuse an unwritable type before spending time on reading.
@@ -118,9 +97,13 @@ int convert_batch(const ConvertOptions& options) {
 
 }  // namespace
 
-int cmd_convert(int argc, char** argv) {
+int cmd_convert(const CliArguments& arguments) {
     ConvertOptions options;
-    if (int status = parse_options(argc, argv, options)) return status;
+    options.paths = arguments.operands;
+    options.folder = arguments.get("-o");
+    if (!cli_format_option(arguments, "--to", true, options.to) ||
+        !cli_format_option(arguments, "--from", false, options.from))
+        return EXIT_USAGE;
     if (options.folder) return convert_batch(options);
     if (options.paths.size() != 2)
         return cli_usage_error("convert needs IN and OUT, or IN... -o DIR --to FMT");

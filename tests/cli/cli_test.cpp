@@ -308,6 +308,7 @@ TEST_F(Cli, OptionsAndStreams) {
     for (const Point& pt : WORKED_SQUARE) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
     ASSERT_EQ(plain->write_exp((dir_ / "plain.exp").c_str()), 1);
     std::ofstream(dir_ / "junk") << "not a design";
+    write_design(dir_ / "-x.csv", WORKED_SQUARE, "dash", 2);
 
     struct Case {
         std::vector<std::string> args;
@@ -324,7 +325,25 @@ TEST_F(Cli, OptionsAndStreams) {
         {{"convert", square, "-o", "out"}, "", 2, "", "--to"},
         {{"convert", square, "x.dst", "--to", "bmp"}, "", 2, "", "bmp"},
         {{"convert", square, "-"}, "", 2, "", "--to"},
-        {{"info", square, "--bogus"}, "", 2, "", "--bogus"},
+        // One parser for every command: "--" ends the options, "=" or a blank joins a value,
+        // and a mistake names the option and the command's help.
+        {{"info", square, "--bogus"},
+         "",
+         2,
+         "",
+         "info: unknown option '--bogus'\nRun 'threadmill-cli info --help'"},
+        {{"info", "--", "-x.csv"}, "", 0, "Size: 10.0 x 10.0 mm\n", ""},
+        {{"info", "--from=csv", "--", "-x.csv"}, "", 0, "Size: 10.0 x 10.0 mm\n", ""},
+        {{"info", "--", "--help"}, "", 1, "", "--help: No such file"},
+        {{"info", square, "--json=yes"}, "", 2, "", "--json takes no value"},
+        {{"info", square, "--from", "csv", "--from=dst"}, "", 2, "", "--from is given twice"},
+        {{"render", square, "x.png", "--size"}, "", 2, "", "--size needs N"},
+        {{"render", square, "x.png", "--bogus", "--help"},
+         "",
+         0,
+         "Usage: threadmill-cli render",
+         ""},
+        {{"convert", "--to=exp", square, dir_ / "joined.txt"}, "", 0, "", "Done saving"},
         // Standard input, its format named or told from its bytes; standard output.
         {{"convert", "-", "-", "--from", "csv", "--to", "dst"}, square, 0, "LA:square ", ""},
         {{"info", "-"}, square, 0, "Size: 10.0 x 10.0 mm\n", ""},
