@@ -1,8 +1,7 @@
 // The main window: the MDI area with the child frames, the menus, the three toolbars, the
 // thread list dock, the sew-out player's toolbar and the five-pane status bar. Commands go
 // first to the active view, then its document, its child frame, this frame and the
-// application; command states are refreshed the same way. The hoop is chosen here for every
-// window and remembered in the settings.
+// application; command states are refreshed the same way.
 #pragma once
 
 #include <QMainWindow>
@@ -25,7 +24,6 @@ class QMenu;
 class QToolBar;
 class SewOutBar;
 class StatusBarSink;
-struct HoopSize;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
@@ -47,9 +45,6 @@ public:
     CThreadList* thread_list() const { return thread_list_; }
     QDockWidget* thread_list_dock() const { return thread_dock_; }
     SewOutBar* sew_out_bar() const { return sew_bar_; }
-
-    // Shows `hoop` in every window from now on, and remembers it for the next run.
-    void choose_hoop_for_all(const HoopSize& hoop);
 
     // Shows a new child window in its normal size, then lets its views fit themselves.
     void add_child_frame(CChildFrame* frame);

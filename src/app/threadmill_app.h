@@ -1,5 +1,6 @@
 // The program's one application object: start-up, the two document templates, File New
-// and File Open, the recent files, the About box, idle processing and the status line.
+// and File Open, the recent files, the About box, idle processing, the status line and the
+// choice of hoop that every window shows.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/command_target.h"
+#include "view/hoop.h"
 #include "view/idle_drawing.h"
 
 class CEmbroideryDoc;
@@ -52,6 +54,8 @@ public:
     void OnFilePrintSetup();
     // A second window on the active document.
     void OnWindowNew();
+    // View > Hoop: every window shows `size` from now on, and the next run starts with it.
+    void choose_hoop(const HoopSize& size);
 
     // Idle work: continues unfinished design images. Non-zero while more is wanted.
     int OnIdle(int count);
@@ -65,6 +69,7 @@ public:
     CMainFrame* main_frame() const { return main_frame_.get(); }
     const std::vector<CEmbroideryDoc*>& documents() const { return documents_; }
     IdleDrawingQueue& idle_queue() { return idle_queue_; }
+    const HoopChoice& hoop() const { return hoop_; }
     StatusLine& m_statusLine;
 
     QStringList recent_files() const;
@@ -79,6 +84,7 @@ private:
     void forget_document(CEmbroideryDoc* document);
 
     IdleDrawingQueue idle_queue_;
+    HoopChoice hoop_;
     std::vector<std::unique_ptr<DocTemplate>> templates_;
     std::vector<CEmbroideryDoc*> documents_;  // owned through QObject parenting
     std::unique_ptr<CMainFrame> main_frame_;
