@@ -7,7 +7,7 @@
 #include <QSplitter>
 #include <algorithm>
 
-#include "app/threadmill_app.h"
+#include "document/doc_template.h"
 #include "document/document.h"
 #include "res/commands.h"
 #include "view/view.h"

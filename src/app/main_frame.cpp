@@ -27,8 +27,8 @@
 
 #include "app/calibration_dialog.h"
 #include "app/child_frame.h"
+#include "app/main_frame_owner.h"
 #include "app/sew_out_bar.h"
-#include "app/threadmill_app.h"
 #include "document/document.h"
 #include "platform/app_settings.h"
 #include "platform/screen_resolution.h"
@@ -59,7 +59,7 @@ QString tool_tip(const CommandResource& c, const QString& text) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CThreadmillApp* app) : app_(app), mdi_(new QMdiArea(this)) {
+CMainFrame::CMainFrame(MainFrameOwner* owner) : owner_(owner), mdi_(new QMdiArea(this)) {
     setWindowTitle(QString::fromLatin1(kMainFrameTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/threadmill.svg")));
     setAcceptDrops(true);
@@ -124,7 +124,7 @@ void CMainFrame::create_actions() {
         addAction(action);  // accelerators without a menu item (F6, Shift+F1) work too
         actions_[id] = action;
     }
-    for (int i = 0; i < CThreadmillApp::RECENT_FILE_COUNT; ++i) {
+    for (int i = 0; i < MainFrameOwner::RECENT_FILE_COUNT; ++i) {
         auto* action = new QAction(this);
         const int id = ID_FILE_MRU_FILE1 + i;
         action->setStatusTip(QStringLiteral("Open this document"));
@@ -274,8 +274,8 @@ void CMainFrame::add_child_frame(CChildFrame* frame) {
     connect(frame, &QObject::destroyed, this, [this, document] {
         if (closing_) return;
         // The document may be on its way out too; only touch it while it has views.
-        if (std::find(app_->documents().begin(), app_->documents().end(), document) !=
-            app_->documents().end())
+        if (std::find(owner_->documents().begin(), owner_->documents().end(), document) !=
+            owner_->documents().end())
             update_frame_titles(document);
         follow_active_view();
         update_command_states();
@@ -347,7 +347,7 @@ bool CMainFrame::route_update(int id, CommandState& state) {
     if (CChildFrame* frame = active_child())
         if (frame->OnUpdateCommand(id, state)) return true;
     if (OnUpdateCommand(id, state)) return true;
-    return app_->OnUpdateCommand(id, state);
+    return owner_->OnUpdateCommand(id, state);
 }
 
 void CMainFrame::dispatch_command(int id) {
@@ -360,7 +360,7 @@ void CMainFrame::dispatch_command(int id) {
         if (CChildFrame* frame = active_child()) handled = frame->OnCommand(id);
     }
     if (!handled) handled = OnCommand(id);
-    if (!handled) app_->OnCommand(id);
+    if (!handled) owner_->OnCommand(id);
     update_command_states();
 }
 
@@ -384,7 +384,7 @@ void CMainFrame::update_command_states() {
 }
 
 void CMainFrame::update_recent_files() {
-    const QStringList files = app_->recent_files();
+    const QStringList files = owner_->recent_files();
     const QFontMetrics metrics(font());
     for (int i = 0; i < static_cast<int>(recent_actions_.size()); ++i) {
         QAction* action = recent_actions_[i];
@@ -525,7 +525,7 @@ void CMainFrame::save_window_state() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!app_->SaveAllModified()) {
+    if (!owner_->SaveAllModified()) {
         event->ignore();
         return;
     }
@@ -543,5 +543,5 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     for (const QUrl& url : urls)
-        if (url.isLocalFile()) app_->OpenDocumentFile(url.toLocalFile());
+        if (url.isLocalFile()) owner_->OpenDocumentFile(url.toLocalFile());
 }

@@ -16,7 +16,7 @@ class CChildFrame;
 class CEmbroideryDoc;
 class CEmbroideryView;
 class CThreadList;
-class CThreadmillApp;
+class MainFrameOwner;
 class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
@@ -29,7 +29,8 @@ class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(CThreadmillApp* app);
+    // `owner` (the application) ends the command chain and holds the documents.
+    explicit CMainFrame(MainFrameOwner* owner);
     ~CMainFrame() override;
 
     StatusBarSink* status_sink() const { return sink_.get(); }
@@ -89,7 +90,7 @@ private:
     void place_cascaded(CChildFrame* frame, int index);
     bool route_update(int id, CommandState& state);
 
-    CThreadmillApp* app_;
+    MainFrameOwner* owner_;
     QMdiArea* mdi_;
     std::unique_ptr<StatusBarSink> sink_;
     std::map<int, QAction*> actions_;

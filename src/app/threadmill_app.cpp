@@ -42,18 +42,6 @@ QString canonical(const QString& path) {
 
 }  // namespace
 
-DocTemplate::DocTemplate(int resource_id, const char* template_string) : resource(resource_id) {
-    const QStringList f = QString::fromLatin1(template_string).split(QLatin1Char('\n'));
-    auto field = [&f](int i) { return i < f.size() ? f[i] : QString(); };
-    window_title = field(0);
-    doc_name = field(1);
-    file_new_name = field(2);
-    filter_name = field(3);
-    filter_ext = field(4);
-    type_id = field(5);
-    type_name = field(6);
-}
-
 CThreadmillApp::CThreadmillApp() : m_statusLine(app_status_line()) {
     templates_.push_back(std::make_unique<DocTemplate>(129, kDstTemplate));
     templates_.push_back(std::make_unique<DocTemplate>(131, kCsvTemplate));

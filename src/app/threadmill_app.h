@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/command_target.h"
+#include "app/main_frame_owner.h"
+#include "document/doc_template.h"
 #include "view/hoop.h"
 #include "view/idle_drawing.h"
 
@@ -17,22 +18,10 @@ class CEmbroideryDoc;
 class CMainFrame;
 class StatusLine;
 
-// A document type: the fields of its template string, and the running number of the
-// untitled documents it has named.
-struct DocTemplate {
-    int resource = 0;
-    QString window_title, doc_name, file_new_name, filter_name, filter_ext, type_id, type_name;
-    int untitled_count = 0;
-
-    DocTemplate(int resource_id, const char* template_string);
-};
-
-class CThreadmillApp : public QObject, public CommandTarget {
+class CThreadmillApp : public QObject, public MainFrameOwner {
     Q_OBJECT
 
 public:
-    static constexpr int RECENT_FILE_COUNT = 9;
-
     CThreadmillApp();
     ~CThreadmillApp() override;
 
@@ -46,7 +35,7 @@ public:
 
     // Opens `path` with the template of its extension, or activates the window that
     // already shows it. nullptr, and no window left behind, when the file cannot be read.
-    CEmbroideryDoc* OpenDocumentFile(const QString& path);
+    CEmbroideryDoc* OpenDocumentFile(const QString& path) override;
     // File New with the first template; nullptr when the document refuses.
     CEmbroideryDoc* OnFileNew();
     void OnFileOpen();
@@ -60,19 +49,18 @@ public:
     // Idle work: continues unfinished design images. Non-zero while more is wanted.
     int OnIdle(int count);
 
-    // Asks about every modified document; false when the user cancelled.
-    bool SaveAllModified();
+    bool SaveAllModified() override;
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
     CMainFrame* main_frame() const { return main_frame_.get(); }
-    const std::vector<CEmbroideryDoc*>& documents() const { return documents_; }
+    const std::vector<CEmbroideryDoc*>& documents() const override { return documents_; }
     IdleDrawingQueue& idle_queue() { return idle_queue_; }
     const HoopChoice& hoop() const { return hoop_; }
     StatusLine& m_statusLine;
 
-    QStringList recent_files() const;
+    QStringList recent_files() const override;
     void add_to_recent_file_list(const QString& path);
 
 signals:
