@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "pattern/hoop_fit.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -215,7 +216,7 @@ void CEmbroideryView::OnHoopChanged() {
 
 void CEmbroideryView::OnActivateView(bool activate) {
     if (!activate) return;
-    app_status_line().show_pattern(document_->pattern);
+    show_pattern(app_status_line(), document_->pattern);
     report_hoop_fit(false);
 }
 
