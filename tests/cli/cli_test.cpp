@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pattern/pattern.h"
+#include "support/worked_square.h"
 
 namespace {
 
@@ -82,10 +83,7 @@ CliResult run_cli(const std::vector<std::string>& args, const std::string& folde
     return result;
 }
 
-struct Point {
-    double x, y;
-    int type;
-};
+using Point = TestPoint;
 
 // Writes a design through our own writers (CSV or DST by the name's end).
 void write_design(const std::string& path, const std::vector<Point>& points,
@@ -99,9 +97,6 @@ void write_design(const std::string& path, const std::vector<Point>& points,
     bool csv = path.substr(path.size() - 3) == "csv";
     ASSERT_EQ(csv ? p->write_csv(path.c_str()) : p->write_dst(path.c_str()), 1) << path;
 }
-
-const std::vector<Point> WORKED_SQUARE = {{0, 0, JUMP},    {10, 0, STITCH}, {10, 10, STITCH},
-                                          {10, 10, COLOR}, {0, 10, STITCH}, {0, 10, END}};
 
 class Cli : public ::testing::Test {
 protected:
@@ -205,7 +200,7 @@ TEST_F(Cli, RepeatedStatusTextsAreCounted) {
 
 TEST_F(Cli, ConvertWritesEveryWritableFormat) {
     std::string in = dir_ / "in.csv";
-    write_design(in, WORKED_SQUARE, "square", 2);
+    write_design(in, kWorkedSquare, "square", 2);
     for (const char* name : {"out.dst", "out.csv", "out.exp", "out.pcs", "out.ksm", "OUT.DST"}) {
         CliResult r = run({"convert", in, dir_ / name});
         EXPECT_EQ(r.status, 0) << name << ": " << r.err;
@@ -246,33 +241,10 @@ TEST_F(Cli, InfoDescribesAnEmptyDesignAndFails) {
 
 TEST_F(Cli, StatsPrintsTheReport) {
     std::string in = dir_ / "square.csv";
-    write_design(in, WORKED_SQUARE, "square");
+    write_design(in, kWorkedSquare, "square");
     CliResult r = run({"stats", in});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "Design name: square\n"
-              "Number of stitch entries: 6\n"
-              "  Real stitches: 3\n"
-              "  Jump stitches: 1\n"
-              "  Colors: 2\n"
-              "  Unknown stitches: 0\n"
-              "Design width x height = 10.0 x 10.0\n"
-              "Center of design = 5.0,5.0\n"
-              "Total length of stitches: 10.00\n"
-              "Maximum stitch length: 10.00 (1 at this length)\n"
-              "Minimum stitch length: 10.00 (1 at this length)\n"
-              "Average length of stitches: 3.33\n"
-              "Stitch length distribution:\n"
-              "   0.00-  1.00 == 0\n"
-              "   1.00-  2.00 == 0\n"
-              "   2.00-  3.00 == 0\n"
-              "   3.00-  4.00 == 0\n"
-              "   4.00-  5.00 == 0\n"
-              "   5.00-  6.00 == 0\n"
-              "   6.00-  7.00 == 0\n"
-              "   7.00-  8.00 == 0\n"
-              "   8.00-  9.00 == 0\n"
-              "   9.00- 10.00 == 1\n");
+    EXPECT_EQ(r.out, kWorkedSquareStatistics);
 }
 
 TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
@@ -301,14 +273,14 @@ TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
 // files typed by their first bytes, and designs named by their files.
 TEST_F(Cli, OptionsAndStreams) {
     const std::string square = dir_ / "square.csv";
-    write_design(square, WORKED_SQUARE, "square", 2);
-    write_design(dir_ / "named.dst", WORKED_SQUARE, "from-label");
+    write_design(square, kWorkedSquare, "square", 2);
+    write_design(dir_ / "named.dst", kWorkedSquare, "from-label");
     std::rename((dir_ / "named.dst").c_str(), (dir_ / "design").c_str());
     ScopedPattern plain;
-    for (const Point& pt : WORKED_SQUARE) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
+    for (const Point& pt : kWorkedSquare) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
     ASSERT_EQ(plain->write_exp((dir_ / "plain.exp").c_str()), 1);
     std::ofstream(dir_ / "junk") << "not a design";
-    write_design(dir_ / "-x.csv", WORKED_SQUARE, "dash", 2);
+    write_design(dir_ / "-x.csv", kWorkedSquare, "dash", 2);
 
     struct Case {
         std::vector<std::string> args;
@@ -398,7 +370,7 @@ TEST_F(Cli, DesktopProgramAnswersHelpAndVersionWithoutADisplay) {
 // info --json: one object a JSON parser reads back, with every key the manual page lists.
 TEST_F(Cli, InfoJsonParsesBack) {
     const std::string in = dir_ / "square.csv";
-    write_design(in, WORKED_SQUARE, "caf\xe9", 2);
+    write_design(in, kWorkedSquare, "caf\xe9", 2);
     CliResult r = run({"info", in, "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     QJsonParseError error;
@@ -449,8 +421,8 @@ TEST_F(Cli, InfoJsonParsesBack) {
 
 // A batch goes on after a failure, names it on one line, and sums up.
 TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
-    write_design(dir_ / "one.csv", WORKED_SQUARE, "one");
-    write_design(dir_ / "two.dst", WORKED_SQUARE, "two");
+    write_design(dir_ / "one.csv", kWorkedSquare, "one");
+    write_design(dir_ / "two.dst", kWorkedSquare, "two");
     std::ofstream(dir_ / "bad.exp").close();
     CliResult r = run({"convert", dir_ / "one.csv", dir_ / "bad.exp", dir_ / "two.dst", "-o", "out",
                        "--to", "DST"});
@@ -466,7 +438,7 @@ TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
 
 TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
     std::string good = dir_ / "good.csv";
-    write_design(good, WORKED_SQUARE, "square");
+    write_design(good, kWorkedSquare, "square");
     std::ofstream(dir_ / "empty.csv").close();
     std::ofstream(dir_ / "empty.exp").close();
     std::ofstream(dir_ / "design.art") << "not ours";
