@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pattern/pattern.h"
+#include "support/test_support.h"
 #include "support/worked_square.h"
 
 namespace {
@@ -164,10 +165,10 @@ TEST_F(Cli, ConvertRoundTripKeepsDstRecords) {
 
 // Real machine files hold moves of exactly 121 units; converting must not add to them.
 TEST_F(Cli, ConvertRoundTripKeepsCorpusDstRecords) {
-    const char* corpus = std::getenv("THREADMILL_CORPUS");
-    std::string folder = corpus ? std::string(corpus) + "/dst" : "";
-    DIR* listing = corpus ? opendir(folder.c_str()) : nullptr;
-    if (!listing) GTEST_SKIP() << "no corpus";
+    SKIP_WITHOUT_CORPUS("dst");
+    const std::string folder = corpus_dir() + "/dst";
+    DIR* listing = opendir(folder.c_str());
+    ASSERT_NE(listing, nullptr) << folder;
     std::vector<std::string> names;
     while (dirent* entry = readdir(listing)) {
         std::string name = entry->d_name;
