@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+#include "pattern/seeded_hash.h"
+
 PatternExhausted::PatternExhausted(const char* reason) {
     std::snprintf(reason_, sizeof reason_, "%s", reason);
 }
@@ -216,7 +218,8 @@ Pattern* Pattern::initialize_pattern() {
 }
 
 // Open addressing over indices into variable_name: a power-of-two table at most half full,
-// -1 for a free slot. Names hash and compare with ASCII letters folded to lower case.
+// -1 for a free slot. Names hash and compare with ASCII letters folded to lower case; the
+// hash is keyed per process, so a file's names cannot be made to collide (pattern/seeded_hash).
 struct VariableIndex {
     std::vector<int> slots;
 };
@@ -232,17 +235,10 @@ static bool same_name(const char* a, const char* b) {
     return fold(*x) == fold(*y);
 }
 
-static size_t name_hash(const char* name) {
-    size_t h = 14695981039346656037ull;  // FNV-1a
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(name); *c; ++c)
-        h = (h ^ fold(*c)) * 1099511628211ull;
-    return h;
-}
-
 // The slot holding `name`, or the free slot where it belongs.
 static size_t find_slot(const VariableIndex& index, char* const* names, const char* name) {
     const size_t mask = index.slots.size() - 1;
-    size_t i = name_hash(name) & mask;
+    size_t i = static_cast<size_t>(seeded_name_hash(name)) & mask;
     while (index.slots[i] >= 0 && !same_name(names[index.slots[i]], name)) i = (i + 1) & mask;
     return i;
 }
