@@ -95,12 +95,55 @@ int write_format_file(Pattern& p, const char* path, const FileFormat& format) {
 }
 
 void add_log_line(Pattern& p, const std::string& line) {
-    const char* log = p.messages.data;
-    if (log && *log && log[std::char_traits<char>::length(log) - 1] != '\n') p.messages.add("\n");
+    const text_buffer& log = p.messages;
+    if (log.length > 0 && log.data[log.length - 1] != '\n') p.messages.add("\n");
     p.messages.add((line + "\n").c_str());
 }
 
 void add_warning(Pattern& p, const std::string& text) { add_log_line(p, "Warning: " + text); }
+
+void MissingColorTally::add(int64_t color, size_t record_number) {
+    for (Color& c : colors_) {
+        if (c.color == color) {
+            ++c.count;
+            return;
+        }
+    }
+    if (colors_.size() < LISTED_COLORS) {
+        colors_.push_back({color, 1, record_number});
+    } else {
+        ++others_;
+    }
+}
+
+void MissingColorTally::report(Pattern& p, const std::string& name) const {
+    const std::string tail = std::string(", which ") + table_ + " lacks; " + instead_ + " was used";
+    for (const Color& c : colors_) {
+        const std::string color = std::to_string(c.color);
+        if (c.count == 1) {
+            add_warning(p, name + ": " + record_ + " " + std::to_string(c.first) +
+                               " names colour " + color + tail);
+        } else {
+            add_warning(p, name + ": " + with_thousands(c.count) + " " + records_ +
+                               " name colour " + color + tail + " (the first is " + record_ + " " +
+                               std::to_string(c.first) + ")");
+        }
+    }
+    if (others_ > 0) {
+        add_warning(p, name + ": " + with_thousands(others_) + " more " +
+                           (others_ == 1 ? record_ : records_) + " name other colours, which " +
+                           table_ + " lacks; " + instead_ + " was used");
+    }
+}
+
+std::string with_thousands(size_t n) {
+    std::string digits = std::to_string(n), text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
 
 int refuse_file(Pattern& p, const char* text, const char* path, const std::string& reason) {
     app_status_line().set_message_str(text, path);

@@ -122,6 +122,9 @@ int32_t random_color_rgb() {
 // ---- text_buffer
 
 static constexpr unsigned TEXT_STEP = 1000;
+// Past this, the log grows by half of itself (in whole steps), so appending to a long log
+// costs the line, not a copy of the log every thousand characters.
+static constexpr size_t TEXT_STEPPED_UP_TO = 64 * TEXT_STEP;
 
 void text_buffer::add(const char* text) {
     if (!text) return;
@@ -131,11 +134,13 @@ void text_buffer::add(const char* text) {
         capacity = TEXT_STEP;
         data[0] = '\0';
     }
-    size_t used = std::strlen(data);
-    size_t more = std::strlen(text);
+    const size_t used = length;
+    const size_t more = std::strlen(text);
     if (used + more >= capacity) {
-        size_t wanted = capacity;
-        while (used + more >= wanted) wanted += TEXT_STEP;
+        auto whole_steps = [](size_t n) { return (n / TEXT_STEP + 1) * TEXT_STEP; };
+        size_t wanted = whole_steps(used + more);
+        if (capacity >= TEXT_STEPPED_UP_TO)
+            wanted = std::max(wanted, whole_steps(capacity + capacity / 2));
         if (wanted > UINT_MAX) throw PatternExhausted("the message log is too long");
         char* grown = static_cast<char*>(std::realloc(data, wanted));
         if (!grown) out_of_memory("Error: failure to allocate text_buffer in add()\n");
@@ -143,6 +148,7 @@ void text_buffer::add(const char* text) {
         capacity = static_cast<unsigned>(wanted);
     }
     std::memcpy(data + used, text, more + 1);
+    length = static_cast<unsigned>(used + more);
 }
 
 void text_buffer::add_int(int n) {
@@ -165,6 +171,7 @@ void text_buffer::add_int_line(const char* message, int n) {
 
 void text_buffer::clear() {
     if (capacity != 0) data[0] = '\0';
+    length = 0;
 }
 
 void text_buffer::release() {
@@ -172,6 +179,7 @@ void text_buffer::release() {
     std::free(data);
     data = nullptr;
     capacity = 0;
+    length = 0;
 }
 
 // ---- Pattern construction and teardown

@@ -86,6 +86,7 @@ struct DesignPoint {
 struct text_buffer {
     char* data = nullptr;
     unsigned capacity = 0;
+    unsigned length = 0;  // characters before the terminator: an append costs its own text
 
     void add(const char* text);
     void add_int(int n);
