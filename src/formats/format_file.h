@@ -12,6 +12,11 @@ struct FileFormat;
 struct OpenErrorTexts;
 struct Pattern;
 
+// A decoder makes at most this many stitch entries per byte of its file (and a few more for
+// the smallest files), or the file is refused: real designs make under one per byte in
+// every format, the compressed ones included, so no file can turn kilobytes into gigabytes.
+constexpr size_t MAX_ENTRIES_PER_BYTE = 4;
+
 // Leaves the file at `path` to the format's file reader, or reads it whole and decodes it
 // with the format's bytes reader. A file that cannot be read is reported with the format's
 // texts, in the message pane, the design's messages and the format error, and gives 0. A

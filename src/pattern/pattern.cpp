@@ -193,6 +193,8 @@ Pattern* Pattern::initialize_pattern() {
     stand_in_stitches = false;
     messages = text_buffer{};
     variable_index = nullptr;
+    stitch_limit = MAX_STITCHES;
+    stitch_limit_reason = nullptr;
     stitch_capacity = STITCH_STEP;
     stitchlist = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCH_STEP));
     if (!stitchlist) {
@@ -393,7 +395,14 @@ int Pattern::add_color(int32_t rgb, const char* description, const char* catalog
     return ++color_count;
 }
 
+// A file that would make more entries than its size allows is refused for that reason.
+[[noreturn]] static void past_stitch_limit(const Pattern& p) {
+    if (p.stitch_limit_reason) throw PatternExhausted(p.stitch_limit_reason);
+    too_many(p.stitch_limit, "stitches");
+}
+
 int Pattern::add_stitch_abs(double x, double y, int type, int selected) {
+    if (stitch_count >= stitch_limit) past_stitch_limit(*this);
     if (stitch_count + 1 > stitch_capacity)
         stitchlist = grow_table(stitchlist, stitch_capacity, STITCH_STEP, MAX_STITCHES,
                                 "add_stitch_abs", "stitches");
@@ -417,6 +426,7 @@ int Pattern::add_stitch_rel(double dx, double dy, int type, int selected) {
 }
 
 void Pattern::reserve_stitches(int count) {
+    if (count > stitch_limit) past_stitch_limit(*this);
     if (count <= stitch_capacity) return;
     if (count > MAX_STITCHES) too_many(MAX_STITCHES, "stitches");
     // Whole steps, as single appends grow, so a bulk append leaves the usual room behind.

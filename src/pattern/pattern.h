@@ -118,6 +118,10 @@ struct Pattern {
     bool stand_in_stitches = false;
     // Finds a variable by name in constant time (owned; pattern.cpp).
     VariableIndex* variable_index = nullptr;
+    // While a file is decoded: the most entries it may make, and why (the format dispatch
+    // bounds them by the file's size). MAX_STITCHES and nullptr otherwise.
+    int stitch_limit = MAX_STITCHES;
+    const char* stitch_limit_reason = nullptr;
 
     // Construction and teardown (pattern.cpp).
     Pattern* initialize_pattern();
