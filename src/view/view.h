@@ -89,7 +89,7 @@ public:
     // ---- Framework steps.
     // After the window is shown at its size: the display resolution, then Zoom to Fit.
     void OnInitialUpdate();
-    void OnUpdate(DocumentView* sender, int hint, void* pHint) override;
+    void OnUpdate(DocumentView* sender, const UpdateHint& hint) override;
     // The view became the active one: the status bar shows its design.
     void OnActivateView(bool activate);
     // The actual-size calibration changed: the same zoom at the new resolution, the design

@@ -19,7 +19,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "document/document.h"
@@ -33,14 +32,13 @@ namespace {
 // Hint 3 for the entry's marker; nothing for an index outside the stitch list.
 void marker_hint(CEmbroideryDoc& doc, int index) {
     if (index >= 0 && index < doc.pattern.stitch_count)
-        doc.UpdateAllViews(nullptr, HINT_STITCH_MARKER,
-                           reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+        doc.UpdateAllViews(nullptr, UpdateHint::stitch_marker(index));
 }
 
 // Hint 2 with the box of the selection as it is now.
 void selection_hint(CEmbroideryDoc& doc) {
-    BoundingBox box = doc.pattern.selected_extents(doc.pick_mode);
-    doc.UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    doc.UpdateAllViews(nullptr,
+                       UpdateHint::selection_box(doc.pattern.selected_extents(doc.pick_mode)));
 }
 
 // The tail of a click or double click that picked entry n (-1: none): it becomes current.
@@ -361,8 +359,7 @@ void CEmbroideryView::finish_move_drag(InputPoint& at) {
 void CEmbroideryView::clear_old_selection(InputPoint& at, bool add) {
     CEmbroideryDoc& doc = *GetDocument();
     if (add || doc.pattern.count_selected() == 0) return;
-    BoundingBox box = at.sel_box();
-    doc.UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    doc.UpdateAllViews(nullptr, UpdateHint::selection_box(at.sel_box()));
     doc.pattern.clear_selection();
 }
 
