@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+#include "pattern/seeded_hash.h"
+
 PatternExhausted::PatternExhausted(const char* reason) {
     std::snprintf(reason_, sizeof reason_, "%s", reason);
 }
@@ -120,6 +122,9 @@ int32_t random_color_rgb() {
 // ---- text_buffer
 
 static constexpr unsigned TEXT_STEP = 1000;
+// Past this, the log grows by half of itself (in whole steps), so appending to a long log
+// costs the line, not a copy of the log every thousand characters.
+static constexpr size_t TEXT_STEPPED_UP_TO = 64 * TEXT_STEP;
 
 void text_buffer::add(const char* text) {
     if (!text) return;
@@ -129,11 +134,13 @@ void text_buffer::add(const char* text) {
         capacity = TEXT_STEP;
         data[0] = '\0';
     }
-    size_t used = std::strlen(data);
-    size_t more = std::strlen(text);
+    const size_t used = length;
+    const size_t more = std::strlen(text);
     if (used + more >= capacity) {
-        size_t wanted = capacity;
-        while (used + more >= wanted) wanted += TEXT_STEP;
+        auto whole_steps = [](size_t n) { return (n / TEXT_STEP + 1) * TEXT_STEP; };
+        size_t wanted = whole_steps(used + more);
+        if (capacity >= TEXT_STEPPED_UP_TO)
+            wanted = std::max(wanted, whole_steps(capacity + capacity / 2));
         if (wanted > UINT_MAX) throw PatternExhausted("the message log is too long");
         char* grown = static_cast<char*>(std::realloc(data, wanted));
         if (!grown) out_of_memory("Error: failure to allocate text_buffer in add()\n");
@@ -141,6 +148,7 @@ void text_buffer::add(const char* text) {
         capacity = static_cast<unsigned>(wanted);
     }
     std::memcpy(data + used, text, more + 1);
+    length = static_cast<unsigned>(used + more);
 }
 
 void text_buffer::add_int(int n) {
@@ -163,6 +171,7 @@ void text_buffer::add_int_line(const char* message, int n) {
 
 void text_buffer::clear() {
     if (capacity != 0) data[0] = '\0';
+    length = 0;
 }
 
 void text_buffer::release() {
@@ -170,6 +179,7 @@ void text_buffer::release() {
     std::free(data);
     data = nullptr;
     capacity = 0;
+    length = 0;
 }
 
 // ---- Pattern construction and teardown
@@ -208,6 +218,8 @@ void Pattern::swap(Pattern& other) noexcept {
     swap(int_max_y, other.int_max_y);
     swap(stand_in_stitches, other.stand_in_stitches);
     swap(variable_index, other.variable_index);
+    swap(stitch_limit, other.stitch_limit);
+    swap(stitch_limit_reason, other.stitch_limit_reason);
 }
 
 Pattern* Pattern::initialize_pattern() {
@@ -215,6 +227,8 @@ Pattern* Pattern::initialize_pattern() {
     stand_in_stitches = false;
     messages = text_buffer{};
     variable_index = nullptr;
+    stitch_limit = MAX_STITCHES;
+    stitch_limit_reason = nullptr;
     stitch_capacity = STITCH_STEP;
     stitchlist = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCH_STEP));
     if (!stitchlist) {
@@ -248,7 +262,8 @@ Pattern* Pattern::initialize_pattern() {
 }
 
 // Open addressing over indices into variable_name: a power-of-two table at most half full,
-// -1 for a free slot. Names hash and compare with ASCII letters folded to lower case.
+// -1 for a free slot. Names hash and compare with ASCII letters folded to lower case; the
+// hash is keyed per process, so a file's names cannot be made to collide (pattern/seeded_hash).
 struct VariableIndex {
     std::vector<int> slots;
 };
@@ -264,17 +279,10 @@ static bool same_name(const char* a, const char* b) {
     return fold(*x) == fold(*y);
 }
 
-static size_t name_hash(const char* name) {
-    size_t h = 14695981039346656037ull;  // FNV-1a
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(name); *c; ++c)
-        h = (h ^ fold(*c)) * 1099511628211ull;
-    return h;
-}
-
 // The slot holding `name`, or the free slot where it belongs.
 static size_t find_slot(const VariableIndex& index, char* const* names, const char* name) {
     const size_t mask = index.slots.size() - 1;
-    size_t i = name_hash(name) & mask;
+    size_t i = static_cast<size_t>(seeded_name_hash(name)) & mask;
     while (index.slots[i] >= 0 && !same_name(names[index.slots[i]], name)) i = (i + 1) & mask;
     return i;
 }
@@ -422,7 +430,14 @@ int Pattern::add_color(int32_t rgb, const char* description, const char* catalog
     return ++color_count;
 }
 
+// A file that would make more entries than its size allows is refused for that reason.
+[[noreturn]] static void past_stitch_limit(const Pattern& p) {
+    if (p.stitch_limit_reason) throw PatternExhausted(p.stitch_limit_reason);
+    throw_too_many(p.stitch_limit, "stitches");
+}
+
 int Pattern::add_stitch_abs(double x, double y, int type, int selected) {
+    if (stitch_count >= stitch_limit) past_stitch_limit(*this);
     if (stitch_count + 1 > stitch_capacity)
         stitchlist = grow_table(stitchlist, stitch_capacity, STITCH_STEP, MAX_STITCHES,
                                 "add_stitch_abs", "stitches");
@@ -446,6 +461,7 @@ int Pattern::add_stitch_rel(double dx, double dy, int type, int selected) {
 }
 
 void Pattern::reserve_stitches(int count) {
+    if (count > stitch_limit) past_stitch_limit(*this);
     if (count <= stitch_capacity) return;
     if (count > MAX_STITCHES) throw_too_many(MAX_STITCHES, "stitches");
     // As single appends grow, so bulk appends one after another stay linear too.

@@ -90,6 +90,7 @@ struct DesignPoint {
 struct text_buffer {
     char* data = nullptr;
     unsigned capacity = 0;
+    unsigned length = 0;  // characters before the terminator: an append costs its own text
 
     void add(const char* text);
     void add_int(int n);
@@ -136,6 +137,10 @@ struct Pattern {
     bool stand_in_stitches = false;
     // Finds a variable by name in constant time (owned; pattern.cpp).
     VariableIndex* variable_index = nullptr;
+    // While a file is decoded: the most entries it may make, and why (the format dispatch
+    // bounds them by the file's size). MAX_STITCHES and nullptr otherwise.
+    int stitch_limit = MAX_STITCHES;
+    const char* stitch_limit_reason = nullptr;
     // (Pattern::swap in pattern.cpp names every field above: a new field goes there too.)
 
     // Construction and teardown (pattern.cpp).

@@ -437,6 +437,30 @@ TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
     EXPECT_EQ(access((dir_ / "out/bad.dst").c_str(), F_OK), -1);
 }
 
+// No output of a batch may be one of its inputs, by name or by a link: such an input is
+// refused before anything is written, and the rest are converted.
+TEST_F(Cli, BatchNeverOverwritesItsInputs) {
+    write_design(dir_ / "flower.dst", WORKED_SQUARE, "flower");
+    write_design(dir_ / "other.csv", WORKED_SQUARE, "other");
+    write_design(dir_ / "fine.csv", WORKED_SQUARE, "fine");
+    ASSERT_EQ(run({"convert", dir_ / "other.csv", dir_ / "flower.pes"}).status, 0);
+    ASSERT_EQ(link((dir_ / "flower.pes").c_str(), (dir_ / "other.pes").c_str()), 0);
+    const std::string before = read_file(dir_ / "flower.pes");
+    CliResult r = run(
+        {"convert", "flower.dst", "flower.pes", "other.csv", "fine.csv", "-o", ".", "--to", "pes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "threadmill-cli: flower.dst: not converted: its output ./flower.pes is the input "
+              "flower.pes\n"
+              "threadmill-cli: flower.pes: not converted: its output ./flower.pes is this file "
+              "itself\n"
+              "threadmill-cli: other.csv: not converted: its output ./other.pes is the input "
+              "flower.pes\n"
+              "Converted 1 of 4 files to PES in .; 3 failed.\n");
+    EXPECT_EQ(read_file(dir_ / "flower.pes"), before);
+    EXPECT_FALSE(read_file(dir_ / "fine.pes").empty());
+}
+
 TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
     std::string good = dir_ / "good.csv";
     write_design(good, kWorkedSquare, "square");

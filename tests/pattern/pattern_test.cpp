@@ -187,6 +187,26 @@ TEST(TextBuffer, GrowsInThousandCharacterSteps) {
     EXPECT_STREQ(t.data, "");
     t.release();
     EXPECT_EQ(t.capacity, 0u);
+    EXPECT_EQ(t.length, 0u);
+}
+
+// A long log grows by half of itself, so a million characters of warnings are not copied
+// again every thousand; its length is kept, not measured again on every append.
+TEST(TextBuffer, LongLogsGrowGeometrically) {
+    text_buffer t;
+    const std::string line(99, 'w');
+    unsigned last = 0;
+    int growths = 0;
+    for (int i = 0; i < 10000; ++i) {
+        t.add_line(line.c_str(), "");
+        if (t.capacity != last) ++growths;
+        last = t.capacity;
+    }
+    EXPECT_EQ(t.length, 1000000u);
+    EXPECT_EQ(std::strlen(t.data), 1000000u);
+    EXPECT_EQ(t.capacity % 1000, 0u);
+    EXPECT_LT(growths, 80);  // 64 steps of 1000, then a handful of halves
+    t.release();
 }
 
 TEST(Pattern, ClearKeepsAllocationsAndFreeReleasesThem) {
