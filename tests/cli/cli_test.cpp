@@ -440,9 +440,9 @@ TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
 // No output of a batch may be one of its inputs, by name or by a link: such an input is
 // refused before anything is written, and the rest are converted.
 TEST_F(Cli, BatchNeverOverwritesItsInputs) {
-    write_design(dir_ / "flower.dst", WORKED_SQUARE, "flower");
-    write_design(dir_ / "other.csv", WORKED_SQUARE, "other");
-    write_design(dir_ / "fine.csv", WORKED_SQUARE, "fine");
+    write_design(dir_ / "flower.dst", kWorkedSquare, "flower");
+    write_design(dir_ / "other.csv", kWorkedSquare, "other");
+    write_design(dir_ / "fine.csv", kWorkedSquare, "fine");
     ASSERT_EQ(run({"convert", dir_ / "other.csv", dir_ / "flower.pes"}).status, 0);
     ASSERT_EQ(link((dir_ / "flower.pes").c_str(), (dir_ / "other.pes").c_str()), 0);
     const std::string before = read_file(dir_ / "flower.pes");
