@@ -10,7 +10,15 @@
 //   @WRITE_EXTENSIONS@  the extensions threadmill-cli writes, blank-separated
 //   @MAN_FORMATS@       the formats as a manual page's list: read, written or both
 //   @VERSION@           the program's version
+// and, from threadmill-cli's own table of commands and options:
+//   @MAN_SYNOPSIS@      the manual page's synopsis: every form of every command
+//   @MAN_OPTIONS@       the manual page's options, command by command
+//   @CLI_COMMANDS@      the commands, blank-separated
+//   @CLI_COMMAND_OPTIONS@  a shell `case` line for each command: its options
+//   @CLI_VALUE_OPTIONS@    the options that take a value, as a `case` pattern ("-o | --to")
+//   @CLI_OTHER_VALUE_OPTIONS@  those of them whose values the completion cannot offer
 // A template that keeps a key of this form that is not in the list is an error.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +27,7 @@
 #include <string>
 #include <system_error>
 
+#include "cli/command_table.h"
 #include "formats/format_table.h"
 
 namespace {
@@ -96,6 +105,87 @@ std::string man_formats() {
     return text;
 }
 
+// A word of a synopsis in the manual's fonts: options and literal words bold, the names of
+// arguments (capitals) italic, brackets and "..." as they stand; "-" is the minus sign.
+std::string man_word(const std::string& word) {
+    size_t first = 0, last = word.size();
+    while (first < last && word[first] == '[') ++first;
+    std::string tail;
+    while (last > first && (word[last - 1] == ']' || word[last - 1] == '.')) --last;
+    const std::string core = word.substr(first, last - first);
+    bool argument = !core.empty();
+    for (char c : core) argument &= (c >= 'A' && c <= 'Z') || c == '.' || c == '_';
+    if (core == "OUT.png") argument = true;
+    std::string escaped;
+    for (char c : core) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    return word.substr(0, first) + (argument ? "\\fI" : "\\fB") + escaped + "\\fR" +
+           word.substr(last);
+}
+
+std::string man_synopsis() {
+    std::string text;
+    for (const CliCommand& command : cli_commands()) {
+        std::istringstream lines(command.synopsis);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const bool continued = !line.empty() && line[0] == ' ';
+            if (!continued)
+                text += std::string(text.empty() ? "" : "\n.br\n") + "\\fBthreadmill-cli\\fR";
+            std::istringstream words(line);
+            std::string word;
+            while (words >> word) text += " " + man_word(word);
+        }
+    }
+    return text;
+}
+
+std::string man_text(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        out += c == '-' ? std::string("\\-") : c == '\\' ? std::string("\\e") : std::string(1, c);
+    return out;
+}
+
+std::string man_options() {
+    std::string text;
+    for (const CliCommand& command : cli_commands()) {
+        if (command.options.empty()) continue;
+        text += std::string(text.empty() ? "" : "\n") + ".SS " + command.name;
+        for (const CliOption& option : command.options) {
+            text += "\n.TP\n.B " + man_text(option.name);
+            if (option.value) text += " \\fI" + std::string(option.value) + "\\fR";
+            text += "\n" + man_text(option.help) + ".";
+        }
+    }
+    return text;
+}
+
+// The completion's pieces: the commands, each command's options, and the options that take
+// a value (all of them, and those whose values it cannot offer: not a format or a folder).
+void completion_keys(std::map<std::string, std::string>& keys) {
+    std::string commands, cases, values, others;
+    std::vector<std::string> seen;
+    for (const CliCommand& command : cli_commands()) {
+        commands += std::string(commands.empty() ? "" : " ") + command.name;
+        std::string options;
+        for (const CliOption& option : command.options) {
+            options += std::string(option.name) + " ";
+            const std::string name = option.name;
+            if (!option.value || std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+            seen.push_back(name);
+            values += (values.empty() ? "" : " | ") + name;
+            if (name != "-o" && name != "--to" && name != "--from")
+                others += (others.empty() ? "" : " | ") + name;
+        }
+        cases += std::string(cases.empty() ? "" : "\n") + "        " + command.name +
+                 ") options=\"" + options + "--help\" ;;";
+    }
+    keys["@CLI_COMMANDS@"] = commands;
+    keys["@CLI_COMMAND_OPTIONS@"] = cases;
+    keys["@CLI_VALUE_OPTIONS@"] = values;
+    keys["@CLI_OTHER_VALUE_OPTIONS@"] = others;
+}
+
 std::map<std::string, std::string> template_keys() {
     std::string types, provides, read, write;
     for (const FileFormat& format : file_formats()) {
@@ -107,9 +197,16 @@ std::map<std::string, std::string> template_keys() {
     }
     for (const FileFormat* format : formats_by(&FormatListing::list_rank))
         if (format->writable()) write += std::string(write.empty() ? "" : " ") + format->extension;
-    return {{"@MIME_TYPES@", types},          {"@MIME_PROVIDES@", provides},
-            {"@READ_EXTENSIONS@", read},      {"@WRITE_EXTENSIONS@", write},
-            {"@MAN_FORMATS@", man_formats()}, {"@VERSION@", THREADMILL_VERSION}};
+    std::map<std::string, std::string> keys = {{"@MIME_TYPES@", types},
+                                               {"@MIME_PROVIDES@", provides},
+                                               {"@READ_EXTENSIONS@", read},
+                                               {"@WRITE_EXTENSIONS@", write},
+                                               {"@MAN_FORMATS@", man_formats()},
+                                               {"@VERSION@", THREADMILL_VERSION},
+                                               {"@MAN_SYNOPSIS@", man_synopsis()},
+                                               {"@MAN_OPTIONS@", man_options()}};
+    completion_keys(keys);
+    return keys;
 }
 
 bool read_file(const std::string& path, std::string& text) {

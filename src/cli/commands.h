@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "library/index/read_design.h"
+
 class CliArguments;
 struct FileFormat;
 struct Pattern;
@@ -13,6 +15,7 @@ struct Pattern;
 enum CliExit { EXIT_OK = 0, EXIT_FILE_ERROR = 1, EXIT_USAGE = 2 };
 
 int cmd_convert(const CliArguments& arguments);
+int cmd_index(const CliArguments& arguments);
 int cmd_info(const CliArguments& arguments);
 int cmd_stats(const CliArguments& arguments);
 int cmd_analyze(const CliArguments& arguments);
@@ -42,14 +45,11 @@ bool cli_is_stream(const char* path);
 // false, with the usage error printed, when it names no format the command can use.
 bool cli_format_option(const CliArguments& arguments, const char* option, bool writing,
                        const FileFormat*& format);
-// The extensions of the formats the command line reads and writes, joined by `separator`.
-std::string cli_readable_formats(const char* separator);
-std::string cli_writable_formats(const char* separator);
+// Sets `jobs` to the number --jobs gives, when given: a whole number from 1 to 1024. Returns
+// false, with the usage error printed, for anything else.
+bool cli_jobs_option(const CliArguments& arguments, int& jobs);
 
 // ---- Designs in and out (design_io.cpp).
-// What a command needs of the design it reads: anything, an entry besides the end mark, or
-// a stitch that sews.
-enum class Needs { ANYTHING, ENTRIES, STITCHES };
 // Reads `path` ("-": standard input) into `pattern` through the same opening sequence as
 // File Open, with the status texts on standard error. The format is `format` when given, else
 // the one the last three characters name, else the one the file's first bytes show. Returns

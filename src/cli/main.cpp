@@ -1,5 +1,5 @@
-// threadmill-cli: the design core from the command line, for batch conversion, reports
-// and thumbnails. convert, info, stats and analyze use the core only and need no display.
+// threadmill-cli: the design core from the command line, for batch conversion, reports,
+// the index of a folder and thumbnails. Only render and letter need Qt; none needs a display.
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,113 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/status_line.h"
 
 namespace {
 
-struct Command {
+// What runs each command of the table.
+struct Runner {
     const char* name;
     int (*run)(const CliArguments& arguments);
-    // One line per form, without the program name; a line that starts with a blank
-    // continues the one before.
-    const char* synopsis;
-    const char* summary;  // its line in the list of commands
-    const char* details;  // the rest of its own help, before the options
-    // Its options, one line each: the parser and the help both read them.
-    std::vector<CliOption> options;
-    bool reads;   // its help lists the formats read
-    bool writes;  // ... and written
 };
 
-const CliOption FROM = {"--from", "FMT", "the format to read IN as"};
-
-const Command COMMANDS[] = {
-    {"convert",
-     cmd_convert,
-     "convert IN OUT [--from FMT] [--to FMT]\n"
-     "convert IN... -o DIR --to FMT [--from FMT]\n",
-     "read designs and write them in another format",
-     "Reads the design IN and writes it to OUT. The formats come from the last three\n"
-     "characters of the names (IN's from its first bytes when its name gives none);\n"
-     "--from and --to name them instead. \"-\" as IN or OUT is standard input or output.\n"
-     "\n"
-     "With -o, every IN is written into the folder DIR (made when missing) under its\n"
-     "own name with the extension of FMT. A file that cannot be converted is reported\n"
-     "on a line of its own and the others go on; a summary follows, and the exit\n"
-     "status is 1 when any failed.\n",
-     {{"-o", "DIR", "write every IN into the folder DIR; needs --to"},
-      {"--to", "FMT", "the format to write"},
-      {"--from", "FMT", "the format to read every IN as"}},
-     true,
-     true},
-    {"info",
-     cmd_info,
-     "info IN [--json] [--from FMT]\n",
-     "size, scale, colour and stitch counts, variables, thread colours and the design's "
-     "messages",
-     "Prints the four status bar texts of the design (size, scale, colours, stitches),\n"
-     "then its variables, its thread colours and its messages. An empty design is\n"
-     "described, then reported as an error.\n",
-     {{"--json", nullptr,
-       "print one JSON object instead, for scripts (its keys are listed in threadmill-cli(1))"},
-      FROM},
-     true,
-     false},
-    {"stats",
-     cmd_stats,
-     "stats IN [--from FMT]\n",
-     "the statistics report",
-     "Prints the statistics report: the entries by type, the size and centre, the\n"
-     "stitch lengths and their distribution.\n",
-     {FROM},
-     true,
-     false},
-    {"analyze",
-     cmd_analyze,
-     "analyze IN [-o FILE] [--from FMT]\n",
-     "the corner analysis as a CSV design (default lines.csv in the current folder)",
-     "Reduces every sewn run of the design to the points where it turns by more than\n"
-     "5 degrees and writes the result as a CSV design.\n",
-     {{"-o", "FILE",
-       "where to write it (default lines.csv in the current folder; \"-\" is standard "
-       "output)"},
-      FROM},
-     true,
-     false},
-    {"render",
-     cmd_render,
-     "render IN OUT.png [--size N] [--from FMT]\n",
-     "the design drawn as the view draws it, fitted, as a PNG picture",
-     "Draws the design as the view draws it, without the editing marks, on a\n"
-     "transparent background, and writes it as a PNG picture to OUT.png (\"-\" is\n"
-     "standard output). This is what file managers run for thumbnails. A design\n"
-     "without a single stitch is an error, and nothing is written.\n",
-     {{"--size", "N",
-       "the longer side of the picture in pixels, 1 to 8192 (default 512); the shorter "
-       "follows the design's proportions"},
-      FROM},
-     true,
-     false},
-    {"letter",
-     cmd_letter,
-     "letter TEXT OUT [--font F] [--height MM] [--stitch MM] [--passes N]\n"
-     " [--no-details] [--to FMT]\n",
-     "the stitches Add Lettering makes for TEXT, written to OUT",
-     "Writes the stitches that Add Lettering appends for TEXT to an empty design at\n"
-     "(0, 0) to OUT (\"-\" is standard output).\n",
-     {{"--font", "F", "the font's name (default \"Times New Roman\")"},
-      {"--height", "MM",
-       "the height of the text's outline in mm (default: the font's own size, 48 points)"},
-      {"--stitch", "MM", "the running stitch length in mm (default 1)"},
-      {"--passes", "N", "the number of running threads (default 2)"},
-      {"--no-details", nullptr, "stitch straight across small details"},
-      {"--to", "FMT", "the format to write"}},
-     false,
-     true},
-};
+const Runner RUNNERS[] = {
+    {"convert", cmd_convert}, {"index", cmd_index},   {"info", cmd_info},    {"stats", cmd_stats},
+    {"analyze", cmd_analyze}, {"render", cmd_render}, {"letter", cmd_letter}};
 
 const char USAGE_TAIL[] =
     "  help [COMMAND], COMMAND --help\n"
@@ -133,14 +44,14 @@ constexpr size_t kTextColumn = 24;
 
 std::string format_lists(bool reads, bool writes) {
     std::string text;
-    if (reads) cli_add_wrapped(text, "Formats read: ", 0, cli_readable_formats(" "));
-    if (writes) cli_add_wrapped(text, "Formats written: ", 0, cli_writable_formats(" "));
+    if (reads) cli_add_wrapped(text, "Formats read: ", 0, readable_extensions(" "));
+    if (writes) cli_add_wrapped(text, "Formats written: ", 0, writable_extensions(" "));
     return text;
 }
 
 std::string usage_text() {
     std::string text = "Usage: threadmill-cli COMMAND ARGUMENTS\n\nCommands:\n";
-    for (const Command& command : COMMANDS) {
+    for (const CliCommand& command : cli_commands()) {
         const std::string synopsis = command.synopsis;
         for (size_t start = 0; start < synopsis.size();) {
             const size_t end = synopsis.find('\n', start);
@@ -154,7 +65,7 @@ std::string usage_text() {
     return text + "\n" + format_lists(true, true);
 }
 
-std::string command_help(const Command& command) {
+std::string command_help(const CliCommand& command) {
     std::string text;
     const std::string synopsis = command.synopsis;
     const char* lead = "Usage: ";
@@ -174,8 +85,8 @@ std::string command_help(const Command& command) {
     return lists.empty() ? text : text + "\n" + lists;
 }
 
-const Command* find_command(const char* name) {
-    for (const Command& command : COMMANDS)
+const CliCommand* find_command(const char* name) {
+    for (const CliCommand& command : cli_commands())
         if (!std::strcmp(name, command.name)) return &command;
     return nullptr;
 }
@@ -310,7 +221,7 @@ int main(int argc, char** argv) {
     }
     if (!std::strcmp(name, "help") || cli_is_help(name)) {
         if (argc > 2 && !cli_is_help(name)) {
-            const Command* command = find_command(argv[2]);
+            const CliCommand* command = find_command(argv[2]);
             if (!command) return cli_usage_error("help: unknown command '%s'", argv[2]);
             std::fputs(command_help(*command).c_str(), stdout);
         } else {
@@ -318,7 +229,7 @@ int main(int argc, char** argv) {
         }
         return EXIT_OK;
     }
-    const Command* command = find_command(name);
+    const CliCommand* command = find_command(name);
     if (!command) return cli_usage_error("unknown command '%s'", name);
     running_command = command->name;
     CliArguments arguments;
@@ -336,7 +247,9 @@ int main(int argc, char** argv) {
     app_status_line().set_sink(&sink);
     int status;
     try {
-        status = command->run(arguments);
+        status = EXIT_USAGE;
+        for (const Runner& runner : RUNNERS)
+            if (!std::strcmp(runner.name, command->name)) status = runner.run(arguments);
     } catch (const std::bad_alloc& e) {
         // Whatever the command was building outgrew memory or a design's bounds.
         cli_error("%s: %s", name, exhaustion_reason(e));

@@ -8,11 +8,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -130,21 +136,49 @@ bool plan_write(const char* path, ExistingTarget existing, Plan& plan, std::stri
 constexpr int CAUGHT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int CAUGHT_COUNT = sizeof CAUGHT_SIGNALS / sizeof CAUGHT_SIGNALS[0];
 
-// The temporary file that exists right now, for the signal handlers. Writes run on one
-// thread, one at a time.
-char g_temp[PATH_MAX + 32];
-volatile sig_atomic_t g_temp_live = 0;
+// The temporary files that exist right now, for the signal handlers: a slot for each write
+// under way, since a batch writes on several threads at once.
+constexpr int TEMP_SLOTS = 64;
+struct TempSlot {
+    char path[PATH_MAX + 32];
+    volatile sig_atomic_t live;
+    std::atomic<bool> taken;
+};
+TempSlot g_temps[TEMP_SLOTS];
 struct sigaction g_previous[CAUGHT_COUNT];
 
 extern "C" void remove_temp_and_end(int signal_number) {
-    if (g_temp_live) ::unlink(g_temp);
-    g_temp_live = 0;
+    for (TempSlot& slot : g_temps) {
+        if (slot.live) ::unlink(slot.path);
+        slot.live = 0;
+    }
     // The signal is blocked while this runs; it is delivered again, to the previous action,
     // as soon as the handler returns.
     for (int i = 0; i < CAUGHT_COUNT; ++i)
         if (CAUGHT_SIGNALS[i] == signal_number) ::sigaction(signal_number, &g_previous[i], nullptr);
     ::raise(signal_number);
 }
+
+// A free slot for the length of one write; waits while every slot is in use.
+class TempSlotHold {
+public:
+    TempSlotHold() {
+        for (int i = 0;; i = (i + 1) % TEMP_SLOTS) {
+            if (!g_temps[i].taken.exchange(true, std::memory_order_acquire)) {
+                slot_ = &g_temps[i];
+                return;
+            }
+            if (i == TEMP_SLOTS - 1) std::this_thread::yield();
+        }
+    }
+    ~TempSlotHold() { slot_->taken.store(false, std::memory_order_release); }
+    TempSlotHold(const TempSlotHold&) = delete;
+    TempSlotHold& operator=(const TempSlotHold&) = delete;
+    TempSlot& operator*() const { return *slot_; }
+
+private:
+    TempSlot* slot_;
+};
 
 sigset_t caught_set() {
     sigset_t set;
@@ -153,39 +187,44 @@ sigset_t caught_set() {
     return set;
 }
 
-// For the length of one write: the caught signals (unless ignored) remove the temporary
-// file first; SIGXFSZ and SIGPIPE are ignored, so a file too large or a reader gone make the
-// write fail with a reason instead of ending the program.
+// While any write runs: the caught signals (unless ignored) remove the temporary files
+// first; SIGXFSZ and SIGPIPE are ignored, so a file too large or a reader gone make the write
+// fail with a reason instead of ending the program. The first of writes running side by side
+// installs the handlers and the last puts the old ones back.
+std::mutex g_guard_mutex;
+int g_guards = 0;
+struct sigaction g_previous_xfsz, g_previous_pipe;
+bool g_caught[CAUGHT_COUNT];
+
 class SignalGuard {
 public:
     SignalGuard() {
+        std::lock_guard<std::mutex> lock(g_guard_mutex);
+        if (g_guards++ > 0) return;
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGXFSZ, &ignore, &previous_xfsz_);
-        ::sigaction(SIGPIPE, &ignore, &previous_pipe_);
+        ::sigaction(SIGXFSZ, &ignore, &g_previous_xfsz);
+        ::sigaction(SIGPIPE, &ignore, &g_previous_pipe);
         struct sigaction remove {};
         remove.sa_handler = remove_temp_and_end;
         remove.sa_mask = caught_set();
         for (int i = 0; i < CAUGHT_COUNT; ++i) {
             ::sigaction(CAUGHT_SIGNALS[i], nullptr, &g_previous[i]);
-            caught_[i] = g_previous[i].sa_handler != SIG_IGN;
-            if (caught_[i]) ::sigaction(CAUGHT_SIGNALS[i], &remove, nullptr);
+            g_caught[i] = g_previous[i].sa_handler != SIG_IGN;
+            if (g_caught[i]) ::sigaction(CAUGHT_SIGNALS[i], &remove, nullptr);
         }
     }
     ~SignalGuard() {
+        std::lock_guard<std::mutex> lock(g_guard_mutex);
+        if (--g_guards > 0) return;
         for (int i = 0; i < CAUGHT_COUNT; ++i)
-            if (caught_[i]) ::sigaction(CAUGHT_SIGNALS[i], &g_previous[i], nullptr);
-        ::sigaction(SIGXFSZ, &previous_xfsz_, nullptr);
-        ::sigaction(SIGPIPE, &previous_pipe_, nullptr);
+            if (g_caught[i]) ::sigaction(CAUGHT_SIGNALS[i], &g_previous[i], nullptr);
+        ::sigaction(SIGXFSZ, &g_previous_xfsz, nullptr);
+        ::sigaction(SIGPIPE, &g_previous_pipe, nullptr);
     }
     SignalGuard(const SignalGuard&) = delete;
     SignalGuard& operator=(const SignalGuard&) = delete;
-
-private:
-    struct sigaction previous_xfsz_ {
-    }, previous_pipe_{};
-    bool caught_[CAUGHT_COUNT] = {};
 };
 
 // Blocks the caught signals while the temporary file comes or goes, so the handler always
@@ -274,32 +313,88 @@ constexpr char TEMP_MARK[] = ".threadmill-";
 constexpr size_t TEMP_RANDOM = 6;  // the Xs mkstemp fills
 constexpr time_t STALE_SECONDS = 60;
 
+// The temporary files that folders held when they were last listed, by folder and then by
+// the name of their target. A listing serves for a minute: a temporary file made after it
+// cannot be stale before the minute is up, so a batch writing thousands of files into one
+// folder lists it once, not once for every file.
+class KnownTemporaries {
+public:
+    // The temporary files of `name` in `folder`, taken out of the list; the folder is listed
+    // anew when its listing is a minute old.
+    std::vector<std::string> take(const std::string& folder, const std::string& name) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Folder& known = folders_[folder];
+        const time_t now = ::time(nullptr);
+        if (known.listed == 0 || now - known.listed >= STALE_SECONDS) list(folder, known, now);
+        std::vector<std::string> found;
+        const auto range = known.files.equal_range(name);
+        for (auto it = range.first; it != range.second; ++it) found.push_back(it->second);
+        known.files.erase(range.first, range.second);
+        return found;
+    }
+    // Puts back one that is not stale yet, or whose writer lives.
+    void keep(const std::string& folder, const std::string& name, const std::string& file) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        folders_[folder].files.emplace(name, file);
+    }
+
+private:
+    struct Folder {
+        time_t listed = 0;
+        std::multimap<std::string, std::string> files;  // target name: temporary file
+    };
+
+    static void list(const std::string& folder, Folder& known, time_t now) {
+        known = Folder();
+        known.listed = now;
+        DIR* listing = ::opendir(folder.c_str());
+        if (!listing) return;
+        const size_t mark = std::strlen(TEMP_MARK);
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string file = entry->d_name;
+            if (file.size() < 2 + mark + TEMP_RANDOM || file[0] != '.' ||
+                file.compare(file.size() - TEMP_RANDOM - mark, mark, TEMP_MARK) != 0)
+                continue;
+            known.files.emplace(file.substr(1, file.size() - 1 - mark - TEMP_RANDOM), file);
+        }
+        ::closedir(listing);
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Folder> folders_;
+};
+
+KnownTemporaries& known_temporaries() {
+    static KnownTemporaries known;
+    return known;
+}
+
 // Removes the temporary files of `name` in `folder` that a dead process left: older than a
 // minute, and locked by nobody.
 void remove_stale_temporaries(const std::string& folder, const std::string& name) {
-    const std::string prefix = "." + name + TEMP_MARK;
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing) return;
+    const std::vector<std::string> files = known_temporaries().take(folder, name);
+    if (files.empty()) return;
+    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0) return;
     const time_t now = ::time(nullptr);
-    while (const dirent* entry = ::readdir(listing)) {
-        const char* found = entry->d_name;
-        if (std::strlen(found) != prefix.size() + TEMP_RANDOM ||
-            std::strncmp(found, prefix.c_str(), prefix.size()) != 0)
-            continue;
+    for (const std::string& file : files) {
         struct stat st;
-        if (::fstatat(::dirfd(listing), found, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(st.st_mode) || now - st.st_mtime < STALE_SECONDS)
+        if (::fstatat(folder_fd, file.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode))
             continue;
-        const int fd = ::openat(::dirfd(listing), found,
-                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) continue;
+        const int fd = now - st.st_mtime < STALE_SECONDS
+                           ? -1
+                           : ::openat(folder_fd, file.c_str(),
+                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         struct stat opened;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
             opened.st_ino == st.st_ino && opened.st_dev == st.st_dev)
-            ::unlinkat(::dirfd(listing), found, 0);
-        ::close(fd);
+            ::unlinkat(folder_fd, file.c_str(), 0);
+        else
+            known_temporaries().keep(folder, name, file);
+        if (fd >= 0) ::close(fd);
     }
-    ::closedir(listing);
+    ::close(folder_fd);
 }
 
 // The temporary file is made, filled, synced and renamed over the target. `keep_owner_failed`
@@ -311,7 +406,9 @@ bool replace_file(const Plan& plan, const void* data, size_t size, std::string& 
     const std::string folder =
         slash == std::string::npos ? std::string() : plan.path.substr(0, slash + 1);
     const std::string temp = folder + "." + name + TEMP_MARK + std::string(TEMP_RANDOM, 'X');
-    if (temp.size() >= sizeof g_temp) {
+    TempSlotHold hold;
+    TempSlot& slot = *hold;
+    if (temp.size() >= sizeof slot.path) {
         reason = errno_text(ENAMETOOLONG);
         return false;
     }
@@ -319,19 +416,19 @@ bool replace_file(const Plan& plan, const void* data, size_t size, std::string& 
     int fd;
     {
         Unsignalled quiet;
-        std::memcpy(g_temp, temp.c_str(), temp.size() + 1);
-        fd = ::mkostemp(g_temp, O_CLOEXEC);
-        if (fd >= 0) g_temp_live = 1;
+        std::memcpy(slot.path, temp.c_str(), temp.size() + 1);
+        fd = ::mkostemp(slot.path, O_CLOEXEC);
+        if (fd >= 0) slot.live = 1;
     }
     if (fd < 0) {
         reason = errno_text(errno);
         return false;
     }
     ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nobody else can hold it
-    auto remove_temp = [] {
+    auto remove_temp = [&slot] {
         Unsignalled quiet;
-        ::unlink(g_temp);
-        g_temp_live = 0;
+        ::unlink(slot.path);
+        slot.live = 0;
     };
 
     mode_t mode;
@@ -361,8 +458,8 @@ bool replace_file(const Plan& plan, const void* data, size_t size, std::string& 
     ok = close_checked(fd, ok, reason);
     if (ok) {
         Unsignalled quiet;
-        if (::rename(g_temp, plan.path.c_str()) == 0) {
-            g_temp_live = 0;
+        if (::rename(slot.path, plan.path.c_str()) == 0) {
+            slot.live = 0;
             return true;
         }
         reason = errno_text(errno);

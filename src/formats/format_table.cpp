@@ -190,3 +190,32 @@ std::vector<const FileFormat*> formats_by(int FormatListing::*rank) {
     });
     return rows;
 }
+
+namespace {
+
+std::string extension_list(const std::vector<const FileFormat*>& rows, const char* separator) {
+    std::string list;
+    for (const FileFormat* format : rows) {
+        if (!list.empty()) list += separator;
+        list += format->extension;
+    }
+    return list;
+}
+
+}  // namespace
+
+// Readable formats are listed in the order opening tests them, writable ones in the order
+// the program has always listed them.
+std::string readable_extensions(const char* separator) {
+    std::vector<const FileFormat*> rows;
+    for (const FileFormat& format : file_formats())
+        if (format.readable()) rows.push_back(&format);
+    return extension_list(rows, separator);
+}
+
+std::string writable_extensions(const char* separator) {
+    std::vector<const FileFormat*> rows;
+    for (const FileFormat* format : formats_by(&FormatListing::list_rank))
+        if (format->writable()) rows.push_back(format);
+    return extension_list(rows, separator);
+}

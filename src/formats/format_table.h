@@ -102,3 +102,6 @@ const FileFormat* find_format_by_magic(const unsigned char* data, size_t size);
 const FileFormat& file_format(const char* extension);
 // The rows ordered by one of the listing ranks (equal ranks in table order).
 std::vector<const FileFormat*> formats_by(int FormatListing::*rank);
+// The extensions of the readable (or writable) formats joined by `separator`: "dst, csv, ...".
+std::string readable_extensions(const char* separator);
+std::string writable_extensions(const char* separator);

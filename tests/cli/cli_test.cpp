@@ -2,6 +2,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +98,25 @@ void write_design(const std::string& path, const std::vector<Point>& points,
     for (const Point& pt : points) p->add_stitch_abs(pt.x, pt.y, pt.type, 0);
     bool csv = path.substr(path.size() - 3) == "csv";
     ASSERT_EQ(csv ? p->write_csv(path.c_str()) : p->write_dst(path.c_str()), 1) << path;
+}
+
+// Every key in `keys` is named in the manual page's JSON OUTPUT section, as a word of its own.
+void expect_keys_in_manual(const QStringList& keys) {
+    std::string manual =
+        read_file(std::string(THREADMILL_BINARY_DIR) + "/packaging/threadmill-cli.1");
+    const size_t section = manual.find(".SH JSON OUTPUT");
+    ASSERT_NE(section, std::string::npos);
+    manual = manual.substr(section, manual.find(".SH", section + 1) - section);
+    for (const QString& key : keys) {
+        const std::string word = key.toStdString();
+        bool named = false;
+        for (size_t found = manual.find(word); found != std::string::npos && !named;
+             found = manual.find(word, found + 1)) {
+            const char after = manual[found + word.size()];
+            named = manual[found - 1] == ' ' && (after == '\n' || after == ' ');
+        }
+        EXPECT_TRUE(named) << word << " is not in the manual page's JSON OUTPUT";
+    }
 }
 
 class Cli : public ::testing::Test {
@@ -400,24 +420,10 @@ TEST_F(Cli, InfoJsonParsesBack) {
     EXPECT_EQ(text(at(at(o, "variables"), "Design_Name")), "caf\u00e9");
     EXPECT_TRUE(at(o, "messages").isArray());
 
-    std::string manual =
-        read_file(std::string(THREADMILL_BINARY_DIR) + "/packaging/threadmill-cli.1");
-    const size_t section = manual.find(".SH JSON OUTPUT");
-    ASSERT_NE(section, std::string::npos);
-    manual = manual.substr(section, manual.find(".SH", section + 1) - section);
     QStringList keys = o.toObject().keys();
     for (const char* nested : {"extents_mm", "counts"}) keys += at(o, nested).toObject().keys();
     keys += colors[0].toObject().keys();
-    for (const QString& key : keys) {
-        const std::string word = key.toStdString();
-        bool named = false;
-        for (size_t found = manual.find(word); found != std::string::npos && !named;
-             found = manual.find(word, found + 1)) {
-            const char after = manual[found + word.size()];
-            named = manual[found - 1] == ' ' && (after == '\n' || after == ' ');
-        }
-        EXPECT_TRUE(named) << word << " is not in the manual page's JSON OUTPUT";
-    }
+    expect_keys_in_manual(keys);
 }
 
 // A batch goes on after a failure, names it on one line, and sums up.
@@ -459,6 +465,109 @@ TEST_F(Cli, BatchNeverOverwritesItsInputs) {
               "Converted 1 of 4 files to PES in .; 3 failed.\n");
     EXPECT_EQ(read_file(dir_ / "flower.pes"), before);
     EXPECT_FALSE(read_file(dir_ / "fine.pes").empty());
+}
+
+// index lists every design below the folder in the order of the paths, a damaged one with
+// its reason, and the same facts as JSON.
+TEST_F(Cli, IndexListsEveryDesignBelowTheFolder) {
+    ASSERT_EQ(mkdir((dir_ / "lib").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir_ / "lib/roses").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir_ / "lib/.trash").c_str(), 0755), 0);
+    write_design(dir_ / "lib/square.csv", kWorkedSquare, "square", 2);
+    write_design(dir_ / "lib/roses/wide.csv",
+                 {{0, 0, STITCH}, {150, 0, STITCH}, {150, 20, STITCH}, {150, 20, END}});
+    write_design(dir_ / "lib/.trash/old.dst", kWorkedSquare);
+    std::ofstream(dir_ / "lib/torn.pes") << "#PES0001";
+    std::ofstream(dir_ / "lib/notes.txt") << "not a design";
+
+    CliResult r = run({"index", "lib"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out,
+              "lib/roses/wide.csv\tCSV\t150.0 x 20.0 mm\t4 stitches\t1 colours\t0 trims\tfits "
+              "150 x 240 mm, 160 x 260 mm, 200 x 200 mm, 200 x 300 mm, 360 x 200 mm\n"
+              "lib/square.csv\tCSV\t10.0 x 10.0 mm\t6 stitches\t2 colours\t0 trims\tfits 100 x "
+              "100 mm, 130 x 180 mm, 150 x 240 mm, 160 x 260 mm, 200 x 200 mm, 200 x 300 mm, 360 "
+              "x 200 mm\n"
+              "lib/torn.pes\tPES\tdamaged: the file ends before its stitch data\n");
+    EXPECT_NE(r.err.find("Indexed 3 designs under lib; 1 could not be read."), std::string::npos)
+        << r.err;
+
+    r = run({"index", "lib", "--json", "--jobs", "2"});
+    EXPECT_EQ(r.status, 1);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+    ASSERT_TRUE(json.isArray()) << error.errorString().toStdString() << "\n" << r.out;
+    const QJsonArray designs = json.array();
+    ASSERT_EQ(designs.size(), 3);
+    const QJsonObject wide = designs[0].toObject(), torn = designs[2].toObject();
+    EXPECT_EQ(wide.value(QLatin1String("file")).toString(), QLatin1String("lib/roses/wide.csv"));
+    EXPECT_EQ(wide.value(QLatin1String("width_mm")).toDouble(), 150.0);
+    EXPECT_EQ(wide.value(QLatin1String("stitches")).toInt(), 4);
+    EXPECT_EQ(wide.value(QLatin1String("hoops")).toArray().size(), 5);
+    EXPECT_EQ(wide.value(QLatin1String("hoops")).toArray()[0].toString(),
+              QLatin1String("150 x 240 mm"));
+    EXPECT_EQ(torn.value(QLatin1String("format")).toString(), QLatin1String("PES"));
+    EXPECT_EQ(torn.value(QLatin1String("error")).toString(),
+              QLatin1String("the file ends before its stitch data"));
+    EXPECT_FALSE(torn.contains(QLatin1String("stitches")));
+    expect_keys_in_manual(wide.keys() + torn.keys());
+
+    r = run({"index", "missing"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "threadmill-cli: missing: No such file or directory\n");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"index"},
+                                               {"index", "lib", "lib"},
+                                               {"index", "lib", "--jobs", "0"},
+                                               {"index", "lib", "--jobs=many"},
+                                               {"convert", "a.dst", "b.csv", "--jobs", "2"}})
+        EXPECT_EQ(run(args).status, 2) << args.back();
+}
+
+// However many threads convert a batch, the files written and the lines printed are the same.
+TEST_F(Cli, BatchJobsWriteTheSameFilesInTheSameOrder) {
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = dir_ / ("d" + std::to_string(i) + (i % 2 ? ".csv" : ".dst"));
+        if (i % 7 == 3)
+            std::ofstream(name).close();  // empty: fails
+        else
+            write_design(name, kWorkedSquare, ("n" + std::to_string(i)).c_str(), i % 3);
+        inputs.push_back(name);
+    }
+    write_design(dir_ / "d5.exp", kWorkedSquare);  // d5 again: its output is d5's already
+    inputs.push_back(dir_ / "d5.exp");
+    std::string first_err;
+    std::vector<std::string> first_files;
+    for (const char* jobs : {"1", "8"}) {
+        const std::string out = dir_ / (std::string("out") + jobs);
+        std::vector<std::string> args = {"convert", "-o", out, "--to", "pes", "--jobs", jobs};
+        args.insert(args.end(), inputs.begin(), inputs.end());
+        CliResult r = run(args);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err.find("Converted 21 of 25 files to PES in " + out + "; 4 failed."),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find((dir_ / "d5.exp") + ": not converted: " + out +
+                             "/d5.pes is written from " + (dir_ / "d5.csv") + " already"),
+                  std::string::npos)
+            << r.err;
+        std::string err = r.err;
+        for (size_t at = err.find(out); at != std::string::npos; at = err.find(out))
+            err.replace(at, out.size(), "OUT");
+        std::vector<std::string> files;
+        for (int i = 0; i < 24; ++i)
+            files.push_back(read_file(out + "/d" + std::to_string(i) + ".pes"));
+        if (first_files.empty()) {
+            first_err = err;
+            first_files = files;
+        } else {
+            EXPECT_EQ(err, first_err);
+            EXPECT_EQ(files, first_files);
+        }
+    }
+    EXPECT_FALSE(first_files[0].empty());
+    EXPECT_TRUE(first_files[3].empty());
 }
 
 TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {

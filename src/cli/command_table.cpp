@@ -1,0 +1,104 @@
+#include "cli/command_table.h"
+
+const std::vector<CliCommand>& cli_commands() {
+    const CliOption FROM = {"--from", "FMT", "the format to read IN as"};
+    const CliOption JOBS = {"--jobs", "N",
+                            "how many files to work on at once, 1 to 1024 (default: one for "
+                            "each core)"};
+    static const std::vector<CliCommand> commands = {
+        {"convert",
+         "convert IN OUT [--from FMT] [--to FMT]\n"
+         "convert IN... -o DIR --to FMT [--from FMT] [--jobs N]\n",
+         "read designs and write them in another format",
+         "Reads the design IN and writes it to OUT. The formats come from the last three\n"
+         "characters of the names (IN's from its first bytes when its name gives none);\n"
+         "--from and --to name them instead. \"-\" as IN or OUT is standard input or output.\n"
+         "\n"
+         "With -o, every IN is written into the folder DIR (made when missing) under its\n"
+         "own name with the extension of FMT. A file that cannot be converted is reported\n"
+         "on a line of its own and the others go on; a summary follows, and the exit\n"
+         "status is 1 when any failed. The files are converted side by side, one on each\n"
+         "core.\n",
+         {{"-o", "DIR", "write every IN into the folder DIR; needs --to"},
+          {"--to", "FMT", "the format to write"},
+          {"--from", "FMT", "the format to read every IN as"},
+          JOBS},
+         true,
+         true},
+        {"index",
+         "index DIR [--json] [--jobs N]\n",
+         "every design under DIR with its format, size, stitches, colours, trims and hoops",
+         "Lists every design file under the folder DIR and the folders below it (names that\n"
+         "start with a dot aside), one line each in the order of their paths: the path, the\n"
+         "format, the size in mm, the stitches, colours and trims, and the hoops of View >\n"
+         "Hoop it fits. A file that cannot be read is listed with the reason and the others\n"
+         "go on; the exit status is then 1. The files are read side by side, one on each\n"
+         "core.\n",
+         {{"--json", nullptr,
+           "print one JSON array instead, an object for each design (its keys are listed in "
+           "threadmill-cli(1))"},
+          JOBS},
+         true,
+         false},
+        {"info",
+         "info IN [--json] [--from FMT]\n",
+         "size, scale, colour and stitch counts, variables, thread colours and the design's "
+         "messages",
+         "Prints the four status bar texts of the design (size, scale, colours, stitches),\n"
+         "then its variables, its thread colours and its messages. An empty design is\n"
+         "described, then reported as an error.\n",
+         {{"--json", nullptr,
+           "print one JSON object instead, for scripts (its keys are listed in threadmill-cli(1))"},
+          FROM},
+         true,
+         false},
+        {"stats",
+         "stats IN [--from FMT]\n",
+         "the statistics report",
+         "Prints the statistics report: the entries by type, the size and centre, the\n"
+         "stitch lengths and their distribution.\n",
+         {FROM},
+         true,
+         false},
+        {"analyze",
+         "analyze IN [-o FILE] [--from FMT]\n",
+         "the corner analysis as a CSV design (default lines.csv in the current folder)",
+         "Reduces every sewn run of the design to the points where it turns by more than\n"
+         "5 degrees and writes the result as a CSV design.\n",
+         {{"-o", "FILE",
+           "where to write it (default lines.csv in the current folder; \"-\" is standard "
+           "output)"},
+          FROM},
+         true,
+         false},
+        {"render",
+         "render IN OUT.png [--size N] [--from FMT]\n",
+         "the design drawn as the view draws it, fitted, as a PNG picture",
+         "Draws the design as the view draws it, without the editing marks, on a\n"
+         "transparent background, and writes it as a PNG picture to OUT.png (\"-\" is\n"
+         "standard output). This is what file managers run for thumbnails. A design\n"
+         "without a single stitch is an error, and nothing is written.\n",
+         {{"--size", "N",
+           "the longer side of the picture in pixels, 1 to 8192 (default 512); the shorter "
+           "follows the design's proportions"},
+          FROM},
+         true,
+         false},
+        {"letter",
+         "letter TEXT OUT [--font F] [--height MM] [--stitch MM] [--passes N]\n"
+         " [--no-details] [--to FMT]\n",
+         "the stitches Add Lettering makes for TEXT, written to OUT",
+         "Writes the stitches that Add Lettering appends for TEXT to an empty design at\n"
+         "(0, 0) to OUT (\"-\" is standard output).\n",
+         {{"--font", "F", "the font's name (default \"Times New Roman\")"},
+          {"--height", "MM",
+           "the height of the text's outline in mm (default: the font's own size, 48 points)"},
+          {"--stitch", "MM", "the running stitch length in mm (default 1)"},
+          {"--passes", "N", "the number of running threads (default 2)"},
+          {"--no-details", nullptr, "stitch straight across small details"},
+          {"--to", "FMT", "the format to write"}},
+         false,
+         true},
+    };
+    return commands;
+}
