@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <algorithm>
 
@@ -12,6 +15,8 @@
 #include "app/main_frame.h"
 #include "document/design_file_filter.h"
 #include "document/document.h"
+#include "library/index/facts_cache.h"
+#include "library/library_window.h"
 #include "platform/app_settings.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"
@@ -154,6 +159,36 @@ void CThreadmillApp::OnFileOpen() {
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
+QMdiSubWindow* CThreadmillApp::OnFileLibrary() {
+    QMdiArea* area = main_frame_->mdi_area();
+    if (library_) {
+        if (library_->isMinimized()) library_->showNormal();
+        area->setActiveSubWindow(library_);
+        return library_;
+    }
+    LibraryWindow::Hooks hooks;
+    hooks.open_design = [this](const QString& path) { OpenDocumentFile(path); };
+    hooks.hoop = &hoop_;
+    auto* library = new LibraryWindow(std::move(hooks), FactsCache(default_cache_folder()));
+    const QString folder = LibraryWindow::remembered_folder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        if (!library->choose_folder()) {
+            delete library;
+            return nullptr;
+        }
+    } else {
+        library->open_folder(folder);
+    }
+    library_ = area->addSubWindow(library);
+    library_->setAttribute(Qt::WA_DeleteOnClose);
+    library_->setWindowIcon(QIcon(QStringLiteral(":/icons/open.svg")));
+    const QSize room = area->viewport()->size();
+    library_->resize(std::max(640, room.width() * 9 / 10), std::max(420, room.height() * 9 / 10));
+    library_->show();
+    area->setActiveSubWindow(library_);
+    return library_;
+}
+
 void CThreadmillApp::OnAppAbout() {
     CAboutDlg dialog(main_frame_.get());
     dialog.exec();
@@ -224,6 +259,9 @@ bool CThreadmillApp::OnCommand(int id) {
         case ID_FILE_OPEN:
             OnFileOpen();
             return true;
+        case ID_FILE_LIBRARY:
+            OnFileLibrary();
+            return true;
         case ID_FILE_PRINT_SETUP:
             OnFilePrintSetup();
             return true;
@@ -268,6 +306,7 @@ bool CThreadmillApp::OnUpdateCommand(int id, CommandState& state) {
             return true;
         case ID_FILE_NEW:
         case ID_FILE_OPEN:
+        case ID_FILE_LIBRARY:
         case ID_FILE_PRINT_SETUP:
         case ID_APP_ABOUT:
             return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,6 +17,7 @@
 
 class CEmbroideryDoc;
 class CMainFrame;
+class QMdiSubWindow;
 class StatusLine;
 
 class CThreadmillApp : public QObject, public MainFrameOwner {
@@ -43,6 +45,10 @@ public:
     void OnFilePrintSetup();
     // A second window on the active document.
     void OnWindowNew();
+    // File > Library...: the library window on the folder of the last visit (asked for the
+    // first time), or the window already open brought to the front. nullptr when the user
+    // chose no folder.
+    QMdiSubWindow* OnFileLibrary();
     // View > Hoop: every window shows `size` from now on, and the next run starts with it.
     void choose_hoop(const HoopSize& size);
 
@@ -76,4 +82,5 @@ private:
     std::vector<std::unique_ptr<DocTemplate>> templates_;
     std::vector<CEmbroideryDoc*> documents_;  // owned through QObject parenting
     std::unique_ptr<CMainFrame> main_frame_;
+    QPointer<QMdiSubWindow> library_;
 };

@@ -37,6 +37,13 @@ QString run_file_dialog(const FileDialogRequest& request) {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (!request.proposed_path.isEmpty()) dialog.setDirectory(request.proposed_path);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().first();
+    }
     dialog.setNameFilter(qt_file_filter(request.filter));
     if (!request.default_suffix.isEmpty()) dialog.setDefaultSuffix(request.default_suffix);
     if (!request.proposed_path.isEmpty()) {

@@ -7,6 +7,7 @@
 
 struct FileDialogRequest {
     bool save = false;
+    bool folder = false;     // an existing folder is chosen, not a file (no filter)
     QString filter;          // bar-separated description|patterns pairs
     QString default_suffix;  // without the dot, e.g. "csv"; empty for none
     QString proposed_path;   // the folder and name the dialog starts with; empty for none

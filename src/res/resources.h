@@ -18,6 +18,8 @@ struct CommandResource {
 inline constexpr CommandResource kCommands[] = {
     {ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew", "new", false},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document\nOpen", "open", false},
+    {ID_FILE_LIBRARY, "&Library...\tCtrl+L",
+     "Browse, search and convert the designs of a folder\nLibrary", nullptr, false},
     {ID_FILE_CLOSE, "&Close", "Close the active document\nClose", nullptr, false},
     {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave", "save", false},
     {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As", nullptr,
@@ -153,10 +155,10 @@ inline constexpr HoopResource kHoops[] = {
 
 inline constexpr MenuResource kMainMenu[] = {
     {"&File",
-     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR,
-      ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_SEPARATOR, ID_FILE_MRU_FILE1,
-      ID_SEPARATOR, ID_APP_EXIT},
-     13},
+     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_LIBRARY, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS,
+      ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_SEPARATOR,
+      ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT},
+     14},
     {"&Edit",
      {ID_EDIT_UNDO,  ID_EDIT_REDO,     ID_SEPARATOR,       ID_EDIT_CUT,         ID_EDIT_COPY,
       ID_EDIT_PASTE, ID_SEPARATOR,     ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_NONE, ID_SEPARATOR,
@@ -185,6 +187,7 @@ struct AcceleratorResource {
 inline constexpr AcceleratorResource kAccelerators[] = {
     {"Ctrl+N", ID_FILE_NEW},
     {"Ctrl+O", ID_FILE_OPEN},
+    {"Ctrl+L", ID_FILE_LIBRARY},
     {"Ctrl+S", ID_FILE_SAVE},
     {"Ctrl+P", ID_FILE_PRINT},
     {"Ctrl+Z", ID_EDIT_UNDO},
