@@ -81,6 +81,17 @@ private slots:
         QCOMPARE(unnamed_controls(&d), QString());
         QCOMPARE(accessible_name(d.control(IDC_POS_X)), QStringLiteral("Position X (mm)"));
         QCOMPARE(accessible_name(d.control(IDC_PREVIEW)), QStringLiteral("Preview"));
+
+        // So does the font chooser that Change Font opens, the colour list it adds included.
+        QString font_unnamed = QStringLiteral("the chooser never opened");
+        QTimer::singleShot(0, &d, [&] {
+            QWidget* chooser = QApplication::activeModalWidget();
+            if (!chooser) return;
+            font_unnamed = unnamed_controls(chooser);
+            chooser->close();
+        });
+        QTest::mouseClick(button(d, IDC_CHANGE_FONT), Qt::LeftButton);
+        QCOMPARE(font_unnamed, QString());
     }
 
     // A measured text of 200 x 50 path units at scale 1.0; a height of 10 is typed.
