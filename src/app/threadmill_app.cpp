@@ -182,8 +182,8 @@ QMdiSubWindow* CThreadmillApp::OnFileLibrary() {
     library_ = area->addSubWindow(library);
     library_->setAttribute(Qt::WA_DeleteOnClose);
     library_->setWindowIcon(QIcon(QStringLiteral(":/icons/open.svg")));
-    const QSize room = area->viewport()->size();
-    library_->resize(std::max(640, room.width() * 9 / 10), std::max(420, room.height() * 9 / 10));
+    // The whole area: the library is where designs are chosen; they open in front of it.
+    library_->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
     library_->show();
     area->setActiveSubWindow(library_);
     return library_;

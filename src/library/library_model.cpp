@@ -71,7 +71,7 @@ QString library_counts_line(const LibraryDesign& d) {
     const QString colors = QStringLiteral("%1 colour%2")
                                .arg(d.facts.colors)
                                .arg(d.facts.colors == 1 ? QString() : QStringLiteral("s"));
-    if (d.facts.stand_in) return QStringLiteral("stitches not decoded \u00b7 ") + colors;
+    if (d.facts.stand_in) return colors + QStringLiteral("; stitches not decoded");
     return c.toString(d.facts.stitches) + QStringLiteral(" stitches \u00b7 ") + colors;
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -93,10 +94,11 @@ public:
         const int line = metrics.height();
         QRect text(cell.left() + 2, picture.bottom() + 4, cell.width() - 4, line);
         const QColor ink = selected ? palette.highlightedText().color() : palette.text().color();
-        auto draw = [&](const QString& words, const QColor& color) {
+        auto draw = [&](const QString& words, const QColor& color,
+                        Qt::TextElideMode elide = Qt::ElideMiddle) {
             painter->setPen(color);
             painter->drawText(text, Qt::AlignHCenter | Qt::AlignVCenter,
-                              metrics.elidedText(words, Qt::ElideMiddle, text.width()));
+                              metrics.elidedText(words, elide, text.width()));
             text.translate(0, line);
         };
         QFont bold = option.font;
@@ -107,7 +109,8 @@ public:
         const QColor faint = selected ? ink : palette.placeholderText().color();
         draw(library_format_line(*design), faint);
         draw(library_counts_line(*design),
-             design->facts.damaged() && !selected ? QColor(0xb0, 0x20, 0x20) : faint);
+             design->facts.damaged() && !selected ? QColor(0xb0, 0x20, 0x20) : faint,
+             Qt::ElideRight);
         painter->restore();
     }
 
@@ -128,10 +131,36 @@ private:
     }
 };
 
+// The folder tree: the library's folder and the folders below it, nothing beside it.
+class LibraryFolders : public QSortFilterProxyModel {
+public:
+    LibraryFolders(QFileSystemModel* folders, QObject* parent)
+        : QSortFilterProxyModel(parent), folders_(folders) {
+        setSourceModel(folders);
+    }
+    void set_root(const QString& root) {
+        root_ = root;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QString path = folders_->filePath(folders_->index(row, 0, parent));
+        // Above the library every folder on the way down stays, the others go.
+        return path == root_ || root_.startsWith(path + QLatin1Char('/')) ||
+               path == QStringLiteral("/") || path.startsWith(root_ + QLatin1Char('/'));
+    }
+
+private:
+    QFileSystemModel* folders_;
+    QString root_;
+};
+
 QSpinBox* count_box(const QString& name, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(0, 99999999);
     box->setSpecialValueText(QStringLiteral("any"));
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000")) + 24);
     box->setGroupSeparatorShown(true);
     box->setAccessibleName(name);
     box->setToolTip(name);
@@ -162,20 +191,27 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
     folder_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     top->addWidget(folder_label_, 1);
     layout->addLayout(top);
-    auto* filters = new QHBoxLayout;
-    build_filters(filters);
-    layout->addLayout(filters);
 
+    // Beside the grid: the folder tree over the search and the filters.
     auto* split = new QSplitter(this);
+    auto* side = new QWidget(split);
+    auto* side_layout = new QVBoxLayout(side);
+    side_layout->setContentsMargins(0, 0, 0, 0);
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    tree_ = new QTreeView(split);
-    tree_->setModel(folders_);
+    tree_model_ = new LibraryFolders(folders_, this);
+    tree_ = new QTreeView(side);
+    tree_->setModel(tree_model_);
     for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
     tree_->header()->hide();
     tree_->setAccessibleName(QStringLiteral("Folders"));
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { apply_filters(); });
+    side_layout->addWidget(tree_, 1);
+    auto* filters = new QFormLayout;
+    build_filters(filters);
+    side_layout->addLayout(filters);
+
     grid_ = new QListView(split);
     grid_->setModel(filter_);
     grid_->setViewMode(QListView::IconMode);
@@ -191,10 +227,10 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
     grid_->setAccessibleName(QStringLiteral("Designs"));
     connect(grid_, &QListView::doubleClicked, this, [this] { open_selected(); });
     connect(grid_, &QListView::customContextMenuRequested, this, &LibraryWindow::show_context_menu);
-    split->addWidget(tree_);
+    split->addWidget(side);
     split->addWidget(grid_);
     split->setStretchFactor(1, 1);
-    split->setSizes({200, 800});
+    split->setSizes({230, 800});
     layout->addWidget(split, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -238,54 +274,56 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
 
 LibraryWindow::~LibraryWindow() = default;
 
-void LibraryWindow::build_filters(QLayout* layout) {
+void LibraryWindow::build_filters(QFormLayout* form) {
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(QStringLiteral("Search names"));
+    search_->setPlaceholderText(QStringLiteral("Part of a name"));
     search_->setClearButtonEnabled(true);
-    search_->setAccessibleName(QStringLiteral("Search names"));
     connect(search_, &QLineEdit::textChanged, this, [this] { apply_filters(); });
-    layout->addWidget(search_);
+    form->addRow(QStringLiteral("&Search:"), search_);
 
     format_box_ = new QComboBox(this);
-    format_box_->setAccessibleName(QStringLiteral("Format"));
     format_box_->addItem(QStringLiteral("Every format"), QString());
     for (const FileFormat& format : file_formats())
         if (format.readable())
             format_box_->addItem(QString::fromLatin1(format.name),
                                  QString::fromLatin1(format.extension));
-    layout->addWidget(format_box_);
+    form->addRow(QStringLiteral("F&ormat:"), format_box_);
 
     hoop_box_ = new QComboBox(this);
-    hoop_box_->setAccessibleName(QStringLiteral("Fits hoop"));
     hoop_box_->addItem(QStringLiteral("Any size"), QSizeF());
     std::vector<HoopSize> hoops = preset_hoops();
     if (hooks_.hoop && !hooks_.hoop->size().none() &&
         std::find(hoops.begin(), hoops.end(), hooks_.hoop->size()) == hoops.end())
         hoops.insert(hoops.begin(), hooks_.hoop->size());
     for (const HoopSize& hoop : hoops)
-        hoop_box_->addItem(QStringLiteral("Fits ") + QString::fromStdString(hoop_size_text(hoop)),
+        hoop_box_->addItem(QString::fromStdString(hoop_size_text(hoop)),
                            QSizeF(hoop.width, hoop.height));
-    layout->addWidget(hoop_box_);
+    form->addRow(QStringLiteral("Fits &hoop:"), hoop_box_);
 
-    auto* stitches = new QLabel(QStringLiteral("Stitches"), this);
-    min_stitches_ = count_box(QStringLiteral("Fewest stitches"), this);
-    max_stitches_ = count_box(QStringLiteral("Most stitches"), this);
-    auto* colors = new QLabel(QStringLiteral("Colours"), this);
-    min_colors_ = count_box(QStringLiteral("Fewest colours"), this);
-    max_colors_ = count_box(QStringLiteral("Most colours"), this);
-    stitches->setBuddy(min_stitches_);
-    colors->setBuddy(min_colors_);
-    for (QWidget* w : std::initializer_list<QWidget*>{stitches, min_stitches_, max_stitches_,
-                                                      colors, min_colors_, max_colors_})
-        layout->addWidget(w);
+    // A range of counts: from and to, either open.
+    auto range = [&](const QString& label, const QString& what, QSpinBox*& low, QSpinBox*& high) {
+        low = count_box(QStringLiteral("Fewest ") + what, this);
+        high = count_box(QStringLiteral("Most ") + what, this);
+        auto* row = new QHBoxLayout;
+        row->addWidget(low);
+        row->addWidget(new QLabel(QStringLiteral("to"), this));
+        row->addWidget(high);
+        form->addRow(label, row);
+        if (auto* text = qobject_cast<QLabel*>(form->labelForField(row))) text->setBuddy(low);
+    };
+    range(QStringLiteral("S&titches:"), QStringLiteral("stitches"), min_stitches_, max_stitches_);
+    range(QStringLiteral("&Colours:"), QStringLiteral("colours"), min_colors_, max_colors_);
 
     order_box_ = new QComboBox(this);
-    order_box_->setAccessibleName(QStringLiteral("Sort by"));
-    for (const char* order : {"By name", "By date", "By size", "By stitches"})
+    for (const char* order : {"Name", "Date", "Size", "Stitches"})
         order_box_->addItem(QString::fromLatin1(order));
-    layout->addWidget(order_box_);
-    descending_ = new QCheckBox(QStringLiteral("Reversed"), this);
-    layout->addWidget(descending_);
+    descending_ = new QCheckBox(QStringLiteral("&Reversed"), this);
+    auto* order_row = new QHBoxLayout;
+    order_row->addWidget(order_box_, 1);
+    order_row->addWidget(descending_);
+    form->addRow(QStringLiteral("Sort &by:"), order_row);
+    if (auto* text = qobject_cast<QLabel*>(form->labelForField(order_row)))
+        text->setBuddy(order_box_);
 
     for (QComboBox* box : {format_box_, hoop_box_, order_box_})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { apply_filters(); });
@@ -297,8 +335,8 @@ void LibraryWindow::build_filters(QLayout* layout) {
 void LibraryWindow::apply_filters() {
     LibraryFilterSettings s;
     const QModelIndex folder = tree_->currentIndex();
-    if (folder.isValid() && folders_->filePath(folder) != folder_)
-        s.folder = folders_->filePath(folder);
+    const QString chosen = folders_->filePath(tree_model_->mapToSource(folder));
+    if (folder.isValid() && chosen != folder_) s.folder = chosen;
     s.name = search_->text();
     const QString extension = format_box_->currentData().toString();
     s.format = extension.isEmpty() ? nullptr : find_format(extension.toStdString());
@@ -334,7 +372,8 @@ void LibraryWindow::open_folder(const QString& folder) {
     model_->clear();
     damaged_ = 0;
     summary_label_->setToolTip(QString());
-    const QModelIndex root = folders_->setRootPath(folder_);
+    static_cast<LibraryFolders*>(tree_model_)->set_root(folder_);
+    const QModelIndex root = tree_model_->mapFromSource(folders_->setRootPath(folder_));
     tree_->setRootIndex(root.parent());
     tree_->setCurrentIndex(root);
     tree_->expand(root);

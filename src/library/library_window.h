@@ -15,12 +15,14 @@
 class HoopChoice;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QProgressBar;
 class QPushButton;
+class QSortFilterProxyModel;
 class QSpinBox;
 class QTreeView;
 
@@ -70,7 +72,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void build_filters(QLayout* layout);
+    void build_filters(QFormLayout* form);
     void apply_filters();
     void show_context_menu(const QPoint& at);
     void take_designs();
@@ -83,6 +85,7 @@ private:
     LibraryModel* model_;
     LibraryFilter* filter_;
     QFileSystemModel* folders_;
+    QSortFilterProxyModel* tree_model_;
     QTreeView* tree_;
     QListView* grid_;
     QLabel* folder_label_;

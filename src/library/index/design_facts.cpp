@@ -21,7 +21,8 @@ DesignFacts design_facts(const Pattern& p, const FileFormat* format) {
 DesignFacts read_design_facts(const char* path, Pattern& pattern) {
     std::string reason;
     const FileFormat* format = nullptr;
-    if (read_design(pattern, path, nullptr, Needs::ANYTHING, reason, &format))
+    // A file that yields no entry at all holds no design, whatever its reader made of it.
+    if (read_design(pattern, path, nullptr, Needs::ENTRIES, reason, &format))
         return design_facts(pattern, format);
     DesignFacts facts;
     facts.format = format_for_path(path);

@@ -28,7 +28,7 @@ struct DesignFacts {
 // The facts of a design read from a file of `format`.
 DesignFacts design_facts(const Pattern& pattern, const FileFormat* format);
 // Reads the design file at `path` into `pattern` (emptied first) and gives its facts, or
-// the reason it cannot be read.
+// the reason it cannot be read; a file without a single entry is one that cannot be read.
 DesignFacts read_design_facts(const char* path, Pattern& pattern);
 
 // The hoops of View > Hoop's list, in its order.
