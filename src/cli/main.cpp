@@ -196,7 +196,8 @@ void cli_show_path_as(const std::string& path, const char* shown) {
 }
 
 void cli_progress(const std::string& text) {
-    if (!isatty(STDERR_FILENO)) return;
+    static const bool terminal = isatty(STDERR_FILENO);
+    if (!terminal) return;
     // Back to the start of the line, the new text, the rest of the old one erased.
     std::fprintf(stderr, "\r%s\033[K", text.c_str());
     std::fflush(stderr);

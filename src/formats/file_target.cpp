@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -127,6 +128,27 @@ bool plan_write(const char* path, ExistingTarget existing, Plan& plan, std::stri
         ::faccessat(AT_FDCWD, folder_of(plan.path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     plan.way = replace ? Way::Replace : Way::InPlace;
     return true;
+}
+
+// The process's file mode mask, read once: umask() can only be read by setting it, which
+// would change it for the files other threads are creating at that moment.
+mode_t process_umask() {
+    static const mode_t mask = [] {
+        mode_t found = 0;
+        if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+            char line[128];
+            unsigned value;
+            bool read = false;
+            while (!read && std::fgets(line, sizeof line, status))
+                read = std::sscanf(line, "Umask: %o", &value) == 1;
+            std::fclose(status);
+            if (read) return static_cast<mode_t>(value);
+        }
+        found = ::umask(0);
+        ::umask(found);
+        return found;
+    }();
+    return mask;
 }
 
 // ---- signals while a write runs
@@ -441,9 +463,7 @@ bool replace_file(const Plan& plan, const void* data, size_t size, std::string& 
             return false;
         }
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = 0666 & ~process_umask();
     }
     bool ok = true;
     if (::fchmod(fd, mode) != 0) {

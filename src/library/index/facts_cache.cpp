@@ -77,9 +77,11 @@ uint64_t path_hash(const std::string& path) {
 }  // namespace
 
 std::string FactsCache::entry_path(const std::string& path) const {
-    char name[32];
-    std::snprintf(name, sizeof name, "%016llx.design",
-                  static_cast<unsigned long long>(path_hash(path)));
+    // In 256 folders by the hash's first byte: threads that store entries side by side then
+    // seldom wait on one folder, and no folder grows to tens of thousands of files.
+    char name[40];
+    const unsigned long long hash = path_hash(path);
+    std::snprintf(name, sizeof name, "%02llx/%016llx.design", hash >> 56, hash);
     return folder_ + "/" + name;
 }
 
@@ -109,8 +111,9 @@ bool FactsCache::load(const DesignFile& file, CachedDesign& entry) const {
 
 bool FactsCache::store(const DesignFile& file, const CachedDesign& entry,
                        std::string& reason) const {
+    const std::string target = entry_path(file.path);
     std::error_code error;
-    std::filesystem::create_directories(folder_, error);
+    std::filesystem::create_directories(target.substr(0, target.rfind('/')), error);
     if (error) {
         reason = error.message();
         return false;
@@ -134,7 +137,6 @@ bool FactsCache::store(const DesignFile& file, const CachedDesign& entry,
     // A cache is not a design: it is written without waiting for the disk (a lost entry
     // costs one more reading of its design), but through a file of its own renamed into
     // place, so a reader never meets half an entry.
-    const std::string target = entry_path(file.path);
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ".%ld.%zx", static_cast<long>(::getpid()),
                   std::hash<std::thread::id>()(std::this_thread::get_id()));

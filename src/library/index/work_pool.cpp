@@ -3,10 +3,19 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+namespace {
+
+// The calling thread wakes this often to hand on what is done, rather than at every index:
+// waking it for each one would make the workers wait on each other for the lock.
+constexpr int DONE_EVERY_MS = 10;
+
+}  // namespace
 
 int usable_cores() {
     cpu_set_t set;
@@ -38,7 +47,6 @@ size_t run_parallel(size_t count, int jobs, const std::function<void(size_t)>& w
             work(index);
             std::lock_guard<std::mutex> lock(mutex);
             finished.push_back(index);
-            finished_one.notify_one();
         }
         std::lock_guard<std::mutex> lock(mutex);
         --workers_left;
@@ -54,7 +62,8 @@ size_t run_parallel(size_t count, int jobs, const std::function<void(size_t)>& w
         bool last;
         {
             std::unique_lock<std::mutex> lock(mutex);
-            finished_one.wait(lock, [&] { return !finished.empty() || workers_left == 0; });
+            finished_one.wait_for(lock, std::chrono::milliseconds(DONE_EVERY_MS),
+                                  [&] { return workers_left == 0; });
             batch.swap(finished);
             last = workers_left == 0;
         }

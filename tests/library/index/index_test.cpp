@@ -221,7 +221,9 @@ TEST(FactsCache, KeepsAnEntryForThePathSizeAndTime) {
         write_bytes(cache.entry_path(file.path), Bytes(bytes.begin(), bytes.begin() + keep));
         EXPECT_FALSE(cache.load(file, back)) << keep;
     }
-    EXPECT_EQ(folder_entries(dir.path("cache/library")).size(), 1u);  // no temporary left
+    const std::string entry_file = cache.entry_path(file.path);
+    EXPECT_EQ(folder_entries(entry_file.substr(0, entry_file.rfind('/'))).size(),
+              1u);  // no temporary left
 }
 
 TEST(FactsCache, LivesUnderTheUsersCacheFolder) {
