@@ -9,6 +9,7 @@
 
 #include "document/design_file_filter.h"
 #include "formats/format_table.h"
+#include "pattern/block_threads.h"
 #include "pattern/thread_blocks.h"
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
@@ -205,15 +206,7 @@ void CEmbroideryDoc::report_selection(int count) {
     app_status_line().set_message(text.c_str());
 }
 
-void CEmbroideryDoc::OnEditCopy() {
-    Pattern& clipboard = clipboard_pattern();
-    clipboard.clear_pattern();
-    clipboard.reserve_stitches(pattern.count_selected());
-    for (int i = 0; i < pattern.stitch_count; ++i) {
-        const StitchEntry& e = pattern.stitchlist[i];
-        if (e.selected) clipboard.add_stitch_abs(e.x, e.y, e.type, 1);
-    }
-}
+void CEmbroideryDoc::OnEditCopy() { copy_selected_blocks(pattern, clipboard_pattern()); }
 
 void CEmbroideryDoc::OnEditCut() {
     run_edit("Cut", [&](EditRecord& record) {
@@ -222,14 +215,9 @@ void CEmbroideryDoc::OnEditCut() {
     });
 }
 
-// The clipboard's entries were made by Copy as Paste appends them: positions, types, selected.
 void CEmbroideryDoc::OnEditPaste() {
     const Pattern& clipboard = clipboard_pattern();
-    run_edit("Paste", [&](EditRecord& record) {
-        pattern.add_stitches_before_end(clipboard.stitchlist, clipboard.stitch_count, &record);
-        // Pasted colour changes open blocks of their own; they get their colours now, for good.
-        complete_colors(pattern);
-    });
+    run_edit("Paste", [&](EditRecord& record) { paste_blocks(pattern, clipboard, &record); });
 }
 
 void CEmbroideryDoc::OnCenterDesign() {

@@ -39,6 +39,8 @@ int32_t block_rgb(const Pattern& p, int block);
 // seeded from the clock, but are never near white (the background) and never close to the
 // colour of the block before or to the other recent colours.
 void complete_colors(Pattern& p);
+// The same until the table holds `blocks` colours.
+void complete_colors(Pattern& p, int blocks);
 
 // How far apart two colours look, 0 (the same) to about 765 (black and white), weighting the
 // channels as the eye does.
