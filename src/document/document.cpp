@@ -396,7 +396,6 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
         case ID_EDIT_PASTE:
             state.enabled = clipboard_pattern().stitch_count > 0;
             return true;
-        case ID_CENTER_DESIGN:
         case ID_EDIT_UNDO:
             state.enabled = history_.can_undo();
             if (state.enabled) state.text = "&Undo " + history_.undo_name();

@@ -414,6 +414,10 @@ bool CEmbroideryView::OnUpdateCommand(int id, CommandState& state) {
             state.enabled = sew_out_active_;
             state.checked = sew_player.pause_at_color_change;
             return true;
+        case ID_CENTER_DESIGN:  // the document centres; the view knows the hoop
+            sync_geometry();
+            state.enabled = document_->pattern.stitch_count > 0 && !geometry.hoop.none();
+            return true;
         case ID_ZOOM_IN:
         case ID_ZOOM_OUT:
         case ID_ZOOM_FIT:

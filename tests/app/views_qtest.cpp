@@ -167,14 +167,25 @@ private slots:
         QVERIFY(frame().action(ID_HOOP_NONE)->isChecked());
     }
 
+    // Center Design: there whenever a design and a hoop are, and nothing but centring.
     void centerDesignMovesItIntoTheHoop() {
+        QAction* center = frame().action(ID_CENTER_DESIGN);
+        QVERIFY(!center->isEnabled());
         CEmbroideryDoc* doc = open_design("aside.csv", 20, 10, 60, 30);
+        QVERIFY(!center->isEnabled());  // no hoop
         run(ID_HOOP_100X100);
         QCOMPARE(pane(0),
                  QStringLiteral("The design (60.0 x 30.0 mm) lies partly outside the 100 x "
                                 "100 mm hoop; Edit > Center Design moves it in"));
+        QVERIFY(center->isEnabled());
         QVERIFY(!doc->IsModified());
-        run(ID_CENTER_DESIGN);
+        run(ID_ENLARGE);
+        QCOMPARE(center->text(), QStringLiteral("Center &Design"));
+        run(ID_EDIT_UNDO);
+        QVERIFY(!doc->IsModified());
+        center->trigger();
+        QCOMPARE(doc->history().size(), 1);  // the undone Enlarge gave way to it
+        QCOMPARE(frame().action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Center Design"));
         const BoundingBox box = doc->pattern.pattern_extents();
         QCOMPARE(box.left, -30.0);
         QCOMPARE(box.right, 30.0);
