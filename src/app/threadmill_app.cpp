@@ -149,7 +149,7 @@ CEmbroideryDoc* CThreadmillApp::OpenDocumentFile(const QString& path) {
 void CThreadmillApp::OnFileOpen() {
     FileDialogRequest request;
     request.filter = design_file_filter(FilterFor::Opening);
-    const QString path = run_file_dialog(request);
+    const QString path = run_file_dialog(request).path;
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 

@@ -138,7 +138,7 @@ void CEmbroideryDoc::OnAnalyze() {
     const QString folder =
         GetPathName().isEmpty() ? QDir::currentPath() : QFileInfo(GetPathName()).absolutePath();
     request.proposed_path = QDir(folder).filePath(QString::fromLatin1(kAnalysisFileName));
-    const QString path = run_file_dialog(request);
+    const QString path = run_file_dialog(request).path;
     if (path.isEmpty()) return;
     app_status_line().set_message("Running analysis");
     const QByteArray local = path.toLocal8Bit();
@@ -285,17 +285,49 @@ bool CEmbroideryDoc::OnFileSave() {
     return DoSave(GetPathName());
 }
 
+// The file Save As writes, whose extension chooses the format: a name whose extension is a
+// format's follows it; any other gets the extension of the type chosen in the dialog, or of
+// `own` when that type lists several. Empty when the user would rather not replace the file.
+static QString path_of_chosen_type(const FileDialogAnswer& answer, const QString& filter,
+                                   const FileFormat& own) {
+    if (find_format(QFileInfo(answer.path).suffix().toStdString())) return answer.path;
+    const char* extension = own.extension;
+    const QStringList patterns = filter_patterns(filter, answer.filter);
+    if (patterns.size() == 1 && patterns[0].startsWith(QLatin1String("*."))) {
+        const FileFormat* chosen = find_format(patterns[0].mid(2).toStdString());
+        if (chosen && chosen->writable()) extension = chosen->extension;
+    }
+    const QString path = answer.path + QLatin1Char('.') + QLatin1String(extension);
+    // The dialog asked about the name as typed, not about this one.
+    if (QFileInfo::exists(path)) {
+        MessageBoxRequest request;
+        request.caption = QString::fromLatin1(kAppTitle);
+        request.text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                           .arg(QFileInfo(path).fileName());
+        request.buttons = MessageBoxButtons::YesNo;
+        request.icon = MessageBoxIcon::Warning;
+        if (show_message_box(request) != MessageBoxResult::Yes) return QString();
+    }
+    return path;
+}
+
 bool CEmbroideryDoc::OnFileSaveAs() {
+    // Proposed: the design's own name and format (CSV for a new design, or one from a format
+    // the program does not write), beside the file it came from.
+    const FileFormat* own = format_for_path(GetPathName().toLocal8Bit().constData());
+    if (GetPathName().isEmpty() || !own || !own->writable()) own = &file_format("csv");
+    const QFileInfo file(GetPathName());
+    const QString name = GetPathName().isEmpty() ? GetTitle() : file.completeBaseName();
     FileDialogRequest request;
     request.save = true;
     request.filter = design_file_filter(FilterFor::Saving);
-    request.default_suffix = QStringLiteral("csv");
-    // Beside the file the design came from, under its name: the user chooses the format.
-    if (!GetPathName().isEmpty()) {
-        const QFileInfo file(GetPathName());
-        request.proposed_path = file.dir().filePath(file.completeBaseName());
-    }
-    const QString path = run_file_dialog(request);
+    request.default_suffix = QLatin1String(own->extension);
+    request.selected_filter = QLatin1String(own->list.dialog_name);
+    request.proposed_path = (GetPathName().isEmpty() ? QDir() : file.dir())
+                                .filePath(name + QLatin1Char('.') + request.default_suffix);
+    const FileDialogAnswer answer = run_file_dialog(request);
+    if (answer.path.isEmpty()) return false;
+    const QString path = path_of_chosen_type(answer, request.filter, *own);
     if (path.isEmpty()) return false;
     // A failed save keeps the old name, so the title never names a file that was not written.
     if (!DoSave(path)) return false;

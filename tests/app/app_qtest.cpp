@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 #include <deque>
@@ -52,8 +57,13 @@ class AppTest : public QObject {
     std::deque<MessageBoxResult> answers_;
     std::vector<FileDialogRequest> dialogs_;
     QString dialog_answer_;
+    QString dialog_filter_;
 
     QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    static QByteArray read_all(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     void start(const QStringList& files = {}) {
         CEmbroideryDoc::reset_first_new_for_testing();
@@ -94,9 +104,13 @@ private slots:
             answers_.pop_front();
             return a;
         });
+        // The user types dialog_answer_ with the filter entry dialog_filter_ chosen.
         set_file_dialog_handler([this](const FileDialogRequest& r) {
             dialogs_.push_back(r);
-            return dialog_answer_;
+            QString filter = dialog_filter_.isEmpty() ? r.selected_filter : dialog_filter_;
+            if (!filter.isEmpty() && filter_patterns(r.filter, filter).isEmpty())
+                filter = QStringLiteral("(not in the dialog)");
+            return FileDialogAnswer(dialog_answer_, filter);
         });
     }
     void init() {
@@ -104,6 +118,7 @@ private slots:
         answers_.clear();
         dialogs_.clear();
         dialog_answer_.clear();
+        dialog_filter_.clear();
     }
     void cleanup() {
         if (app_) {
@@ -622,7 +637,73 @@ private slots:
         run(ID_FILE_SAVE);
         QCOMPARE(dialogs_.size(), size_t(1));
         QVERIFY(dialogs_[0].save);
-        QCOMPARE(dialogs_[0].proposed_path, path("cat"));
+        QCOMPARE(dialogs_[0].proposed_path, path("cat.csv"));  // a type the program writes
+        QCOMPARE(dialogs_[0].selected_filter, QStringLiteral("Excel (*.csv)"));
+    }
+
+    // Save As proposes the design's own name and format; the type chosen in the dialog
+    // gives a name without a format's extension its own, and a format's extension typed
+    // in the name wins over the type.
+    void saveAsSavesTheChosenType() {
+        ScopedPattern design;
+        fill_rectangle(*design, 10);
+        const QString pes = path("cat.pes");
+        QVERIFY(write_format_file(*design, pes.toLocal8Bit().constData(), file_format("pes")));
+        start({pes});
+        CEmbroideryDoc* doc = active_document();
+        run(ID_FILE_SAVE_AS);  // cancelled
+        QCOMPARE(dialogs_.back().proposed_path, pes);
+        QCOMPARE(dialogs_.back().selected_filter, QStringLiteral("Baby Lock (*.pes)"));
+        QCOMPARE(dialogs_.back().default_suffix, QStringLiteral("pes"));
+
+        struct Case {
+            const char* typed;
+            const char* filter;
+            const char* written;
+            const char* starts;  // the file's first bytes
+        } cases[] = {
+            {"cat_saved", "Baby Lock (*.pes)", "cat_saved.pes", "#PES"},
+            {"cat_other", "Embroidery Formats", "cat_other.pes", "#PES"},  // the design's own
+            {"cat_all", "All Files (*.*)", "cat_all.pes", "#PES"},
+            {"cat_saved", "Tajima (*.dst)", "cat_saved.dst", "LA:"},
+            {"cat_saved.csv", "Tajima (*.dst)", "cat_saved.csv", "\"#CSV"},
+            {"Rose 1.5", "Excel (*.csv)", "Rose 1.5.csv", "\"#CSV"},  // "5" is no format's
+        };
+        for (const Case& c : cases) {
+            dialog_answer_ = path(c.typed);
+            dialog_filter_ = QString::fromLatin1(c.filter);
+            const QString own = QFileInfo(doc->GetPathName()).completeBaseName() +
+                                QLatin1Char('.') + QFileInfo(doc->GetPathName()).suffix();
+            run(ID_FILE_SAVE_AS);
+            QCOMPARE(QFileInfo(dialogs_.back().proposed_path).fileName(), own);
+            QVERIFY2(pane(0) == QStringLiteral("Done saving ") + path(c.written),
+                     qPrintable(pane(0)));
+            QCOMPARE(doc->GetTitle(), QString::fromLatin1(c.written));
+            QFile file(path(c.written));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.read(8).startsWith(c.starts), c.written);
+            QVERIFY(!doc->IsModified());
+        }
+
+        // A name the type's extension was added to asks before it replaces that file.
+        doc->run_edit("Insert Stitch", [&](EditRecord& record) {
+            doc->pattern.insert_stitch(0, 10, 10, STITCH, 1, &record);
+        });
+        const QByteArray before = read_all(path("Rose 1.5.csv"));
+        dialog_answer_ = path("Rose 1.5");
+        dialog_filter_ = QStringLiteral("Excel (*.csv)");
+        boxes_.clear();
+        answers_ = {MessageBoxResult::No};
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(boxes_.size(), size_t(1));
+        QCOMPARE(boxes_[0].buttons, MessageBoxButtons::YesNo);
+        QVERIFY(boxes_[0].text.contains(QStringLiteral("Rose 1.5.csv")));
+        QCOMPARE(read_all(path("Rose 1.5.csv")), before);
+        QVERIFY(doc->IsModified());
+        answers_ = {MessageBoxResult::Yes};
+        run(ID_FILE_SAVE_AS);
+        QVERIFY(read_all(path("Rose 1.5.csv")) != before);
+        QVERIFY(!doc->IsModified());
     }
 
     void closingModifiedAsks() {
@@ -680,6 +761,39 @@ private slots:
         QCOMPARE(recent.first(), path("recent11.csv"));
         QVERIFY(frame().action(ID_FILE_MRU_FILE1 + 8)->isVisible());
         QVERIFY(frame().action(ID_FILE_MRU_FILE1)->text().endsWith(QStringLiteral("recent11.csv")));
+    }
+
+    // The real dialog: it opens on the entry asked for, and the entry the user picks gives a
+    // name typed without an extension its own.
+    void saveDialogAddsTheChosenTypesExtension() {
+        const FileDialogHandler test_handler = set_file_dialog_handler(nullptr);
+        FileDialogRequest request;
+        request.save = true;
+        request.filter = QStringLiteral(
+            "Both|*.pes; *.dst|Baby Lock (*.pes)|*.pes|Tajima (*.dst)|"
+            "*.dst|All Files (*.*)|*.*||");
+        request.default_suffix = QStringLiteral("pes");
+        request.selected_filter = QStringLiteral("Baby Lock (*.pes)");
+        request.proposed_path = path("proposed.pes");
+        QString opened_on;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            opened_on = dialog->selectedNameFilter();
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);  // the user picks the next entry
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("typed"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const FileDialogAnswer answer = run_file_dialog(request);
+        set_file_dialog_handler(test_handler);
+        QCOMPARE(opened_on, QStringLiteral("Baby Lock (*.pes)"));
+        QCOMPARE(answer.filter, QStringLiteral("Tajima (*.dst)"));
+        QCOMPARE(answer.path, path("typed.dst"));
     }
 
     void fileFilterInQtForm() {
