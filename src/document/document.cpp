@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "document/design_clipboard.h"
 #include "document/design_file_filter.h"
 #include "formats/format_table.h"
 #include "pattern/block_threads.h"
@@ -24,11 +25,6 @@ namespace {
 bool first_new_done = false;
 
 }  // namespace
-
-Pattern& clipboard_pattern() {
-    static ScopedPattern clipboard;
-    return *clipboard;
-}
 
 void CEmbroideryDoc::reset_first_new_for_testing() { first_new_done = false; }
 
@@ -206,7 +202,11 @@ void CEmbroideryDoc::report_selection(int count) {
     app_status_line().set_message(text.c_str());
 }
 
-void CEmbroideryDoc::OnEditCopy() { copy_selected_blocks(pattern, clipboard_pattern()); }
+void CEmbroideryDoc::OnEditCopy() {
+    ScopedPattern clip;
+    copy_selected_blocks(pattern, *clip);
+    put_design_on_clipboard(*clip);
+}
 
 void CEmbroideryDoc::OnEditCut() {
     run_edit("Cut", [&](EditRecord& record) {
@@ -216,8 +216,12 @@ void CEmbroideryDoc::OnEditCut() {
 }
 
 void CEmbroideryDoc::OnEditPaste() {
-    const Pattern& clipboard = clipboard_pattern();
-    run_edit("Paste", [&](EditRecord& record) { paste_blocks(pattern, clipboard, &record); });
+    ScopedPattern clip;
+    if (!design_from_clipboard(*clip)) {
+        app_status_line().set_message("The clipboard holds no design to paste");
+        return;
+    }
+    run_edit("Paste", [&](EditRecord& record) { paste_blocks(pattern, *clip, &record); });
 }
 
 void CEmbroideryDoc::OnCenterDesign() {
@@ -389,7 +393,7 @@ bool CEmbroideryDoc::OnCommand(int id) {
             OnEditCut();
             return true;
         case ID_EDIT_PASTE:
-            if (clipboard_pattern().stitch_count > 0) OnEditPaste();
+            if (clipboard_has_design()) OnEditPaste();
             return true;
         case ID_FILE_SAVE:
             OnFileSave();
@@ -426,7 +430,7 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
             state.checked = edit_mode == DELETE_MODE;
             return true;
         case ID_EDIT_PASTE:
-            state.enabled = clipboard_pattern().stitch_count > 0;
+            state.enabled = clipboard_has_design();
             return true;
         case ID_EDIT_UNDO:
             state.enabled = history_.can_undo();

@@ -130,9 +130,14 @@ void copy_selected_blocks(const Pattern& p, Pattern& clip) {
 }
 
 void paste_blocks(Pattern& p, const Pattern& clip, EditRecord* record) {
-    if (clip.stitch_count <= 0) return;
+    const StitchEntry* entries = clip.stitchlist;
+    const int count = clip.stitch_count;
+    // An END the copy brought along stays out: the design has its own end, or none.
+    const int ends = static_cast<int>(std::count_if(
+        entries, entries + count, [](const StitchEntry& e) { return e.type == END; }));
+    if (count - ends <= 0) return;
     if (p.stand_in_stitches) {
-        p.add_stitches_before_end(clip.stitchlist, clip.stitch_count, record);
+        p.add_stitches_before_end(entries, count, record);
         return;
     }
     const int slots = thread_slots(p);
@@ -140,34 +145,45 @@ void paste_blocks(Pattern& p, const Pattern& clip, EditRecord* record) {
     std::vector<Thread> threads;
     for (int b = 0; b < slots; ++b) threads.push_back(thread_of(p, b));
 
-    const Thread first = thread_of(clip, 0);
-    const bool continues = clip.stitchlist[0].type != COLOR;  // the clip's first block sews
-    std::vector<StitchEntry> opened;
+    // A colour change that opens the clip would stop the machine for nothing after a block
+    // that sews nothing yet (an empty design's too), or sews the thread it changes to.
+    const bool sews = last_block_sews(p);
+    const int skip =
+        entries[0].type == COLOR && (!sews || threads.back() == thread_of(clip, 1)) ? 1 : 0;
+    const Thread first = thread_of(clip, skip);
+    const bool continues = entries[skip].type != COLOR;  // the clip's first block has entries
+    bool opens = false;                                  // a COLOR entry of our own goes first
     if (slots == 0) {
-        threads.push_back(first);  // the clip's first block is the design's
-    } else if (continues && !last_block_sews(p)) {
-        threads.back() = first;
+        threads.push_back(first);
+    } else if (!sews) {
+        if (continues) threads.back() = first;
     } else if (continues && !(threads.back() == first)) {
-        // Where the needle stands: the last entry before a closing END.
-        const bool closed = p.stitchlist[p.stitch_count - 1].type == END;
-        const StitchEntry& at = p.stitchlist[std::max(p.stitch_count - 1 - closed, 0)];
-        StitchEntry change{};
-        change.type = COLOR;
-        change.x = at.x;
-        change.y = at.y;
-        change.selected = 1;
-        opened.reserve(static_cast<size_t>(clip.stitch_count) + 1);
-        opened.push_back(change);
-        opened.insert(opened.end(), clip.stitchlist, clip.stitchlist + clip.stitch_count);
+        opens = true;
         threads.push_back(first);
     }
     const int clip_slots = thread_slots(clip);
-    for (int b = 1; b < clip_slots; ++b) threads.push_back(thread_of(clip, b));
+    for (int b = skip + 1; b < clip_slots; ++b) threads.push_back(thread_of(clip, b));
     for (int b = slots; b < p.color_count; ++b) threads.push_back(thread_of(p, b));
 
-    if (opened.empty())
-        p.add_stitches_before_end(clip.stitchlist, clip.stitch_count, record);
-    else
-        p.add_stitches_before_end(opened.data(), static_cast<int>(opened.size()), record);
+    if (!opens && skip == 0 && ends == 0) {
+        p.add_stitches_before_end(entries, count, record);
+    } else {
+        std::vector<StitchEntry> pasted;
+        pasted.reserve(static_cast<size_t>(count) + 1);
+        if (opens) {
+            // Where the needle stands: the last entry before a closing END.
+            const bool closed = p.stitchlist[p.stitch_count - 1].type == END;
+            const StitchEntry& at = p.stitchlist[std::max(p.stitch_count - 1 - closed, 0)];
+            StitchEntry change{};
+            change.type = COLOR;
+            change.x = at.x;
+            change.y = at.y;
+            change.selected = 1;
+            pasted.push_back(change);
+        }
+        for (int i = skip; i < count; ++i)
+            if (entries[i].type != END) pasted.push_back(entries[i]);
+        p.add_stitches_before_end(pasted.data(), static_cast<int>(pasted.size()), record);
+    }
     set_threads(p, threads);
 }

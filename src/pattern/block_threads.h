@@ -50,6 +50,8 @@ void copy_selected_blocks(const Pattern& p, Pattern& clip);
 
 // Paste: appends the clip's entries as they are (before a closing END) with their threads.
 // The clip's first block continues the design's last block when that block is sewn with the
-// same thread (or sews nothing yet, and takes the clip's thread); otherwise a COLOR entry where
-// the needle stands opens a block of its own. Every later clip block brings its thread.
+// same thread, or sews nothing yet (and then takes the clip's thread); otherwise a COLOR entry
+// where the needle stands opens a block of its own. A colour change that opens the clip is
+// left out where it would change to the thread already there, and END entries are left out
+// (the design keeps its own end). Every later block brings its thread.
 void paste_blocks(Pattern& p, const Pattern& clip, EditRecord* record = nullptr);

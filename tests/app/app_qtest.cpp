@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,13 +26,16 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/threadmill_app.h"
+#include "document/design_clipboard.h"
 #include "document/document.h"
+#include "formats/clipboard_design.h"
 #include "formats/dispatch.h"
 #include "formats/format_file.h"
 #include "formats/format_table.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "res/commands.h"
+#include "view/thread_list.h"
 #include "view/view.h"
 
 namespace {
@@ -125,7 +129,7 @@ private slots:
             for (CEmbroideryDoc* d : app_->documents()) d->SetModifiedFlag(false);
         }
         app_.reset();
-        clipboard_pattern().clear_pattern();
+        QGuiApplication::clipboard()->clear();
     }
 
     void startsWithoutDocumentThenNewCreatesOne() {
@@ -406,7 +410,9 @@ private slots:
         for (int i : {1, 2, 3}) source->pattern.set_selected(i, 1);
         app_->main_frame()->activate_document(source);
         run(ID_EDIT_COPY);
-        QCOMPARE(clipboard_pattern().stitch_count, 3);
+        ScopedPattern clip;
+        QVERIFY(design_from_clipboard(*clip));
+        QCOMPARE(clip->stitch_count, 3);
         QVERIFY(!source->IsModified());  // copying changes nothing
 
         app_->main_frame()->activate_document(target);
@@ -426,16 +432,84 @@ private slots:
         app_->main_frame()->activate_document(source);
         run(ID_EDIT_CUT);
         QCOMPARE(source->pattern.stitch_count, 5);
-        QCOMPARE(clipboard_pattern().stitch_count, 3);
+        QVERIFY(design_from_clipboard(*clip));
+        QCOMPARE(clip->stitch_count, 3);
         QVERIFY(source->IsModified());
 
         // Pasted into a design that ends with END, the entries go before it.
         run(ID_EDIT_PASTE);
         const Pattern& p = source->pattern;
         QCOMPARE(p.stitch_count, 8);
-        QCOMPARE(p.stitchlist[4].x, clipboard_pattern().stitchlist[0].x);
+        QCOMPARE(p.stitchlist[4].x, clip->stitchlist[0].x);
         QCOMPARE(p.stitchlist[7].type, int(END));
         QCOMPARE(p.stitchlist[7].x, p.stitchlist[6].x);
+    }
+
+    // Copy puts the copied blocks with their threads on the system clipboard, in the
+    // program's own form and as CSV text; what another running copy put there pastes too,
+    // each block on its own thread.
+    void clipboardCarriesThreadsToAnotherCopy() {
+        ScopedPattern two;  // red stitches, then blue ones
+        two->add_color(0x0000ff, "Red", "R1");
+        two->add_color(0xff0000, "Blue", "B2");
+        for (int i = 0; i < 4; ++i) two->add_stitch_abs(10 * i, 0, STITCH, 0);
+        two->add_stitch_abs(30, 0, COLOR, 0);
+        for (int i = 0; i < 4; ++i) two->add_stitch_abs(10 * i, 20, STITCH, 0);
+        two->add_stitch_abs(30, 20, END, 0);
+        const QString file = path("two.csv");
+        QVERIFY(two->write_csv(file.toLocal8Bit().constData()));
+        start({file});
+        CEmbroideryDoc* source = active_document();
+        frame().thread_list()->select_block(1);  // a click on the blue row
+        run(ID_EDIT_COPY);
+        const QString mime = QString::fromLatin1(kClipboardDesignMime);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat(mime));
+        QVERIFY(data->text().startsWith(QStringLiteral("\"#CSV Embroidery File\"")));
+        QVERIFY(data->text().contains(QStringLiteral("$1,0,0,255,\"Blue\",\"B2\"")));
+
+        // As another process's copy arrives: the private form alone.
+        auto* foreign = new QMimeData;
+        foreign->setData(mime, data->data(mime));
+        QGuiApplication::clipboard()->setMimeData(foreign);
+        run(ID_FILE_NEW);
+        CEmbroideryDoc* target = active_document();
+        QVERIFY(action(ID_EDIT_PASTE).isEnabled());
+        run(ID_EDIT_PASTE);
+        const Pattern& p = target->pattern;
+        QCOMPARE(p.stitch_count, 4);  // the blue stitches: the colour change and END stay out
+        QCOMPARE(p.color_count, 1);
+        QCOMPARE(p.colors[0].rgb, 0xff0000);
+        QCOMPARE(QString::fromLatin1(p.colors[0].description), QStringLiteral("Blue"));
+        QCOMPARE(QString::fromLatin1(p.colors[0].catalog_number), QStringLiteral("B2"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 1"));
+
+        // Into the source after its blue block: the blue thread carries on. After a red
+        // block of the new design's own, the blue stitches get a block of their own.
+        app_->main_frame()->activate_document(source);
+        run(ID_EDIT_PASTE);
+        QCOMPARE(source->pattern.stitch_count, 14);
+        QCOMPARE(source->pattern.color_count, 2);
+        app_->main_frame()->activate_document(target);
+        target->change_thread(0, source->pattern.colors[0]);
+        run(ID_EDIT_PASTE);
+        QCOMPARE(p.stitch_count, 9);
+        QCOMPARE(p.stitchlist[4].type, int(COLOR));
+        QCOMPARE(p.color_count, 2);
+        QCOMPARE(QString::fromLatin1(p.colors[0].description), QStringLiteral("Red"));
+        QCOMPARE(QString::fromLatin1(p.colors[1].description), QStringLiteral("Blue"));
+
+        // Bytes of the private form that are not whole paste nothing and say so.
+        auto* broken = new QMimeData;
+        broken->setData(mime, QByteArray("TMCLIP"));
+        QGuiApplication::clipboard()->setMimeData(broken);
+        run(ID_EDIT_PASTE);
+        QCOMPARE(p.stitch_count, 9);
+        QCOMPARE(pane(0), QStringLiteral("The clipboard holds no design to paste"));
+        // Copy with nothing selected empties the clipboard.
+        target->pattern.clear_selection();
+        run(ID_EDIT_COPY);
+        QVERIFY(!action(ID_EDIT_PASTE).isEnabled());
     }
 
     // Every edit refreshes the size, colour and stitch panes, whichever command made it.

@@ -145,12 +145,16 @@ TEST(BlockThreads, PasteBringsTheClipsThreads) {
         const char* kinds_after;
         const char* threads_after;
     } cases[] = {
-        {"SS", "A", "SS", "A", "SSSS", "A"},        // the same thread carries on
-        {"SS", "A", "SS", "B", "SSCSS", "AB"},      // another opens a block
-        {"SSE", "A", "SS", "B", "SSCSSE", "AB"},    // before the closing END
-        {"SSCE", "A", "SS", "B", "SSCSSE", "AB"},   // a last block that sews nothing yet
-        {"SSCE", "AZ", "SS", "B", "SSCSSE", "AB"},  // ...takes the clip's thread
-        {"", "", "CSS", "AB", "CSS", "AB"},         // into an empty design
+        {"SS", "A", "SS", "A", "SSSS", "A"},         // the same thread carries on
+        {"SS", "A", "SS", "B", "SSCSS", "AB"},       // another opens a block
+        {"SSE", "A", "SS", "B", "SSCSSE", "AB"},     // before the closing END
+        {"SSCE", "A", "SS", "B", "SSCSSE", "AB"},    // a last block that sews nothing yet
+        {"SSCE", "AZ", "SS", "B", "SSCSSE", "AB"},   // ...takes the clip's thread
+        {"", "", "CSS", "AB", "SS", "B"},            // into an empty design
+        {"SSCE", "A", "CSS", "BC", "SSCSSE", "AC"},  // no second change in a row
+        {"SS", "A", "CS", "BA", "SSS", "A"},         // nor a change to the thread there
+        {"SSE", "A", "SSE", "A", "SSSSE", "A"},      // one END, the design's
+        {"SS", "A", "E", "B", "SS", "A"},            // nothing to sew: nothing pasted
         {"", "", "SS", "B", "SS", "B"},
         {"SS", "A", "SCS", "BC", "SSCSCS", "ABC"},     // several blocks
         {"SS", "A", "CS", "BC", "SSCS", "AC"},         // a clip that opens with a change
