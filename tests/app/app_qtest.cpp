@@ -780,6 +780,35 @@ private slots:
         QVERIFY(!doc->IsModified());
     }
 
+    // As an embroiderer works: a design with moves longer than a DST record reaches, Enlarge,
+    // Save As DST, Undo, Save As CSV: the CSV holds the design as it was opened.
+    void undoAfterSavingAsDstGivesBackTheOpenedDesign() {
+        ScopedPattern far;
+        far->add_color(0x2080ff, "Orange", "");
+        const double xs[] = {0, 14, 40, 41, 41, 70};
+        const int types[] = {JUMP, STITCH, STITCH, JUMP, STITCH, END};
+        for (int i = 0; i < 6; ++i) far->add_stitch_abs(xs[i], i % 2 ? 11 : 0, types[i], 0);
+        const QString opened = path("far.csv");
+        QVERIFY(far->write_csv(opened.toLocal8Bit().constData()));
+        start({opened});
+        run(ID_ENLARGE);
+        dialog_answer_ = path("far.dst");
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(pane(0), QStringLiteral("Done saving ") + dialog_answer_);
+        run(ID_EDIT_UNDO);
+        dialog_answer_ = path("far_again.csv");
+        run(ID_FILE_SAVE_AS);
+        ScopedPattern back;
+        QVERIFY(back->read_csv(dialog_answer_.toLocal8Bit().constData()));
+        QEXPECT_FAIL("", "the DST writer inserts its jumps into the design", Abort);
+        QCOMPARE(back->stitch_count, far->stitch_count);
+        for (int i = 0; i < far->stitch_count; ++i) {
+            const StitchEntry &a = far->stitchlist[i], &b = back->stitchlist[i];
+            QVERIFY2(a.type == b.type && qAbs(a.x - b.x) < 1e-6 && qAbs(a.y - b.y) < 1e-6,
+                     qPrintable(QString::number(i)));
+        }
+    }
+
     void closingModifiedAsks() {
         start({write_design("close.csv", 6)});
         CEmbroideryDoc* doc = active_document();
