@@ -4,12 +4,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/gui_app.h"
+#include "cli/options.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
 #include "pattern/pattern.h"
@@ -48,61 +49,48 @@ struct LetterOptions {
 };
 
 // Returns EXIT_OK, or the usage error already reported.
-int parse_options(int argc, char** argv, LetterOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        const bool takes_value = !std::strcmp(arg, "--font") || !std::strcmp(arg, "--height") ||
-                                 !std::strcmp(arg, "--stitch") || !std::strcmp(arg, "--passes") ||
-                                 !std::strcmp(arg, "--to");
-        if (takes_value && i + 1 >= argc) return cli_usage_error("%s needs a value", arg);
-        if (!std::strcmp(arg, "--font")) {
-            options.font = argv[++i];
-            if (options.font.empty()) return cli_usage_error("--font needs a font name");
-        } else if (!std::strcmp(arg, "--height")) {
-            options.height_mm = parse_number(argv[++i]);
-            if (!options.height_mm || *options.height_mm <= 0) {
-                return cli_usage_error("--height needs a height in mm greater than 0, not '%s'",
-                                       argv[i]);
-            }
-        } else if (!std::strcmp(arg, "--stitch")) {
-            const std::optional<double> length = parse_number(argv[++i]);
-            // A length of zero or less would never finish the walk around an outline.
-            if (!length || !valid_stitch_length(*length)) {
-                return cli_usage_error("--stitch needs a length in mm greater than 0, not '%s'",
-                                       argv[i]);
-            }
-            options.settings.stitch_length = *length;
-        } else if (!std::strcmp(arg, "--passes")) {
-            const std::optional<int> passes = parse_integer(argv[++i]);
-            if (!passes || *passes < 1) {
-                return cli_usage_error("--passes needs a whole number of 1 or more, not '%s'",
-                                       argv[i]);
-            }
-            options.settings.thread_count = *passes;
-        } else if (!std::strcmp(arg, "--to")) {
-            options.to = cli_format_option("--to", argv[++i], true);
-            if (!options.to) return EXIT_USAGE;
-        } else if (!std::strcmp(arg, "--no-details")) {
-            options.settings.preserve_details = 0;
-        } else if (arg[0] == '-' && arg[1] == '-') {
-            return cli_usage_error("letter: unknown option '%s'", arg);
-        } else if (!options.text) {
-            options.text = arg;
-        } else if (!options.out) {
-            options.out = arg;
-        } else {
-            return cli_usage_error("letter takes TEXT and OUT; '%s' is one too many", arg);
-        }
+int parse_options(const CliArguments& arguments, LetterOptions& options) {
+    if (const char* font = arguments.get("--font")) {
+        options.font = font;
+        if (options.font.empty()) return cli_usage_error("--font needs a font name");
     }
-    if (!options.text || !options.out) return cli_usage_error("letter needs TEXT and OUT");
+    if (const char* height = arguments.get("--height")) {
+        options.height_mm = parse_number(height);
+        if (!options.height_mm || *options.height_mm <= 0)
+            return cli_usage_error("--height needs a height in mm greater than 0, not '%s'",
+                                   height);
+    }
+    if (const char* stitch = arguments.get("--stitch")) {
+        const std::optional<double> length = parse_number(stitch);
+        // A length of zero or less would never finish the walk around an outline.
+        if (!length || !valid_stitch_length(*length))
+            return cli_usage_error("--stitch needs a length in mm greater than 0, not '%s'",
+                                   stitch);
+        options.settings.stitch_length = *length;
+    }
+    if (const char* passes_text = arguments.get("--passes")) {
+        const std::optional<int> passes = parse_integer(passes_text);
+        if (!passes || *passes < 1)
+            return cli_usage_error("--passes needs a whole number of 1 or more, not '%s'",
+                                   passes_text);
+        options.settings.thread_count = *passes;
+    }
+    if (!cli_format_option(arguments, "--to", true, options.to)) return EXIT_USAGE;
+    if (arguments.has("--no-details")) options.settings.preserve_details = 0;
+    const std::vector<const char*>& operands = arguments.operands;
+    if (operands.size() < 2) return cli_usage_error("letter needs TEXT and OUT");
+    if (operands.size() > 2)
+        return cli_usage_error("letter takes TEXT and OUT; '%s' is one too many", operands[2]);
+    options.text = operands[0];
+    options.out = operands[1];
     return EXIT_OK;
 }
 
 }  // namespace
 
-int cmd_letter(int argc, char** argv) {
+int cmd_letter(const CliArguments& arguments) {
     LetterOptions options;
-    if (int status = parse_options(argc, argv, options)) return status;
+    if (int status = parse_options(arguments, options)) return status;
     const FileFormat* writer = nullptr;
     if (int status = cli_writer_for(options.out, options.to, writer)) return status;
 

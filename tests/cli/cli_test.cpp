@@ -308,6 +308,7 @@ TEST_F(Cli, OptionsAndStreams) {
     for (const Point& pt : WORKED_SQUARE) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
     ASSERT_EQ(plain->write_exp((dir_ / "plain.exp").c_str()), 1);
     std::ofstream(dir_ / "junk") << "not a design";
+    write_design(dir_ / "-x.csv", WORKED_SQUARE, "dash", 2);
 
     struct Case {
         std::vector<std::string> args;
@@ -324,7 +325,25 @@ TEST_F(Cli, OptionsAndStreams) {
         {{"convert", square, "-o", "out"}, "", 2, "", "--to"},
         {{"convert", square, "x.dst", "--to", "bmp"}, "", 2, "", "bmp"},
         {{"convert", square, "-"}, "", 2, "", "--to"},
-        {{"info", square, "--bogus"}, "", 2, "", "--bogus"},
+        // One parser for every command: "--" ends the options, "=" or a blank joins a value,
+        // and a mistake names the option and the command's help.
+        {{"info", square, "--bogus"},
+         "",
+         2,
+         "",
+         "info: unknown option '--bogus'\nRun 'threadmill-cli info --help'"},
+        {{"info", "--", "-x.csv"}, "", 0, "Size: 10.0 x 10.0 mm\n", ""},
+        {{"info", "--from=csv", "--", "-x.csv"}, "", 0, "Size: 10.0 x 10.0 mm\n", ""},
+        {{"info", "--", "--help"}, "", 1, "", "--help: No such file"},
+        {{"info", square, "--json=yes"}, "", 2, "", "--json takes no value"},
+        {{"info", square, "--from", "csv", "--from=dst"}, "", 2, "", "--from is given twice"},
+        {{"render", square, "x.png", "--size"}, "", 2, "", "--size needs N"},
+        {{"render", square, "x.png", "--bogus", "--help"},
+         "",
+         0,
+         "Usage: threadmill-cli render",
+         ""},
+        {{"convert", "--to=exp", square, dir_ / "joined.txt"}, "", 0, "", "Done saving"},
         // Standard input, its format named or told from its bytes; standard output.
         {{"convert", "-", "-", "--from", "csv", "--to", "dst"}, square, 0, "LA:square ", ""},
         {{"info", "-"}, square, 0, "Size: 10.0 x 10.0 mm\n", ""},
@@ -443,6 +462,30 @@ TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
     EXPECT_EQ(read_file(dir_ / "out/one.dst").substr(0, 6), "LA:one");
     EXPECT_EQ(read_file(dir_ / "out/two.dst").substr(0, 6), "LA:two");
     EXPECT_EQ(access((dir_ / "out/bad.dst").c_str(), F_OK), -1);
+}
+
+// No output of a batch may be one of its inputs, by name or by a link: such an input is
+// refused before anything is written, and the rest are converted.
+TEST_F(Cli, BatchNeverOverwritesItsInputs) {
+    write_design(dir_ / "flower.dst", WORKED_SQUARE, "flower");
+    write_design(dir_ / "other.csv", WORKED_SQUARE, "other");
+    write_design(dir_ / "fine.csv", WORKED_SQUARE, "fine");
+    ASSERT_EQ(run({"convert", dir_ / "other.csv", dir_ / "flower.pes"}).status, 0);
+    ASSERT_EQ(link((dir_ / "flower.pes").c_str(), (dir_ / "other.pes").c_str()), 0);
+    const std::string before = read_file(dir_ / "flower.pes");
+    CliResult r = run(
+        {"convert", "flower.dst", "flower.pes", "other.csv", "fine.csv", "-o", ".", "--to", "pes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "threadmill-cli: flower.dst: not converted: its output ./flower.pes is the input "
+              "flower.pes\n"
+              "threadmill-cli: flower.pes: not converted: its output ./flower.pes is this file "
+              "itself\n"
+              "threadmill-cli: other.csv: not converted: its output ./other.pes is the input "
+              "flower.pes\n"
+              "Converted 1 of 4 files to PES in .; 3 failed.\n");
+    EXPECT_EQ(read_file(dir_ / "flower.pes"), before);
+    EXPECT_FALSE(read_file(dir_ / "fine.pes").empty());
 }
 
 TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {

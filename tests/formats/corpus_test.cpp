@@ -26,7 +26,8 @@ protected:
     }
 };
 
-// Every format of the table that the corpus has designs in.
+// Every format of the table that the corpus has designs in. None makes as much as one entry
+// per byte of its file, far inside the bound every decoder keeps (MAX_ENTRIES_PER_BYTE).
 TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
     std::set<std::string> tested;
     for (const FileFormat& format : file_formats()) {
@@ -37,6 +38,7 @@ TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
             ScopedPattern p;
             ASSERT_EQ(read_format_file(*p, path.c_str(), format), 1);
             EXPECT_GT(p->stitch_count, 0);
+            EXPECT_LT(static_cast<size_t>(p->stitch_count), read_bytes(path).size());
             EXPECT_FALSE(has_warning(*p)) << log_text(*p);
         }
     }

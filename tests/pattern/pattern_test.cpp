@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -123,7 +124,10 @@ TEST(Pattern, StitchMetrics) {
 }
 
 // One owner at a time: a moved design keeps its entries and text, and every owner frees
-// only what it holds (the sanitizer build sees a double free or a leak).
+// only what it holds (the sanitizer build sees a double free or a leak). A copy would share
+// the blocks, so there is none.
+static_assert(!std::is_copy_constructible_v<Pattern> && !std::is_copy_assignable_v<Pattern>);
+static_assert(std::is_nothrow_move_constructible_v<ScopedPattern>);
 TEST(ScopedPattern, MovingHandsTheDesignOver) {
     ScopedPattern a;
     a->add_stitch_abs(1, 2, STITCH, 0);
@@ -176,6 +180,26 @@ TEST(TextBuffer, GrowsInThousandCharacterSteps) {
     EXPECT_STREQ(t.data, "");
     t.release();
     EXPECT_EQ(t.capacity, 0u);
+    EXPECT_EQ(t.length, 0u);
+}
+
+// A long log grows by half of itself, so a million characters of warnings are not copied
+// again every thousand; its length is kept, not measured again on every append.
+TEST(TextBuffer, LongLogsGrowGeometrically) {
+    text_buffer t;
+    const std::string line(99, 'w');
+    unsigned last = 0;
+    int growths = 0;
+    for (int i = 0; i < 10000; ++i) {
+        t.add_line(line.c_str(), "");
+        if (t.capacity != last) ++growths;
+        last = t.capacity;
+    }
+    EXPECT_EQ(t.length, 1000000u);
+    EXPECT_EQ(std::strlen(t.data), 1000000u);
+    EXPECT_EQ(t.capacity % 1000, 0u);
+    EXPECT_LT(growths, 80);  // 64 steps of 1000, then a handful of halves
+    t.release();
 }
 
 TEST(Pattern, ClearKeepsAllocationsAndFreeReleasesThem) {
