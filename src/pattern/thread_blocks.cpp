@@ -43,6 +43,10 @@ int color_block_count(const Pattern& p) {
     return blocks;
 }
 
+int thread_count(const Pattern& p) {
+    return p.stand_in_stitches ? p.color_count : color_block_count(p);
+}
+
 void thread_blocks(const Pattern& p, std::vector<ThreadBlock>& blocks) {
     blocks.clear();
     const int count = color_block_count(p);

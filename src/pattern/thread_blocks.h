@@ -19,8 +19,14 @@ struct ThreadBlock {
                            // entry before (a colour change aside); none into the first entry
 };
 
-// COLOR entries + 1; 0 for a design without entries.
+// The blocks up to the last STITCH entry: the COLOR entries before it + 1; 0 for a design
+// that sews nothing.
 int color_block_count(const Pattern& p);
+
+// The number of threads the design sews with, as the program shows it everywhere (the status
+// bar, the statistics, the thread list's rows): one per colour block; for stitches that only
+// stand in for the file's (HUS), the file's colours.
+int thread_count(const Pattern& p);
 
 // The design's blocks in sewing order, in one pass. `blocks` is refilled (its storage reused).
 void thread_blocks(const Pattern& p, std::vector<ThreadBlock>& blocks);

@@ -378,7 +378,7 @@ private slots:
         start({write_design("wide.csv", 1234)});
         CEmbroideryDoc* doc = active_document();
         QCOMPARE(pane(1), QStringLiteral("Size: 100.0 x 50.0 mm"));
-        QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 1"));  // two in the table, one sewn
         QCOMPARE(pane(4), QStringLiteral("Stitches: 1234"));
 
         run(ID_ENLARGE);
