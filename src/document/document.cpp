@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -278,6 +279,7 @@ void CEmbroideryDoc::select_entries(int first, int end) {
     }
     for (int i = first; i < end; ++i) pattern.stitchlist[i].selected = 1;
     UpdateAllViews(nullptr, UpdateHint::selection_box(pattern.selected_extents(pick_mode)));
+    report_selection(std::max(end - first, 0));
 }
 
 bool CEmbroideryDoc::OnFileSave() {

@@ -12,3 +12,7 @@ void show_pattern(StatusLine& status, const Pattern& p) {
     status.show_colors(thread_count(p));
     status.show_stitches(p.stitch_count);
 }
+
+void show_no_design(StatusLine& status) {
+    for (int pane = PANE_SIZE; pane <= PANE_STITCHES; ++pane) status.set_pane_text("", pane);
+}

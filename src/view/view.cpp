@@ -201,8 +201,11 @@ void CEmbroideryView::OnUpdate(DocumentView*, const UpdateHint& hint) {
 }
 
 void CEmbroideryView::report_hoop_fit(bool always) {
-    if (geometry.hoop.none() || (geometry.hoop_fits && !always)) return;
-    const std::string text = hoop_fit_message(geometry.design_extents, geometry.hoop);
+    if (geometry.hoop_fits && !always) return;
+    // Without a hoop, no fit to tell: the message of the one there was goes.
+    const std::string text = geometry.hoop.none()
+                                 ? std::string("No hoop")
+                                 : hoop_fit_message(geometry.design_extents, geometry.hoop);
     app_status_line().set_message(text.c_str());
 }
 
@@ -217,7 +220,9 @@ void CEmbroideryView::OnHoopChanged() {
 void CEmbroideryView::OnActivateView(bool activate) {
     if (!activate) return;
     show_pattern(app_status_line(), document_->pattern);
-    report_hoop_fit(false);
+    // The hoop message is this window's, fits or not: no other window's stays.
+    sync_geometry();
+    if (!geometry.hoop.none()) report_hoop_fit(true);
 }
 
 void CEmbroideryView::OnSize() {

@@ -142,6 +142,36 @@ private slots:
         QCOMPARE(pane(0),
                  QStringLiteral("The design (150.0 x 40.0 mm) fits the 200 x 200 mm hoop"));
         QVERIFY(view()->geometry.hoop_fits);
+
+        // The message is always the active window's, and goes with the hoop.
+        run(ID_HOOP_100X100);
+        frame().mdi_area()->activatePreviousSubWindow();
+        QCOMPARE(pane(0), QStringLiteral("The design (50.0 x 40.0 mm) fits the 100 x 100 mm hoop"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 50.0 x 40.0 mm"));
+        frame().mdi_area()->activateNextSubWindow();
+        QCOMPARE(pane(0),
+                 QStringLiteral("The design (150.0 x 40.0 mm) does not fit the 100 x 100 mm hoop"));
+        run(ID_HOOP_NONE);
+        QCOMPARE(pane(0), QStringLiteral("No hoop"));
+        frame().mdi_area()->activatePreviousSubWindow();
+        QCOMPARE(pane(0), QStringLiteral("No hoop"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 50.0 x 40.0 mm"));
+    }
+
+    // A click on a thread-list row selects the block and says how much; closing the last
+    // design leaves no pane describing it.
+    void threadListSelectionAndTheLastDesignGoing() {
+        open_design("blocks.csv", 0, 0, 50, 20, 2);
+        CThreadList* list = frame().thread_list();
+        const QRect row = list->visualRect(list->list_model().index(1, ThreadListModel::STITCHES));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QCOMPARE(view()->GetDocument()->pattern.count_selected(), 21);  // its change, 20 stitches
+        QCOMPARE(pane(0), QStringLiteral("21 stitches selected"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
+
+        frame().mdi_area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 1; i <= 4; ++i) QCOMPARE(pane(i), QString());
     }
 
     void hoopIsRememberedAndCustomSizesWork() {
