@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringList>
 #include <QTemporaryDir>
-#include <vector>
+#include <utility>
 
 #include "formats/clipboard_design.h"
 #include "formats/format_file.h"
 #include "formats/format_table.h"
-#include "pattern/pattern.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ namespace {
 constexpr int kMaxTextEntries = 100000;
 
 const QString kMime = QString::fromLatin1(kClipboardDesignMime);
+const QString kText = QStringLiteral("text/plain");
 
 // The clip as the CSV writer writes a file.
 QByteArray csv_text(const Pattern& clip) {
@@ -26,6 +27,7 @@ QByteArray csv_text(const Pattern& clip) {
     if (!dir.isValid()) return QByteArray();
     const QByteArray path = dir.filePath(QStringLiteral("clip.csv")).toLocal8Bit();
     ScopedPattern copy;  // the writer may set the variables it writes
+    copy->reserve_stitches(clip.stitch_count);
     for (int i = 0; i < clip.stitch_count; ++i) {
         const StitchEntry& e = clip.stitchlist[i];
         copy->add_stitch_abs(e.x, e.y, e.type, 0);
@@ -37,6 +39,39 @@ QByteArray csv_text(const Pattern& clip) {
     QFile file(QString::fromLocal8Bit(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// This program's copy on the clipboard: the clip itself, each form made when first asked for.
+class DesignMimeData : public QMimeData {
+public:
+    explicit DesignMimeData(ScopedPattern clip) : clip_(std::move(clip)) {}
+    const Pattern& clip() const { return *clip_; }
+
+    QStringList formats() const override {
+        QStringList forms{kMime};
+        if (clip_->stitch_count <= kMaxTextEntries) forms << kText;
+        return forms;
+    }
+    bool hasFormat(const QString& mime) const override { return formats().contains(mime); }
+
+protected:
+    QVariant retrieveData(const QString& mime, QMetaType type) const override {
+        if (mime == kMime) {
+            if (encoded_.isEmpty()) {
+                encoded_.resize(static_cast<qsizetype>(clipboard_design_size(*clip_)));
+                encode_clipboard_design(*clip_, reinterpret_cast<unsigned char*>(encoded_.data()));
+            }
+            return encoded_;
+        }
+        if (mime != kText || !hasFormat(kText)) return QVariant();
+        if (text_.isEmpty()) text_ = csv_text(*clip_);
+        if (type.id() == QMetaType::QString) return QString::fromLocal8Bit(text_);
+        return text_;
+    }
+
+private:
+    ScopedPattern clip_;
+    mutable QByteArray encoded_, text_;
+};
 
 struct ClipboardState {
     bool known = false;
@@ -56,19 +91,12 @@ ClipboardState& state() {
 
 }  // namespace
 
-void put_design_on_clipboard(const Pattern& clip) {
+void put_design_on_clipboard(ScopedPattern clip) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clip.stitch_count == 0) {
+    if (clip->stitch_count == 0)
         clipboard->clear();
-        return;
-    }
-    std::vector<unsigned char> bytes;
-    encode_clipboard_design(clip, bytes);
-    auto* data = new QMimeData;
-    data->setData(kMime, QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                    static_cast<qsizetype>(bytes.size())));
-    if (clip.stitch_count <= kMaxTextEntries) data->setText(QString::fromLocal8Bit(csv_text(clip)));
-    clipboard->setMimeData(data);
+    else
+        clipboard->setMimeData(new DesignMimeData(std::move(clip)));
 }
 
 bool clipboard_has_design() {
@@ -81,12 +109,15 @@ bool clipboard_has_design() {
     return s.has_design;
 }
 
-bool design_from_clipboard(Pattern& clip) {
-    clip.clear_pattern();
+const Pattern* design_on_clipboard(ScopedPattern& holder) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(kMime)) return false;
+    if (const auto* ours = dynamic_cast<const DesignMimeData*>(data)) return &ours->clip();
+    holder->clear_pattern();
+    if (!data || !data->hasFormat(kMime)) return nullptr;
     const QByteArray bytes = data->data(kMime);
-    return decode_clipboard_design(clip, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                   static_cast<size_t>(bytes.size())) &&
-           clip.stitch_count > 0;
+    if (!decode_clipboard_design(*holder, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                 static_cast<size_t>(bytes.size())) ||
+        holder->stitch_count == 0)
+        return nullptr;
+    return &*holder;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "document/design_clipboard.h"
 #include "document/design_file_filter.h"
@@ -205,7 +206,7 @@ void CEmbroideryDoc::report_selection(int count) {
 void CEmbroideryDoc::OnEditCopy() {
     ScopedPattern clip;
     copy_selected_blocks(pattern, *clip);
-    put_design_on_clipboard(*clip);
+    put_design_on_clipboard(std::move(clip));
 }
 
 void CEmbroideryDoc::OnEditCut() {
@@ -216,8 +217,9 @@ void CEmbroideryDoc::OnEditCut() {
 }
 
 void CEmbroideryDoc::OnEditPaste() {
-    ScopedPattern clip;
-    if (!design_from_clipboard(*clip)) {
+    ScopedPattern holder;
+    const Pattern* clip = design_on_clipboard(holder);
+    if (!clip) {
         app_status_line().set_message("The clipboard holds no design to paste");
         return;
     }

@@ -1,5 +1,6 @@
 #include "formats/clipboard_design.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,21 +17,26 @@ constexpr unsigned char kMagic[8] = {'T', 'M', 'C', 'L', 'I', 'P', 0, 1};
 constexpr size_t kEntryBytes = 4 + 8 + 8;
 constexpr size_t kThreadBytes = 4 + 4 + 4;  // without its texts
 
-void put_u32(std::vector<unsigned char>& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+// Little-endian fields written at `at`.
+unsigned char* put_u32(unsigned char* at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(v >> (8 * i));
+    return at + 4;
 }
 
-void put_f64(std::vector<unsigned char>& b, double v) {
+unsigned char* put_f64(unsigned char* at, double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) b.push_back(static_cast<unsigned char>(bits >> (8 * i)));
+    for (int i = 0; i < 8; ++i) at[i] = static_cast<unsigned char>(bits >> (8 * i));
+    return at + 8;
 }
 
-void put_text(std::vector<unsigned char>& b, const char* text) {
+unsigned char* put_text(unsigned char* at, const char* text) {
     const size_t n = text ? std::strlen(text) : 0;
-    put_u32(b, static_cast<uint32_t>(n));
-    b.insert(b.end(), text, text + n);
+    at = put_u32(at, static_cast<uint32_t>(n));
+    return std::copy(text, text + n, at);
 }
+
+size_t text_size(const char* text) { return 4 + (text ? std::strlen(text) : 0); }
 
 bool read_f64(ByteReader& in, double& v) {
     uint32_t low, high;
@@ -61,10 +67,11 @@ bool decode(Pattern& clip, ByteReader& in) {
     clip.reserve_stitches(static_cast<int>(entries));
     for (uint32_t i = 0; i < entries; ++i) {
         uint32_t type;
-        double x, y;
-        if (!in.u32le(type) || !read_f64(in, x) || !read_f64(in, y)) return false;
-        clip.add_stitch_abs(
-            x, y, type <= static_cast<uint32_t>(TRIM) ? static_cast<int>(type) : UNKNOWN, 1);
+        StitchEntry e{};
+        if (!in.u32le(type) || !read_f64(in, e.x) || !read_f64(in, e.y)) return false;
+        e.type = type <= static_cast<uint32_t>(TRIM) ? static_cast<int32_t>(type) : UNKNOWN;
+        e.selected = 1;
+        clip.stitchlist[clip.stitch_count++] = e;  // room reserved above
     }
     std::string description, catalog;
     for (uint32_t i = 0; i < threads; ++i) {
@@ -77,23 +84,32 @@ bool decode(Pattern& clip, ByteReader& in) {
 
 }  // namespace
 
-void encode_clipboard_design(const Pattern& clip, std::vector<unsigned char>& bytes) {
-    bytes.assign(kMagic, kMagic + sizeof kMagic);
-    bytes.reserve(bytes.size() + 8 + kEntryBytes * static_cast<size_t>(clip.stitch_count));
-    put_u32(bytes, static_cast<uint32_t>(clip.stitch_count));
-    put_u32(bytes, static_cast<uint32_t>(clip.color_count));
+size_t clipboard_design_size(const Pattern& clip) {
+    size_t size = sizeof kMagic + 8 + kEntryBytes * static_cast<size_t>(clip.stitch_count);
+    for (int i = 0; i < clip.color_count; ++i)
+        size +=
+            4 + text_size(clip.colors[i].description) + text_size(clip.colors[i].catalog_number);
+    return size;
+}
+
+void encode_clipboard_design(const Pattern& clip, unsigned char* out) {
+    unsigned char* at = std::copy(kMagic, kMagic + sizeof kMagic, out);
+    at = put_u32(at, static_cast<uint32_t>(clip.stitch_count));
+    at = put_u32(at, static_cast<uint32_t>(clip.color_count));
     for (int i = 0; i < clip.stitch_count; ++i) {
         const StitchEntry& e = clip.stitchlist[i];
-        put_u32(bytes, static_cast<uint32_t>(e.type));
-        put_f64(bytes, e.x);
-        put_f64(bytes, e.y);
+        at = put_f64(put_f64(put_u32(at, static_cast<uint32_t>(e.type)), e.x), e.y);
     }
     for (int i = 0; i < clip.color_count; ++i) {
         const ColorEntry& c = clip.colors[i];
-        put_u32(bytes, static_cast<uint32_t>(c.rgb));
-        put_text(bytes, c.description);
-        put_text(bytes, c.catalog_number);
+        at = put_text(put_text(put_u32(at, static_cast<uint32_t>(c.rgb)), c.description),
+                      c.catalog_number);
     }
+}
+
+void encode_clipboard_design(const Pattern& clip, std::vector<unsigned char>& bytes) {
+    bytes.resize(clipboard_design_size(clip));
+    encode_clipboard_design(clip, bytes.data());
 }
 
 int decode_clipboard_design(Pattern& clip, const unsigned char* data, size_t size) {

@@ -17,6 +17,10 @@ struct Pattern;
 // The form's MIME type.
 extern const char kClipboardDesignMime[];
 
+// The form's size for `clip`, and the form written into `out`, which holds that many bytes.
+size_t clipboard_design_size(const Pattern& clip);
+void encode_clipboard_design(const Pattern& clip, unsigned char* out);
+// The same into a vector.
 void encode_clipboard_design(const Pattern& clip, std::vector<unsigned char>& bytes);
 // Fills `clip` (emptied first) with the entries, all selected, and the threads; 0 (and an
 // empty clip) for bytes that are not the form whole.

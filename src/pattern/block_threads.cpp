@@ -116,6 +116,7 @@ void copy_selected_blocks(const Pattern& p, Pattern& clip) {
             const Thread t = thread_of(p, source);
             clip.add_color(t.rgb, t.description.c_str(), t.catalog_number.c_str());
         }
+        if (e.type == END) continue;  // the design's end is not the copy's
         if (block != source) {
             if (e.type != COLOR) {
                 const StitchEntry& o = p.stitchlist[opener];
@@ -165,22 +166,17 @@ void paste_blocks(Pattern& p, const Pattern& clip, EditRecord* record) {
     for (int b = skip + 1; b < clip_slots; ++b) threads.push_back(thread_of(clip, b));
     for (int b = slots; b < p.color_count; ++b) threads.push_back(thread_of(p, b));
 
-    if (!opens && skip == 0 && ends == 0) {
-        p.add_stitches_before_end(entries, count, record);
+    if (opens) {
+        // Where the needle stands: the last entry before a closing END.
+        const bool closed = p.stitchlist[p.stitch_count - 1].type == END;
+        const StitchEntry& at = p.stitchlist[std::max(p.stitch_count - 1 - closed, 0)];
+        p.insert_stitch(p.stitch_count, at.x, at.y, COLOR, 1, record);
+    }
+    if (ends == 0) {
+        p.add_stitches_before_end(entries + skip, count - skip, record);
     } else {
         std::vector<StitchEntry> pasted;
-        pasted.reserve(static_cast<size_t>(count) + 1);
-        if (opens) {
-            // Where the needle stands: the last entry before a closing END.
-            const bool closed = p.stitchlist[p.stitch_count - 1].type == END;
-            const StitchEntry& at = p.stitchlist[std::max(p.stitch_count - 1 - closed, 0)];
-            StitchEntry change{};
-            change.type = COLOR;
-            change.x = at.x;
-            change.y = at.y;
-            change.selected = 1;
-            pasted.push_back(change);
-        }
+        pasted.reserve(static_cast<size_t>(count - ends));
         for (int i = skip; i < count; ++i)
             if (entries[i].type != END) pasted.push_back(entries[i]);
         p.add_stitches_before_end(pasted.data(), static_cast<int>(pasted.size()), record);

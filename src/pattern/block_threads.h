@@ -45,7 +45,7 @@ void keep_block_threads(Pattern& p, const std::vector<int>& from, int slots_befo
 // Copy: the selected entries of `p` into `clip` (emptied first, entries selected), with the
 // threads of their blocks: clip.colors[b] is the thread of the clip's block b. A selected entry
 // whose block's COLOR entry is not selected is preceded in the clip by that COLOR entry, so
-// pasted stitches keep their colours.
+// pasted stitches keep their colours. An END entry stays out: the design's end is no part.
 void copy_selected_blocks(const Pattern& p, Pattern& clip);
 
 // Paste: appends the clip's entries as they are (before a closing END) with their threads.

@@ -410,8 +410,9 @@ private slots:
         for (int i : {1, 2, 3}) source->pattern.set_selected(i, 1);
         app_->main_frame()->activate_document(source);
         run(ID_EDIT_COPY);
-        ScopedPattern clip;
-        QVERIFY(design_from_clipboard(*clip));
+        ScopedPattern holder;
+        const Pattern* clip = design_on_clipboard(holder);
+        QVERIFY(clip);
         QCOMPARE(clip->stitch_count, 3);
         QVERIFY(!source->IsModified());  // copying changes nothing
 
@@ -432,7 +433,8 @@ private slots:
         app_->main_frame()->activate_document(source);
         run(ID_EDIT_CUT);
         QCOMPARE(source->pattern.stitch_count, 5);
-        QVERIFY(design_from_clipboard(*clip));
+        clip = design_on_clipboard(holder);
+        QVERIFY(clip);
         QCOMPARE(clip->stitch_count, 3);
         QVERIFY(source->IsModified());
 
