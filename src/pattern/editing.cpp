@@ -51,6 +51,16 @@ int Pattern::move_last_stitch_to(int index) {
 }
 
 void Pattern::delete_selected_stitches(EditRecord* record) {
+    // A colour change the deletion leaves first, with nothing sewn before it, goes too: the
+    // block of the stitches before it went, so must its thread.
+    int left_first = 0;
+    while (left_first < stitch_count && stitchlist[left_first].selected) ++left_first;
+    const int lead_change =
+        left_first > 0 && left_first < stitch_count && stitchlist[left_first].type == COLOR
+            ? left_first
+            : -1;
+    auto gone = [&](int i) { return stitchlist[i].selected || i == lead_change; };
+
     StitchSplices change;
     std::vector<EntryRun> runs;
     int kept = 0;
@@ -58,13 +68,13 @@ void Pattern::delete_selected_stitches(EditRecord* record) {
     for (int i = 0; i < stitch_count;) {
         // The current entry, kept or not, ends up designating the next kept entry.
         if (i == current_stitch) new_current = kept;
-        if (!stitchlist[i].selected) {
+        if (!gone(i)) {
             ++kept;
             ++i;
             continue;
         }
         const int first = i;
-        for (; i < stitch_count && stitchlist[i].selected; ++i)
+        for (; i < stitch_count && gone(i); ++i)
             if (i == current_stitch) new_current = kept;
         change.remove(first, i - first);
         runs.push_back({first, i - first});

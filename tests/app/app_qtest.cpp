@@ -470,6 +470,23 @@ private slots:
         QVERIFY(data->text().startsWith(QStringLiteral("\"#CSV Embroidery File\"")));
         QVERIFY(data->text().contains(QStringLiteral("$1,0,0,255,\"Blue\",\"B2\"")));
 
+        // Cutting the red block takes its thread along, Undo brings it back; the thread list
+        // and the colour pane agree all the while.
+        CThreadList* list = frame().thread_list();
+        frame().thread_list()->select_block(0);
+        run(ID_EDIT_CUT);
+        QCOMPARE(list->list_model().rowCount(), 1);
+        QCOMPARE(list->list_model().index(0, ThreadListModel::DESCRIPTION).data().toString(),
+                 QStringLiteral("Blue"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 1"));
+        run(ID_EDIT_UNDO);
+        QCOMPARE(list->list_model().rowCount(), 2);
+        QCOMPARE(list->list_model().index(0, ThreadListModel::DESCRIPTION).data().toString(),
+                 QStringLiteral("Red"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
+        frame().thread_list()->select_block(1);
+        run(ID_EDIT_COPY);
+
         // As another process's copy arrives: the private form alone.
         auto* foreign = new QMimeData;
         foreign->setData(mime, data->data(mime));

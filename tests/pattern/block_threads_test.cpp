@@ -56,7 +56,8 @@ TEST(BlockThreads, RemovalKeepsEveryBlockLeftOnItsOwnThread) {
         {"SSCSSCSS", "ABC", {2, 3, 4}, "SSCSS", "AC"},    // a whole block
         {"SSCSSCSS", "ABC", {2}, "SSSSCSS", "AC"},        // its colour change only
         {"SSCSSCSS", "ABC", {0, 1, 2}, "SSCSS", "BC"},    // the first block and its end
-        {"SSCSSCSS", "ABC", {0, 1}, "CSSCSS", "ABC"},     // block 0 left empty
+        {"SSCSSCSS", "ABC", {0, 1}, "SSCSS", "BC"},       // block 0: the change after it goes
+        {"CSSCSS", "ABC", {1}, "CSCSS", "ABC"},           // a design that opens with a change
         {"SSCSSCSS", "ABC", {3, 4, 6}, "SSCCS", "ABC"},   // stitches only
         {"CSSCSS", "ABC", {0}, "SSCSS", "BC"},            // the opening change
         {"SSCSSCSS", "ABCZ", {2, 3, 4}, "SSCSS", "ACZ"},  // a spare thread stays last
