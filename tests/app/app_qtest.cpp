@@ -459,7 +459,7 @@ private slots:
         for (int i = 0; i < 4; ++i) two->add_stitch_abs(10 * i, 20, STITCH, 0);
         two->add_stitch_abs(30, 20, END, 0);
         const QString file = path("two.csv");
-        QVERIFY(two->write_csv(file.toLocal8Bit().constData()));
+        QVERIFY(write_format_file(*two, file.toLocal8Bit().constData(), file_format("csv")));
         start({file});
         CEmbroideryDoc* source = active_document();
         frame().thread_list()->select_block(1);  // a click on the blue row
@@ -808,7 +808,7 @@ private slots:
         const int types[] = {JUMP, STITCH, STITCH, JUMP, STITCH, END};
         for (int i = 0; i < 6; ++i) far->add_stitch_abs(xs[i], i % 2 ? 11 : 0, types[i], 0);
         const QString opened = path("far.csv");
-        QVERIFY(far->write_csv(opened.toLocal8Bit().constData()));
+        QVERIFY(write_format_file(*far, opened.toLocal8Bit().constData(), file_format("csv")));
         start({opened});
         run(ID_ENLARGE);
         dialog_answer_ = path("far.dst");
@@ -818,7 +818,8 @@ private slots:
         dialog_answer_ = path("far_again.csv");
         run(ID_FILE_SAVE_AS);
         ScopedPattern back;
-        QVERIFY(back->read_csv(dialog_answer_.toLocal8Bit().constData()));
+        QVERIFY(
+            read_format_file(*back, dialog_answer_.toLocal8Bit().constData(), file_format("csv")));
         QEXPECT_FAIL("", "the DST writer inserts its jumps into the design", Abort);
         QCOMPARE(back->stitch_count, far->stitch_count);
         for (int i = 0; i < far->stitch_count; ++i) {
