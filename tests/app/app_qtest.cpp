@@ -462,13 +462,6 @@ private slots:
         QVERIFY(write_format_file(*two, file.toLocal8Bit().constData(), file_format("csv")));
         start({file});
         CEmbroideryDoc* source = active_document();
-        frame().thread_list()->select_block(1);  // a click on the blue row
-        run(ID_EDIT_COPY);
-        const QString mime = QString::fromLatin1(kClipboardDesignMime);
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        QVERIFY(data->hasFormat(mime));
-        QVERIFY(data->text().startsWith(QStringLiteral("\"#CSV Embroidery File\"")));
-        QVERIFY(data->text().contains(QStringLiteral("$1,0,0,255,\"Blue\",\"B2\"")));
 
         // Cutting the red block takes its thread along, Undo brings it back; the thread list
         // and the colour pane agree all the while.
@@ -484,8 +477,13 @@ private slots:
         QCOMPARE(list->list_model().index(0, ThreadListModel::DESCRIPTION).data().toString(),
                  QStringLiteral("Red"));
         QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
-        frame().thread_list()->select_block(1);
+        frame().thread_list()->select_block(1);  // a click on the blue row
         run(ID_EDIT_COPY);
+        const QString mime = QString::fromLatin1(kClipboardDesignMime);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat(mime));
+        QVERIFY(data->text().startsWith(QStringLiteral("\"#CSV Embroidery File\"")));
+        QVERIFY(data->text().contains(QStringLiteral("$1,0,0,255,\"Blue\",\"B2\"")));
 
         // As another process's copy arrives: the private form alone.
         auto* foreign = new QMimeData;
