@@ -83,19 +83,40 @@ const Command COMMANDS[] = {
      "  --from FMT  the format to read IN as\n",
      true, false},
     {"letter", cmd_letter,
-     "letter TEXT OUT [--font F] [--height MM] [--stitch MM] [--passes N]\n"
-     " [--no-details] [--to FMT]\n",
+     "letter TEXT OUT [--style running|fill|satin] [--font F] [--height MM]\n"
+     " [--stitch MM] [--passes N] [--no-details] [--angle DEG] [--spacing MM]\n"
+     " [--density MM] [--pull-compensation MM] [--no-underlay] [--to FMT]\n",
      "the stitches Add Lettering makes for TEXT, written to OUT",
      "Writes the stitches that Add Lettering appends for TEXT to an empty design at\n"
      "(0, 0) to OUT (\"-\" is standard output).\n"
      "\n"
+     "  --style S    running (the default): running stitches around every outline;\n"
+     "               fill: rows of stitches inside the letters; satin: zigzag columns\n"
+     "               across their strokes (strokes wider than 8 mm are filled). Fill\n"
+     "               and satin tie every letter in and off, and trim between letters\n"
+     "               more than 2 mm apart.\n"
      "  --font F     the font's name (default \"Times New Roman\")\n"
      "  --height MM  the height of the text's outline in mm (default: the font's own\n"
      "               size, 48 points)\n"
+     "  --to FMT     the format to write\n"
+     "\n"
+     "Running stitch:\n"
      "  --stitch MM  the running stitch length in mm (default 1)\n"
      "  --passes N   the number of running threads (default 2)\n"
      "  --no-details stitch straight across small details\n"
-     "  --to FMT     the format to write\n",
+     "Fill:\n"
+     "  --angle DEG  the rows' angle, counter-clockwise from the x axis (default 45)\n"
+     "  --spacing MM the distance between rows (default 0.4)\n"
+     "  --stitch MM  the stitch length in the rows, at most 7 (default 3.5)\n"
+     "Satin:\n"
+     "  --density MM the distance between stitches on one side of a column\n"
+     "               (default 0.4)\n"
+     "  --pull-compensation MM\n"
+     "               how much wider than the stroke a column is sewn, 0 to 2\n"
+     "               (default 0.2)\n"
+     "Fill and satin:\n"
+     "  --no-underlay no underlay (fill: rows at right angles, 2 mm apart; satin: a\n"
+     "               run along each column's centre)\n",
      false, true},
 };
 

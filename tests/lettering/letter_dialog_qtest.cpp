@@ -59,7 +59,7 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.windowTitle(), QStringLiteral("Lettering"));
-        QCOMPARE(d.size(), d.dialog_units_to_pixels(0, 0, 267, 313).size());
+        QCOMPARE(d.size(), d.dialog_units_to_pixels(0, 0, 425, 313).size());
         QCOMPARE(d.control(IDC_TEXT)->geometry(), d.dialog_units_to_pixels(7, 16, 253, 14));
         QCOMPARE(d.control(IDC_PREVIEW)->geometry(), d.dialog_units_to_pixels(7, 223, 253, 67));
         for (int id : {IDC_FILL_STITCH, IDC_UNDERLAY, IDC_SATIN_OUTLINE, IDC_CHANGE_FILL,

@@ -1,0 +1,473 @@
+#include "lettering/styles/satin_columns.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "lettering/styles/skeleton.h"
+#include "lettering/styles/stitch_run.h"
+
+namespace {
+
+// The skeleton's raster: enough pixels for the thinnest strokes of a letter, few enough for
+// a live preview.
+constexpr int kPixelBudget = 40000;
+// Stitch length of the centre-run underlay, and of the run out along a stroke without it;
+// how far either may stray from the centre line on a curve.
+constexpr double kUnderlayLength = 3.0;
+constexpr double kBareRunLength = 6.0;
+constexpr double kCentreTolerance = 0.2;
+// Stitches across a column longer than this are split, at points staggered stitch to stitch.
+constexpr double kSplitLength = 5.5;
+// A stroke that stops at a junction reaches this far into the stroke running on, in that
+// stroke's half widths from its centre line.
+constexpr double kTrimShare = 0.75;
+
+// The outline's edges sorted into square cells, for casting rays across a stroke.
+class EdgeGrid {
+public:
+    EdgeGrid(const std::vector<Ring>& rings, const Box& box) {
+        cell_ = std::max(std::max(box.width(), box.height()) / 32, 1e-3);
+        origin_ = {box.left, box.top};
+        nx_ = static_cast<int>(box.width() / cell_) + 1;
+        ny_ = static_cast<int>(box.height() / cell_) + 1;
+        for (const Ring& ring : rings) {
+            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+                edges_.push_back({ring[j], ring[i]});
+        }
+        start_.assign(static_cast<size_t>(nx_) * ny_ + 1, 0);
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<int> fill;
+            if (pass == 1) {
+                for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+                index_.resize(start_.back());
+                fill.assign(start_.begin(), start_.end() - 1);
+            }
+            for (size_t e = 0; e < edges_.size(); ++e) {
+                int x0, y0, x1, y1;
+                cells(edges_[e].a, edges_[e].b, x0, y0, x1, y1);
+                for (int y = y0; y <= y1; ++y) {
+                    for (int x = x0; x <= x1; ++x) {
+                        const size_t c = static_cast<size_t>(y) * nx_ + x;
+                        if (pass == 0) {
+                            ++start_[c + 1];
+                        } else {
+                            index_[fill[c]++] = static_cast<int>(e);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // How far the ray from p in the unit direction d goes before it meets the outline, or -1
+    // when that is beyond `reach`.
+    double cast(Vec2 p, Vec2 d, double reach) const {
+        int x0, y0, x1, y1;
+        cells(p, p + d * reach, x0, y0, x1, y1);
+        double best = reach;
+        bool hit = false;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const size_t c = static_cast<size_t>(y) * nx_ + x;
+                for (int k = start_[c]; k < start_[c + 1]; ++k) {
+                    const Edge& e = edges_[index_[k]];
+                    const Vec2 ab = e.b - e.a;
+                    const double denom = cross(d, ab);
+                    if (denom == 0) continue;
+                    const double t = cross(e.a - p, ab) / denom;
+                    const double s = cross(e.a - p, d) / denom;
+                    if (t > 1e-9 && t <= best && s >= 0 && s <= 1) {
+                        best = t;
+                        hit = true;
+                    }
+                }
+            }
+        }
+        return hit ? best : -1;
+    }
+
+private:
+    struct Edge {
+        Vec2 a, b;
+    };
+    void cells(Vec2 a, Vec2 b, int& x0, int& y0, int& x1, int& y1) const {
+        auto cx = [this](double x) {
+            return std::clamp(static_cast<int>(std::floor((x - origin_.x) / cell_)), 0, nx_ - 1);
+        };
+        auto cy = [this](double y) {
+            return std::clamp(static_cast<int>(std::floor((y - origin_.y) / cell_)), 0, ny_ - 1);
+        };
+        x0 = cx(std::min(a.x, b.x));
+        x1 = cx(std::max(a.x, b.x));
+        y0 = cy(std::min(a.y, b.y));
+        y1 = cy(std::max(a.y, b.y));
+    }
+
+    double cell_ = 1;
+    Vec2 origin_;
+    int nx_ = 1, ny_ = 1;
+    std::vector<Edge> edges_;
+    std::vector<int> start_, index_;
+};
+
+// A polyline measured along its length.
+class Polyline {
+public:
+    Polyline(std::vector<Vec2> points, std::vector<double> radius, bool loop)
+        : points_(std::move(points)), radius_(std::move(radius)), loop_(loop) {
+        at_.assign(points_.size(), 0);
+        for (size_t i = 1; i < points_.size(); ++i)
+            at_[i] = at_[i - 1] + distance(points_[i - 1], points_[i]);
+    }
+    double length() const { return at_.empty() ? 0 : at_.back(); }
+    Vec2 point(double s) const { return lerp(points_[seg(s)], points_[seg(s) + 1], frac(s)); }
+    double radius(double s) const {
+        const size_t i = seg(s);
+        return radius_[i] + (radius_[i + 1] - radius_[i]) * frac(s);
+    }
+    // The direction of travel at s, taken over `half` on either side.
+    Vec2 tangent(double s, double half) const {
+        double a = s - half, b = s + half;
+        if (!loop_) {
+            a = std::max(a, 0.0);
+            b = std::min(b, length());
+        }
+        return unit(point(wrap(b)) - point(wrap(a)));
+    }
+    double distance_to(Vec2 p) const {
+        double best = std::numeric_limits<double>::infinity();
+        for (size_t i = 1; i < points_.size(); ++i)
+            best = std::min(best, segment_distance(p, points_[i - 1], points_[i]));
+        return best;
+    }
+    // The points from s = a to s = b (either way round), ends included.
+    std::vector<Vec2> between(double a, double b) const {
+        std::vector<Vec2> out = {point(a)};
+        if (a < b) {
+            for (size_t i = 0; i < points_.size(); ++i)
+                if (at_[i] > a && at_[i] < b) out.push_back(points_[i]);
+        } else {
+            for (size_t i = points_.size(); i-- > 0;)
+                if (at_[i] < a && at_[i] > b) out.push_back(points_[i]);
+        }
+        out.push_back(point(b));
+        return out;
+    }
+
+private:
+    double wrap(double s) const {
+        const double len = length();
+        if (!loop_ || len <= 0) return std::clamp(s, 0.0, len);
+        s = std::fmod(s, len);
+        return s < 0 ? s + len : s;
+    }
+    size_t seg(double s) const {
+        s = wrap(s);
+        const size_t i = std::upper_bound(at_.begin(), at_.end(), s) - at_.begin();
+        return std::min(i == 0 ? 0 : i - 1, points_.size() - 2);
+    }
+    double frac(double s) const {
+        s = wrap(s);
+        const size_t i = seg(s);
+        const double span = at_[i + 1] - at_[i];
+        return span > 0 ? std::clamp((s - at_[i]) / span, 0.0, 1.0) : 0;
+    }
+
+    std::vector<Vec2> points_;
+    std::vector<double> radius_;
+    std::vector<double> at_;
+    bool loop_;
+};
+
+enum EndKind { LEAF, THROUGH, TRIMMED };
+
+// Near a junction the skeleton bends towards the junction's middle. The column keeps the
+// stroke's own course there instead: the centre line's last stretch before each junction
+// (`junction[end]`) becomes straight, on the direction the stroke has before it.
+void straighten_junction_ends(std::vector<Vec2>& points, std::vector<double>& radius,
+                              const bool junction[2], const double node_radius[2], double pixel) {
+    for (int end = 0; end < 2; ++end) {
+        if (!junction[end] || points.size() < 2) continue;
+        const Polyline line(points, radius, false);
+        const double len = line.length();
+        const double d = std::min(2 * node_radius[end], (junction[1 - end] ? 0.4 : 0.6) * len);
+        if (d < 2 * pixel) continue;
+        const double at = end == 0 ? d : len - d;
+        const Vec2 p = line.point(at);
+        const Vec2 before =
+            line.point(end == 0 ? std::min(len, 2 * d) : std::max(0.0, len - 2 * d));
+        const Vec2 tip = p + unit(p - before) * d;
+        const double r = line.radius(at);
+        std::vector<Vec2> kept_points;
+        std::vector<double> kept_radius;
+        double s = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (i > 0) s += distance(points[i - 1], points[i]);
+            if (end == 0 ? s > at : s < at) {
+                kept_points.push_back(points[i]);
+                kept_radius.push_back(radius[i]);
+            }
+        }
+        if (end == 0) {
+            kept_points.insert(kept_points.begin(), {tip, p});
+            kept_radius.insert(kept_radius.begin(), {r, r});
+        } else {
+            kept_points.insert(kept_points.end(), {p, tip});
+            kept_radius.insert(kept_radius.end(), {r, r});
+        }
+        points = std::move(kept_points);
+        radius = std::move(kept_radius);
+    }
+}
+
+struct Column {
+    int from = -1, to = -1;
+    Polyline centre{{}, {}, false};
+    double satin_from = 0, satin_to = 0;  // the part of the centre the satin covers
+    std::vector<Vec2> satin;              // needle points, from the `from` end to the `to` end
+};
+
+// Splits every stitch longer than kSplitLength, the split points moved a little forward and
+// back by turns so they never line up across the column.
+std::vector<Vec2> split_long(const std::vector<Vec2>& points) {
+    std::vector<Vec2> out;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) {
+            const Vec2 a = points[i - 1], b = points[i];
+            const int n = static_cast<int>(std::ceil(distance(a, b) / kSplitLength));
+            const double shift = i % 2 ? 0.2 : -0.2;
+            for (int j = 1; j < n; ++j) out.push_back(lerp(a, b, (j + shift) / n));
+        }
+        out.push_back(points[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool sew_satin_letter(const LetterShape& shape, const SatinPattern& pattern, Vec2 entry,
+                      std::vector<Vec2>& path) {
+    const Skeleton sk = medial_skeleton(shape.rings, shape.box, kPixelBudget);
+    if (sk.chains.empty() || !(pattern.density > 0)) return false;
+    const EdgeGrid grid(shape.rings, shape.box);
+    const size_t nodes = sk.nodes.size();
+
+    // Each node's chain ends: (chain, 0 for its `from` end or 1 for its `to` end).
+    std::vector<std::vector<std::pair<int, int>>> ends(nodes);
+    for (size_t c = 0; c < sk.chains.size(); ++c) {
+        ends[sk.chains[c].from].push_back({static_cast<int>(c), 0});
+        ends[sk.chains[c].to].push_back({static_cast<int>(c), 1});
+    }
+    std::vector<Polyline> lines;
+    lines.reserve(sk.chains.size());
+    for (const SkeletonChain& c : sk.chains) lines.emplace_back(c.points, c.radius, c.from == c.to);
+
+    // At a junction the two most nearly opposite strokes run on through it; the others stop
+    // at its edge, where the strokes that run on cover them.
+    std::vector<std::array<EndKind, 2>> kind(sk.chains.size(), {THROUGH, THROUGH});
+    for (size_t n = 0; n < nodes; ++n) {
+        if (ends[n].size() == 1) kind[ends[n][0].first][ends[n][0].second] = LEAF;
+        if (ends[n].size() < 3) continue;
+        std::vector<Vec2> out;
+        for (auto [c, end] : ends[n]) {
+            const Polyline& line = lines[c];
+            const double a = std::clamp(1.5 * sk.node_radius[n], 2 * sk.pixel, line.length() / 2);
+            out.push_back(unit(line.point(end == 0 ? a : line.length() - a) - sk.nodes[n]));
+        }
+        size_t bi = 0, bj = 1;
+        double best = 2;
+        for (size_t i = 0; i < out.size(); ++i) {
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                if (dot(out[i], out[j]) < best) {
+                    best = dot(out[i], out[j]);
+                    bi = i;
+                    bj = j;
+                }
+            }
+        }
+        for (size_t i = 0; i < ends[n].size(); ++i) {
+            kind[ends[n][i].first][ends[n][i].second] = i == bi || i == bj ? THROUGH : TRIMMED;
+        }
+    }
+
+    std::vector<Column> columns(sk.chains.size());
+    for (size_t c = 0; c < sk.chains.size(); ++c) {
+        const SkeletonChain& chain = sk.chains[c];
+        Column& col = columns[c];
+        col.from = chain.from;
+        col.to = chain.to;
+        std::vector<Vec2> points = chain.points;
+        std::vector<double> radius = chain.radius;
+        if (chain.from != chain.to) {
+            const bool junction[2] = {ends[chain.from].size() >= 3, ends[chain.to].size() >= 3};
+            const double node_radius[2] = {sk.node_radius[chain.from], sk.node_radius[chain.to]};
+            straighten_junction_ends(points, radius, junction, node_radius, sk.pixel);
+        }
+        // A stroke's end: the centre line goes on to the outline.
+        for (int end = 0; end < 2; ++end) {
+            if (kind[c][end] != LEAF || points.size() < 2) continue;
+            const Polyline& line = lines[c];
+            const double a = std::min(line.length() / 2, 1.0);
+            const Vec2 tip = end == 0 ? points.front() : points.back();
+            const Vec2 dir = unit(tip - line.point(end == 0 ? a : line.length() - a));
+            const double reach = grid.cast(tip, dir, 4 * line.radius(line.length() / 2) + 1);
+            if (reach > 0.1) {
+                const Vec2 p = tip + dir * (reach - 0.1);
+                const double r = end == 0 ? radius.front() : radius.back();
+                if (end == 0) {
+                    points.insert(points.begin(), p);
+                    radius.insert(radius.begin(), r);
+                } else {
+                    points.push_back(p);
+                    radius.push_back(r);
+                }
+            }
+        }
+        col.centre = Polyline(points, radius, chain.from == chain.to);
+        col.satin_to = col.centre.length();
+    }
+
+    // A stroke that stops at a junction ends where the strokes running on through it begin to
+    // cover it, a little inside them, so no gap opens between the columns.
+    for (size_t n = 0; n < nodes; ++n) {
+        if (ends[n].size() < 3) continue;
+        std::vector<const Polyline*> through;
+        double through_radius = 0;
+        for (auto [c, end] : ends[n]) {
+            if (kind[c][end] != THROUGH) continue;
+            const Polyline& line = columns[c].centre;
+            through.push_back(&line);
+            through_radius += line.radius(end == 0 ? 0 : line.length()) / 2;
+        }
+        for (auto [c, end] : ends[n]) {
+            if (kind[c][end] != TRIMMED) continue;
+            Column& col = columns[c];
+            const double len = col.centre.length();
+            const double look = std::min(len, 3 * sk.node_radius[n]);
+            double trim = look;
+            for (double s = 0; s <= look; s += sk.pixel) {
+                const Vec2 p = col.centre.point(end == 0 ? s : len - s);
+                double d = std::numeric_limits<double>::infinity();
+                for (const Polyline* line : through) d = std::min(d, line->distance_to(p));
+                if (d >= kTrimShare * through_radius) {
+                    trim = s;
+                    break;
+                }
+            }
+            if (end == 0) {
+                col.satin_from = trim;
+            } else {
+                col.satin_to = len - trim;
+            }
+        }
+    }
+
+    for (size_t c = 0; c < sk.chains.size(); ++c) {
+        const SkeletonChain& chain = sk.chains[c];
+        Column& col = columns[c];
+        const double len = col.centre.length();
+        // The needle points, by turns on either side, half the density apart along the centre.
+        const double step = pattern.density / 2;
+        const double span = col.satin_to - col.satin_from;
+        if (span < step) continue;
+        const int count = static_cast<int>(span / step);
+        std::vector<Vec2> zigzag;
+        for (int k = 0; k <= count; ++k) {
+            const double s = col.satin_from + k * step;
+            const Vec2 c0 = col.centre.point(s);
+            const double r = col.centre.radius(s);
+            const Vec2 n = perpendicular(col.centre.tangent(s, std::clamp(r, 0.2, 1.0)));
+            const double reach = std::max(1.6 * r, r + 0.4);
+            const double side = k % 2 ? -1 : 1;
+            const double hit = grid.cast(c0, n * side, reach);
+            // Beyond a junction the stroke's side is missing: the column keeps its width.
+            const double out = hit >= 0 ? hit + pattern.pull_compensation / 2 : reach;
+            zigzag.push_back(c0 + n * (side * out));
+            // The inscribed width decides, away from junctions, whether satin can sew it.
+            const bool near_junction = (kind[c][0] != LEAF && s < sk.node_radius[chain.from]) ||
+                                       (kind[c][1] != LEAF && len - s < sk.node_radius[chain.to]);
+            if (!near_junction && 2 * r > MAX_SATIN_WIDTH_MM) return false;
+        }
+        col.satin = split_long(zigzag);
+    }
+
+    // The tour: from the node nearest the entry, every chain is sewn out along its centre
+    // and, once everything beyond it is done, back as satin.
+    size_t root = 0;
+    for (size_t n = 1; n < nodes; ++n) {
+        if (distance(sk.nodes[n], entry) < distance(sk.nodes[root], entry)) root = n;
+    }
+    const double run = pattern.underlay ? kUnderlayLength : kBareRunLength;
+    std::vector<Vec2> out = {sk.nodes[root]};
+    std::vector<bool> seen(nodes, false), used(columns.size(), false);
+    auto sew_back = [&](int c, bool forward_chain) {
+        // forward_chain: the chain runs from the node we return to, so walk it backwards.
+        const Column& col = columns[c];
+        const double len = col.centre.length();
+        const double start = forward_chain ? col.satin_to : col.satin_from;
+        const double finish = forward_chain ? col.satin_from : col.satin_to;
+        const double here = forward_chain ? len : 0;
+        const double home = forward_chain ? 0 : len;
+        if (col.satin.empty()) {
+            run_along(out, col.centre.between(here, home), run, kCentreTolerance);
+            return;
+        }
+        run_along(out, col.centre.between(here, start), run, kCentreTolerance);
+        if (forward_chain) {
+            out.insert(out.end(), col.satin.rbegin(), col.satin.rend());
+        } else {
+            out.insert(out.end(), col.satin.begin(), col.satin.end());
+        }
+        // A column that stops short of the node goes on to it along the centre; one that
+        // reaches it ends on its side, where the next column or run begins.
+        if (finish != home) run_along(out, col.centre.between(finish, home), run, kCentreTolerance);
+    };
+    struct Frame {
+        int node;
+        size_t next;
+        int chain;           // the chain that led here, sewn back when the node is done
+        bool forward_chain;  // whether that chain runs from its parent node to this one
+    };
+    std::vector<Frame> stack = {{static_cast<int>(root), 0, -1, false}};
+    seen[root] = true;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < ends[f.node].size()) {
+            const auto [c, end] = ends[f.node][f.next++];
+            if (used[c]) continue;
+            used[c] = true;
+            const Column& col = columns[c];
+            const bool forward_chain = end == 0;  // leaves this node by its `from` end
+            const int other = forward_chain ? col.to : col.from;
+            const double len = col.centre.length();
+            run_along(out, col.centre.between(forward_chain ? 0 : len, forward_chain ? len : 0),
+                      run, kCentreTolerance);
+            if (!seen[other]) {
+                seen[other] = true;
+                stack.push_back({other, 0, c, forward_chain});
+            } else {
+                sew_back(c, forward_chain);
+            }
+            continue;
+        }
+        const Frame done = f;
+        stack.pop_back();
+        if (done.chain >= 0) sew_back(done.chain, done.forward_chain);
+    }
+    if (out.size() < 2) return false;
+    path.insert(path.end(), out.begin(), out.end());
+    return true;
+}
+
+double satin_stitch_estimate(double area, double outline_length, int vertices,
+                             const SatinPattern& pattern) {
+    if (!(pattern.density > 0) || !(outline_length > 0)) return 0;
+    // The centre lines are about half the outline; the strokes' mean width follows.
+    const double centre = outline_length / 2;
+    const double width = area / centre;
+    const double satin = centre / (pattern.density / 2) * (1 + width / kSplitLength);
+    return satin + 2 * centre / kUnderlayLength + vertices;
+}
