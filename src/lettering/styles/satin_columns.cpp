@@ -89,14 +89,33 @@ public:
         return hit ? best : -1;
     }
 
+    // Whether p is inside the outlines (even-odd): the crossings of the ray to its right,
+    // each counted in the cell where it lies.
+    bool inside(Vec2 p) const {
+        int x0, y0, x1, y1;
+        cells(p, {origin_.x + nx_ * cell_, p.y}, x0, y0, x1, y1);
+        bool in = false;
+        for (int x = x0; x <= x1; ++x) {
+            const size_t c = static_cast<size_t>(y0) * nx_ + x;
+            for (int k = start_[c]; k < start_[c + 1]; ++k) {
+                const Edge& e = edges_[index_[k]];
+                if ((e.a.y <= p.y) == (e.b.y <= p.y)) continue;
+                const double cx = e.a.x + (p.y - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y);
+                if (cx > p.x && cell_x(cx) == x) in = !in;
+            }
+        }
+        return in;
+    }
+
 private:
     struct Edge {
         Vec2 a, b;
     };
+    int cell_x(double x) const {
+        return std::clamp(static_cast<int>(std::floor((x - origin_.x) / cell_)), 0, nx_ - 1);
+    }
     void cells(Vec2 a, Vec2 b, int& x0, int& y0, int& x1, int& y1) const {
-        auto cx = [this](double x) {
-            return std::clamp(static_cast<int>(std::floor((x - origin_.x) / cell_)), 0, nx_ - 1);
-        };
+        auto cx = [this](double x) { return cell_x(x); };
         auto cy = [this](double y) {
             return std::clamp(static_cast<int>(std::floor((y - origin_.y) / cell_)), 0, ny_ - 1);
         };
@@ -184,43 +203,57 @@ private:
 
 enum EndKind { LEAF, THROUGH, TRIMMED };
 
-// Near a junction the skeleton bends towards the junction's middle. The column keeps the
-// stroke's own course there instead: the centre line's last stretch before each junction
-// (`junction[end]`) becomes straight, on the direction the stroke has before it.
-void straighten_junction_ends(std::vector<Vec2>& points, std::vector<double>& radius,
-                              const bool junction[2], const double node_radius[2], double pixel) {
-    for (int end = 0; end < 2; ++end) {
-        if (!junction[end] || points.size() < 2) continue;
-        const Polyline line(points, radius, false);
-        const double len = line.length();
-        const double d = std::min(2 * node_radius[end], (junction[1 - end] ? 0.4 : 0.6) * len);
-        if (d < 2 * pixel) continue;
-        const double at = end == 0 ? d : len - d;
-        const Vec2 p = line.point(at);
-        const Vec2 before =
-            line.point(end == 0 ? std::min(len, 2 * d) : std::max(0.0, len - 2 * d));
-        const Vec2 tip = p + unit(p - before) * d;
-        const double r = line.radius(at);
-        std::vector<Vec2> kept_points;
-        std::vector<double> kept_radius;
-        double s = 0;
-        for (size_t i = 0; i < points.size(); ++i) {
-            if (i > 0) s += distance(points[i - 1], points[i]);
-            if (end == 0 ? s > at : s < at) {
-                kept_points.push_back(points[i]);
-                kept_radius.push_back(radius[i]);
-            }
-        }
-        if (end == 0) {
-            kept_points.insert(kept_points.begin(), {tip, p});
-            kept_radius.insert(kept_radius.begin(), {r, r});
-        } else {
-            kept_points.insert(kept_points.end(), {p, tip});
-            kept_radius.insert(kept_radius.end(), {r, r});
-        }
-        points = std::move(kept_points);
-        radius = std::move(kept_radius);
+// The skeleton bends at a stroke's ends: towards a junction's middle, or into a corner of
+// the stroke's end. The column keeps the stroke's own course there instead: the centre
+// line's last `d` before `end` (0: its first point, 1: its last) becomes straight, on the
+// direction the stroke has before it, for `d` (junction) or on to the outline (leaf). False,
+// changing nothing, where that line would leave the outline.
+bool straighten_end(std::vector<Vec2>& points, std::vector<double>& radius, int end, double d,
+                    bool to_outline, const EdgeGrid& grid) {
+    const Polyline line(points, radius, false);
+    const double len = line.length();
+    const double at = end == 0 ? d : len - d;
+    const Vec2 p = line.point(at);
+    const Vec2 dir =
+        unit(p - line.point(end == 0 ? std::min(len, 2 * d) : std::max(0.0, len - 2 * d)));
+    const double r = line.radius(at);
+    double reach = d;
+    if (to_outline) {
+        reach = grid.cast(p, dir, 2 * d + 4 * r + 1) - 0.1;
+        if (reach < 0) return false;
     }
+    const Vec2 tip = p + dir * reach;
+    for (int i = 1; i <= 16; ++i)
+        if (!grid.inside(lerp(p, tip, i / 16.0))) return false;
+    std::vector<Vec2> kept_points;
+    std::vector<double> kept_radius;
+    double s = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) s += distance(points[i - 1], points[i]);
+        if (end == 0 ? s > at : s < at) {
+            kept_points.push_back(points[i]);
+            kept_radius.push_back(radius[i]);
+        }
+    }
+    if (end == 0) {
+        kept_points.insert(kept_points.begin(), {tip, p});
+        kept_radius.insert(kept_radius.begin(), {r, r});
+    } else {
+        kept_points.insert(kept_points.end(), {p, tip});
+        kept_radius.insert(kept_radius.end(), {r, r});
+    }
+    points = std::move(kept_points);
+    radius = std::move(kept_radius);
+    return true;
+}
+
+// The stroke's half width near one end of a chain: the widest point of its first stretch.
+double half_width_near(const std::vector<double>& radius, int end) {
+    const size_t n = std::max<size_t>(1, radius.size() / 3);
+    double widest = 0;
+    for (size_t i = 0; i < n; ++i)
+        widest = std::max(widest, radius[end == 0 ? i : radius.size() - 1 - i]);
+    return widest;
 }
 
 struct Column {
@@ -301,29 +334,21 @@ bool sew_satin_letter(const LetterShape& shape, const SatinPattern& pattern, Vec
         col.to = chain.to;
         std::vector<Vec2> points = chain.points;
         std::vector<double> radius = chain.radius;
-        if (chain.from != chain.to) {
-            const bool junction[2] = {ends[chain.from].size() >= 3, ends[chain.to].size() >= 3};
-            const double node_radius[2] = {sk.node_radius[chain.from], sk.node_radius[chain.to]};
-            straighten_junction_ends(points, radius, junction, node_radius, sk.pixel);
-        }
-        // A stroke's end: the centre line goes on to the outline.
-        for (int end = 0; end < 2; ++end) {
-            if (kind[c][end] != LEAF || points.size() < 2) continue;
-            const Polyline& line = lines[c];
-            const double a = std::min(line.length() / 2, 1.0);
-            const Vec2 tip = end == 0 ? points.front() : points.back();
-            const Vec2 dir = unit(tip - line.point(end == 0 ? a : line.length() - a));
-            const double reach = grid.cast(tip, dir, 4 * line.radius(line.length() / 2) + 1);
-            if (reach > 0.1) {
-                const Vec2 p = tip + dir * (reach - 0.1);
-                const double r = end == 0 ? radius.front() : radius.back();
-                if (end == 0) {
-                    points.insert(points.begin(), p);
-                    radius.insert(radius.begin(), r);
-                } else {
-                    points.push_back(p);
-                    radius.push_back(r);
-                }
+        if (chain.from != chain.to && points.size() >= 2) {
+            const int node[2] = {chain.from, chain.to};
+            const double len = lines[c].length();
+            for (int end = 0; end < 2; ++end) {
+                const bool junction = ends[node[end]].size() >= 3;
+                if (!junction && kind[c][end] != LEAF) continue;
+                // Each end may take up to 0.4 of a chain, a lone end 0.6.
+                const bool other = kind[c][1 - end] == LEAF || ends[node[1 - end]].size() >= 3;
+                const double d = std::min(
+                    junction ? 2 * sk.node_radius[node[end]] : 1.5 * half_width_near(radius, end),
+                    (other ? 0.4 : 0.6) * len);
+                if (d >= 2 * sk.pixel && straighten_end(points, radius, end, d, !junction, grid))
+                    continue;
+                // A stroke's end that bends too much for that still reaches the outline.
+                if (!junction) straighten_end(points, radius, end, 2 * sk.pixel, true, grid);
             }
         }
         col.centre = Polyline(points, radius, chain.from == chain.to);
@@ -378,6 +403,7 @@ bool sew_satin_letter(const LetterShape& shape, const SatinPattern& pattern, Vec
         for (int k = 0; k <= count; ++k) {
             const double s = col.satin_from + k * step;
             const Vec2 c0 = col.centre.point(s);
+            if (!grid.inside(c0)) continue;  // a centre line cut short across a tight bend
             const double r = col.centre.radius(s);
             const Vec2 n = perpendicular(col.centre.tangent(s, std::clamp(r, 0.2, 1.0)));
             const double reach = std::max(1.6 * r, r + 0.4);
@@ -397,8 +423,13 @@ bool sew_satin_letter(const LetterShape& shape, const SatinPattern& pattern, Vec
     // The tour: from the node nearest the entry, every chain is sewn out along its centre
     // and, once everything beyond it is done, back as satin.
     size_t root = 0;
-    for (size_t n = 1; n < nodes; ++n) {
-        if (distance(sk.nodes[n], entry) < distance(sk.nodes[root], entry)) root = n;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t n = 0; n < nodes; ++n) {
+        const double d = distance(sk.nodes[n], entry);
+        if (!ends[n].empty() && d < nearest) {
+            nearest = d;
+            root = n;
+        }
     }
     const double run = pattern.underlay ? kUnderlayLength : kBareRunLength;
     std::vector<Vec2> out = {sk.nodes[root]};

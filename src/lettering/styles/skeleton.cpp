@@ -129,32 +129,51 @@ int neighbour_bits(const Raster& r, int i) {
     return bits;
 }
 
-// A pixel whose removal keeps the shape's connections (Yokoi's connectivity number is 1)
-// and that is not the end of a line.
-bool removable(int bits) {
-    auto off = [bits](int k) { return (bits >> (k & 7) & 1) ? 0 : 1; };
-    int connectivity = 0;
-    for (int k = 0; k < 8; k += 2) connectivity += off(k) - off(k) * off(k + 1) * off(k + 2);
-    int neighbours = 0;
-    for (int k = 0; k < 8; ++k) neighbours += bits >> k & 1;
-    return connectivity == 1 && neighbours >= 2;
-}
+// For each arrangement of the eight neighbours: whether the pixel can go while keeping the
+// shape's connections (Yokoi's connectivity number is 1) in the thinning, and in the tidying
+// after it.
+struct RemovableTable {
+    bool removable[256];  // with three neighbours or more: a pixel with two may be the end of
+                          // a line two pixels wide, which would wear away from its end
+    bool redundant[256];  // with two that touch each other: a corner of a thin line
+    RemovableTable() {
+        for (int bits = 0; bits < 256; ++bits) {
+            auto off = [bits](int k) { return (bits >> (k & 7) & 1) ? 0 : 1; };
+            int connectivity = 0;
+            for (int k = 0; k < 8; k += 2)
+                connectivity += off(k) - off(k) * off(k + 1) * off(k + 2);
+            int neighbours = 0;
+            for (int k = 0; k < 8; ++k) neighbours += bits >> k & 1;
+            removable[bits] = connectivity == 1 && neighbours >= 3;
+            redundant[bits] = connectivity == 1 && neighbours == 2;
+        }
+    }
+};
+const RemovableTable kRemovable;
 
 // Thins the raster to lines one pixel wide, taking pixels nearest the outline first, so the
 // lines that stay run along the middle of the strokes.
 void thin(Raster& r, const std::vector<double>& d2) {
-    std::vector<int> order;
+    // The inside pixels in order of distance: the squared distances are whole numbers.
+    int largest = 0;
     for (size_t i = 0; i < r.on.size(); ++i)
-        if (r.on[i]) order.push_back(static_cast<int>(i));
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return d2[a] < d2[b]; });
+        if (r.on[i]) largest = std::max(largest, static_cast<int>(d2[i]));
+    std::vector<int> start(static_cast<size_t>(largest) + 2, 0);
+    for (size_t i = 0; i < r.on.size(); ++i)
+        if (r.on[i]) ++start[static_cast<int>(d2[i]) + 1];
+    for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    std::vector<int> order(start.back());
+    for (size_t i = 0; i < r.on.size(); ++i)
+        if (r.on[i]) order[start[static_cast<int>(d2[i])]++] = static_cast<int>(i);
+
     std::vector<uint8_t> done(r.on.size(), 0);
     std::vector<int> again;
-    for (int start : order) {
-        again.push_back(start);
+    for (int first : order) {
+        again.push_back(first);
         while (!again.empty()) {
             const int p = again.back();
             again.pop_back();
-            if (!r.on[p] || !removable(neighbour_bits(r, p))) continue;
+            if (!r.on[p] || !kRemovable.removable[neighbour_bits(r, p)]) continue;
             r.on[p] = 0;
             // Pixels already kept may have become removable.
             for (int k = 0; k < 8; ++k) {
@@ -162,7 +181,11 @@ void thin(Raster& r, const std::vector<double>& d2) {
                 if (r.on[q] && done[q]) again.push_back(q);
             }
         }
-        done[start] = 1;
+        done[first] = 1;
+    }
+    // The lines are now one or two pixels thick: the corners that make them two go.
+    for (int p : order) {
+        if (r.on[p] && kRemovable.redundant[neighbour_bits(r, p)]) r.on[p] = 0;
     }
 }
 
