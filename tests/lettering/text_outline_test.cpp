@@ -88,6 +88,23 @@ TEST_F(TextOutline, BackgroundRectangleComesFirstThenClosedFigures) {
     EXPECT_GT(r.bottom - r.top, 30);  // a capital of a 64-pixel font
 }
 
+// The finer outline of fill and satin is the same outline in sixteenths of a pixel.
+TEST_F(TextOutline, FinerUnitsGiveTheSameOutline) {
+    const TextPath coarse = GetTextPath(default_font(), QStringLiteral("OS"), 3, 5);
+    const TextPath fine = GetTextPath(default_font(), QStringLiteral("OS"), 3, 5, 16);
+    EXPECT_EQ(coarse.units_per_pixel, 1);
+    EXPECT_EQ(fine.units_per_pixel, 16);
+    EXPECT_GT(fine.count, coarse.count);                   // curves are flattened finer
+    EXPECT_EQ(fine.points[2].x, coarse.points[2].x * 16);  // the text cell, in the finer units
+    const PathRect c = GetPathExtents(coarse), f = GetPathExtents(fine);
+    EXPECT_NEAR(f.left, c.left * 16, 8);
+    EXPECT_NEAR(f.top, c.top * 16, 8);
+    EXPECT_NEAR(f.right, c.right * 16, 8);
+    EXPECT_NEAR(f.bottom, c.bottom * 16, 8);
+    EXPECT_EQ(outline_units_per_pixel(STYLE_RUNNING), 1);
+    EXPECT_EQ(outline_units_per_pixel(STYLE_FILL), 16);
+}
+
 TEST_F(TextOutline, NoGlyphsGiveNoFigures) {
     EXPECT_EQ(GetTextPath(default_font(), QString(), 0, 0).count, 0);
     const TextPath spaces = GetTextPath(default_font(), QStringLiteral("   "), 0, 0);
