@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FileFormat& format = file_format(FUZZ_FORMAT);
     ScopedPattern p;
-    // As a file is read: the reader, then the colour top-up every format shares.
-    if (format.read.bytes)
-        read_format_bytes(*p, data, size, "fuzz/design." FUZZ_FORMAT, format);
-    else
-        read_through_file(format, *p, data, size);
+    // As a file is read: the reader, then the colour top-up every format shares. A file
+    // refused for what it would make is refused as opening refuses it.
+    try {
+        if (format.read.bytes)
+            read_format_bytes(*p, data, size, "fuzz/design." FUZZ_FORMAT, format);
+        else
+            read_through_file(format, *p, data, size);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     // The writers refuse an empty design before they encode, so the encoders never see one.
     if (p->stitch_count == 0) return 0;
     std::vector<unsigned char> bytes;

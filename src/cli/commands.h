@@ -1,22 +1,23 @@
-// The subcommands of threadmill-cli and the helpers they share. Every command gets the
-// arguments from its own name on (argv[0] is "convert", "render", ...) and returns the
-// process exit status: 0 success, 1 a file could not be read or written, 2 a usage error.
+// The subcommands of threadmill-cli and the helpers they share. Every command gets its
+// arguments parsed against its option table (main.cpp) and returns the process exit status:
+// 0 success, 1 a file could not be read or written, 2 a usage error.
 #pragma once
 
 #include <functional>
 #include <string>
 
+class CliArguments;
 struct FileFormat;
 struct Pattern;
 
 enum CliExit { EXIT_OK = 0, EXIT_FILE_ERROR = 1, EXIT_USAGE = 2 };
 
-int cmd_convert(int argc, char** argv);
-int cmd_info(int argc, char** argv);
-int cmd_stats(int argc, char** argv);
-int cmd_analyze(int argc, char** argv);
-int cmd_render(int argc, char** argv);
-int cmd_letter(int argc, char** argv);
+int cmd_convert(const CliArguments& arguments);
+int cmd_info(const CliArguments& arguments);
+int cmd_stats(const CliArguments& arguments);
+int cmd_analyze(const CliArguments& arguments);
+int cmd_render(const CliArguments& arguments);
+int cmd_letter(const CliArguments& arguments);
 
 // ---- Texts on standard error (main.cpp).
 // Prints "threadmill-cli: <text>".
@@ -36,12 +37,11 @@ void cli_end_progress();
 // ---- Arguments.
 // "-": standard input or output.
 bool cli_is_stream(const char* path);
-// When argv[i] is the option `name`, as "NAME VALUE" or "NAME=VALUE": true, with `value` the
-// value (nullptr when it is missing) and `i` on the last argument taken.
-bool cli_option(int argc, char** argv, int& i, const char* name, const char*& value);
-// The format that --from (reading) or --to (writing) names: an extension of the format table
-// in any case, with or without its dot. nullptr, with the usage error printed, otherwise.
-const FileFormat* cli_format_option(const char* option, const char* value, bool writing);
+// Sets `format` to the one the option `option` (--from for reading, --to for writing) names,
+// when given: an extension of the format table in any case, with or without its dot. Returns
+// false, with the usage error printed, when it names no format the command can use.
+bool cli_format_option(const CliArguments& arguments, const char* option, bool writing,
+                       const FileFormat*& format);
 // The extensions of the formats the command line reads and writes, joined by `separator`.
 std::string cli_readable_formats(const char* separator);
 std::string cli_writable_formats(const char* separator);

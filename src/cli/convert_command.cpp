@@ -1,5 +1,7 @@
 // convert IN OUT, and convert IN... -o DIR --to FMT: read any readable format, write any
 // writable one (the format table).
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/status_line.h"
@@ -20,28 +23,6 @@ struct ConvertOptions {
     const FileFormat* from = nullptr;
     const FileFormat* to = nullptr;
 };
-
-// Returns EXIT_OK, or the usage error already reported.
-int parse_options(int argc, char** argv, ConvertOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const char* value = nullptr;
-        if (cli_option(argc, argv, i, "-o", value)) {
-            if (!value || options.folder) return cli_usage_error("convert: -o needs one DIR");
-            options.folder = value;
-        } else if (cli_option(argc, argv, i, "--to", value)) {
-            options.to = cli_format_option("--to", value, true);
-            if (!options.to) return EXIT_USAGE;
-        } else if (cli_option(argc, argv, i, "--from", value)) {
-            options.from = cli_format_option("--from", value, false);
-            if (!options.from) return EXIT_USAGE;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-            return cli_usage_error("convert: unknown option '%s'", argv[i]);
-        } else {
-            options.paths.push_back(argv[i]);
-        }
-    }
-    return EXIT_OK;
-}
 
 int convert_one(const char* in, const char* out, const ConvertOptions& options) {
     // Refuse an unwritable type before spending time on reading.
@@ -58,6 +39,36 @@ std::string stem(const std::string& path) {
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     return name;
+}
+
+// For every input, why its output may not be written ("" when it may): an output that is one
+// of the inputs, by its file (so a link or another spelling of the name counts too), would
+// destroy a design before it is read or after. Decided before anything is written.
+std::vector<std::string> overwritten_inputs(const std::vector<const char*>& inputs,
+                                            const std::vector<std::string>& outputs) {
+    struct Input {
+        dev_t device;
+        ino_t inode;
+        const char* path;
+    };
+    std::vector<Input> files;
+    for (const char* path : inputs) {
+        struct stat info;
+        if (::stat(path, &info) == 0) files.push_back({info.st_dev, info.st_ino, path});
+    }
+    std::vector<std::string> reasons(outputs.size());
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        struct stat info;
+        if (::stat(outputs[i].c_str(), &info) != 0) continue;
+        for (const Input& input : files) {
+            if (input.device != info.st_dev || input.inode != info.st_ino) continue;
+            reasons[i] = "not converted: its output " + outputs[i] +
+                         (input.path == inputs[i] ? " is this file itself"
+                                                  : std::string(" is the input ") + input.path);
+            break;
+        }
+    }
+    return reasons;
 }
 
 // Every input is tried; each failure is one line, and the summary says how many went.
@@ -84,14 +95,24 @@ int convert_batch(const ConvertOptions& options) {
     StatusLine& status_line = app_status_line();
     StatusSink* sink = status_line.sink();
     status_line.set_sink(nullptr);
-    std::map<std::string, std::string> written;  // output path: the input it came from
     const int total = static_cast<int>(options.paths.size());
+    std::vector<std::string> outputs;
+    for (const char* in : options.paths)
+        outputs.push_back(folder + "/" + stem(in) + "." + options.to->extension);
+    const std::vector<std::string> refused = overwritten_inputs(options.paths, outputs);
     int failed = 0;
     for (int i = 0; i < total; ++i) {
+        if (refused[i].empty()) continue;
+        cli_error("%s: %s", options.paths[i], refused[i].c_str());
+        ++failed;
+    }
+    std::map<std::string, std::string> written;  // output path: the input it came from
+    for (int i = 0; i < total; ++i) {
+        if (!refused[i].empty()) continue;
         const std::string in = options.paths[i];
         cli_progress("Converting " + std::to_string(i + 1) + " of " + std::to_string(total) + ": " +
                      in);
-        const std::string out = folder + "/" + stem(in) + "." + options.to->extension;
+        const std::string& out = outputs[i];
         auto earlier = written.find(out);
         if (earlier != written.end()) {
             cli_error("%s: not converted: %s was written from %s already", in.c_str(), out.c_str(),
@@ -118,9 +139,13 @@ int convert_batch(const ConvertOptions& options) {
 
 }  // namespace
 
-int cmd_convert(int argc, char** argv) {
+int cmd_convert(const CliArguments& arguments) {
     ConvertOptions options;
-    if (int status = parse_options(argc, argv, options)) return status;
+    options.paths = arguments.operands;
+    options.folder = arguments.get("-o");
+    if (!cli_format_option(arguments, "--to", true, options.to) ||
+        !cli_format_option(arguments, "--from", false, options.from))
+        return EXIT_USAGE;
     if (options.folder) return convert_batch(options);
     if (options.paths.size() != 2)
         return cli_usage_error("convert needs IN and OUT, or IN... -o DIR --to FMT");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "formats/byte_reader.h"
 #include "formats/dispatch.h"
 #include "formats/format_file.h"
@@ -57,31 +58,23 @@ bool has_entry(const Pattern& pattern, bool stitch) {
 
 bool cli_is_stream(const char* path) { return path && !std::strcmp(path, "-"); }
 
-bool cli_option(int argc, char** argv, int& i, const char* name, const char*& value) {
-    const char* arg = argv[i];
-    const size_t length = std::strlen(name);
-    if (std::strncmp(arg, name, length) != 0) return false;
-    if (arg[length] == '=') {
-        value = arg + length + 1;
+bool cli_format_option(const CliArguments& arguments, const char* option, bool writing,
+                       const FileFormat*& format) {
+    const char* value = arguments.get(option);
+    if (!value) return true;
+    const std::string formats = (writing ? cli_writable_formats : cli_readable_formats)(", ");
+    if (!*value) {
+        cli_usage_error("%s needs a format (%s)", option, formats.c_str());
+        return false;
+    }
+    const FileFormat* named = find_format(value[0] == '.' ? value + 1 : value);
+    if (named && (writing ? named->writable() : named->readable())) {
+        format = named;
         return true;
     }
-    if (arg[length] != '\0') return false;
-    value = i + 1 < argc ? argv[++i] : nullptr;
-    return true;
-}
-
-const FileFormat* cli_format_option(const char* option, const char* value, bool writing) {
-    if (!value || !*value) {
-        cli_usage_error("%s needs a format (%s)", option,
-                        (writing ? cli_writable_formats : cli_readable_formats)(", ").c_str());
-        return nullptr;
-    }
-    const FileFormat* format = find_format(value[0] == '.' ? value + 1 : value);
-    if (format && (writing ? format->writable() : format->readable())) return format;
     cli_usage_error("%s: the program cannot %s \"%s\" files (%s)", option,
-                    writing ? "write" : "read", value,
-                    (writing ? cli_writable_formats : cli_readable_formats)(", ").c_str());
-    return nullptr;
+                    writing ? "write" : "read", value, formats.c_str());
+    return false;
 }
 
 // Readable formats are listed in the order opening tests them, writable ones in the order

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/gui_app.h"
+#include "cli/options.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/styles/satin_columns.h"
 #include "lettering/styles/stitch_run.h"
@@ -69,151 +70,94 @@ const StyleOption kStyleOptions[] = {
     {"--no-underlay", false, true, true},
 };
 
-// A number option's value: within [low, high] (open at `low` when `above_low`), or the usage
-// error already reported.
-int number_option(const char* name, const char* value, double low, bool above_low, double high,
-                  const char* what, double& out) {
+// The value of the number option `name`, when given: within [low, high] (above `low` when
+// `above_low`). Returns EXIT_OK, or the usage error already reported.
+int number_option(const CliArguments& arguments, const char* name, double low, bool above_low,
+                  double high, const char* what, double& out) {
+    const char* value = arguments.get(name);
+    if (!value) return EXIT_OK;
     const std::optional<double> v = parse_number(value);
-    if (!v || (above_low ? *v <= low : *v < low) || *v > high) {
+    if (!v || (above_low ? *v <= low : *v < low) || *v > high)
         return cli_usage_error("%s needs %s, not '%s'", name, what, value);
-    }
     out = *v;
     return EXIT_OK;
 }
 
-// The options of one lettering request, taken from the arguments already split into options
-// (name to value; "" for a flag) and operands. Returns EXIT_OK, or the usage error already
-// reported.
-int apply_options(const std::map<std::string, const char*>& given, LetterOptions& options) {
-    auto get = [&given](const char* name) -> const char* {
-        const auto it = given.find(name);
-        return it == given.end() ? nullptr : it->second;
-    };
+// Returns EXIT_OK, or the usage error already reported.
+int parse_options(const CliArguments& arguments, LetterOptions& options) {
     LetteringSettings& s = options.settings;
-    if (const char* style = get("--style")) {
+    if (const char* style = arguments.get("--style")) {
         int found = -1;
         for (int i = 0; i < 3; ++i)
             if (!std::strcmp(style, kStyleNames[i])) found = i;
-        if (found < 0) {
+        if (found < 0)
             return cli_usage_error("--style needs running, fill or satin, not '%s'", style);
-        }
         s.style = found;
     }
     for (const StyleOption& o : kStyleOptions) {
         const bool belongs = s.style == STYLE_RUNNING ? o.running
                              : s.style == STYLE_FILL  ? o.fill
                                                       : o.satin;
-        if (get(o.name) && !belongs) {
+        if (arguments.has(o.name) && !belongs)
             return cli_usage_error("letter: %s is not an option of the %s style", o.name,
                                    kStyleNames[s.style]);
-        }
     }
-    if (const char* font = get("--font")) {
+    if (const char* font = arguments.get("--font")) {
         options.font = font;
         if (options.font.empty()) return cli_usage_error("--font needs a font name");
     }
-    if (const char* height = get("--height")) {
+    if (arguments.has("--height")) {
         double mm = 0;
-        if (int status = number_option("--height", height, 0, true, 1e300,
+        if (int status = number_option(arguments, "--height", 0, true, HUGE_VAL,
                                        "a height in mm greater than 0", mm))
             return status;
         options.height_mm = mm;
     }
-    if (const char* stitch = get("--stitch")) {
-        // A length of zero or less would never finish the walk around an outline; a fill
-        // stitch is at most what a machine sews.
-        const bool fill = s.style == STYLE_FILL;
-        double& length = fill ? s.fill_stitch_length : s.stitch_length;
-        if (int status = number_option(
-                "--stitch", stitch, 0, true, fill ? MAX_STITCH_MM : 1e300,
-                fill ? "a length in mm above 0 and at most 7" : "a length in mm greater than 0",
-                length))
-            return status;
-    }
-    if (const char* passes_text = get("--passes")) {
+    // A running stitch of zero or less would never finish the walk around an outline; a fill
+    // stitch is at most what a machine sews.
+    const bool fill = s.style == STYLE_FILL;
+    if (int status = number_option(
+            arguments, "--stitch", 0, true, fill ? MAX_STITCH_MM : HUGE_VAL,
+            fill ? "a length in mm above 0 and at most 7" : "a length in mm greater than 0",
+            fill ? s.fill_stitch_length : s.stitch_length))
+        return status;
+    if (const char* passes_text = arguments.get("--passes")) {
         const std::optional<int> passes = parse_integer(passes_text);
-        if (!passes || *passes < 1) {
+        if (!passes || *passes < 1)
             return cli_usage_error("--passes needs a whole number of 1 or more, not '%s'",
                                    passes_text);
-        }
         s.thread_count = *passes;
     }
-    if (const char* angle = get("--angle")) {
-        if (int status = number_option("--angle", angle, -1e300, false, 1e300,
-                                       "an angle in degrees", s.fill_angle))
-            return status;
-    }
-    if (const char* spacing = get("--spacing")) {
-        if (int status = number_option("--spacing", spacing, 0, true, 1e300,
-                                       "a row spacing in mm greater than 0", s.fill_spacing))
-            return status;
-    }
-    if (const char* density = get("--density")) {
-        if (int status = number_option("--density", density, 0, true, 1e300,
-                                       "a spacing in mm greater than 0", s.satin_density))
-            return status;
-    }
-    if (const char* pull = get("--pull-compensation")) {
-        if (int status =
-                number_option("--pull-compensation", pull, 0, false, MAX_PULL_COMPENSATION_MM,
-                              "a width in mm from 0 to 2", s.pull_compensation))
-            return status;
-    }
-    if (get("--no-details")) s.preserve_details = 0;
-    if (get("--no-underlay")) s.underlay = 0;
-    if (const char* to = get("--to")) {
-        options.to = cli_format_option("--to", to, true);
-        if (!options.to) return EXIT_USAGE;
-    }
-    return EXIT_OK;
-}
-
-// Returns EXIT_OK, or the usage error already reported.
-int parse_options(int argc, char** argv, LetterOptions& options) {
-    static const char* const kValued[] = {
-        "--font",  "--height", "--stitch",  "--passes",  "--to",
-        "--style", "--angle",  "--spacing", "--density", "--pull-compensation"};
-    static const char* const kFlags[] = {"--no-details", "--no-underlay"};
-    std::map<std::string, const char*> given;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        bool known = false;
-        for (const char* name : kValued) {
-            const char* value = nullptr;
-            if (cli_option(argc, argv, i, name, value)) {
-                if (!value) return cli_usage_error("%s needs a value", name);
-                given[name] = value;
-                known = true;
-                break;
-            }
-        }
-        for (const char* name : kFlags) {
-            if (!known && !std::strcmp(arg, name)) {
-                given[name] = "";
-                known = true;
-            }
-        }
-        if (known) continue;
-        if (arg[0] == '-' && arg[1] == '-') {
-            return cli_usage_error("letter: unknown option '%s'", arg);
-        } else if (!options.text) {
-            options.text = arg;
-        } else if (!options.out) {
-            options.out = arg;
-        } else {
-            return cli_usage_error("letter takes TEXT and OUT; '%s' is one too many", arg);
-        }
-    }
-    if (int status = apply_options(given, options)) return status;
-    if (!options.text || !options.out) return cli_usage_error("letter needs TEXT and OUT");
+    if (int status = number_option(arguments, "--angle", -HUGE_VAL, false, HUGE_VAL,
+                                   "an angle in degrees", s.fill_angle))
+        return status;
+    if (int status = number_option(arguments, "--spacing", 0, true, HUGE_VAL,
+                                   "a row spacing in mm greater than 0", s.fill_spacing))
+        return status;
+    if (int status = number_option(arguments, "--density", 0, true, HUGE_VAL,
+                                   "a spacing in mm greater than 0", s.satin_density))
+        return status;
+    if (int status =
+            number_option(arguments, "--pull-compensation", 0, false, MAX_PULL_COMPENSATION_MM,
+                          "a width in mm from 0 to 2", s.pull_compensation))
+        return status;
+    if (arguments.has("--no-details")) s.preserve_details = 0;
+    if (arguments.has("--no-underlay")) s.underlay = 0;
+    if (!cli_format_option(arguments, "--to", true, options.to)) return EXIT_USAGE;
+    const std::vector<const char*>& operands = arguments.operands;
+    if (operands.size() < 2) return cli_usage_error("letter needs TEXT and OUT");
+    if (operands.size() > 2)
+        return cli_usage_error("letter takes TEXT and OUT; '%s' is one too many", operands[2]);
+    options.text = operands[0];
+    options.out = operands[1];
     return EXIT_OK;
 }
 
 }  // namespace
 
-int cmd_letter(int argc, char** argv) {
+int cmd_letter(const CliArguments& arguments) {
     LetterOptions options;
-    if (int status = parse_options(argc, argv, options)) return status;
+    if (int status = parse_options(arguments, options)) return status;
     const FileFormat* writer = nullptr;
     if (int status = cli_writer_for(options.out, options.to, writer)) return status;
 

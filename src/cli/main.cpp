@@ -8,8 +8,10 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "pattern/pattern.h"
 #include "report/status_line.h"
 
@@ -17,18 +19,23 @@ namespace {
 
 struct Command {
     const char* name;
-    int (*run)(int argc, char** argv);
+    int (*run)(const CliArguments& arguments);
     // One line per form, without the program name; a line that starts with a blank
     // continues the one before.
     const char* synopsis;
     const char* summary;  // its line in the list of commands
-    const char* details;  // the rest of its own help
-    bool reads;           // its help lists the formats read
-    bool writes;          // ... and written
+    const char* details;  // the rest of its own help, before the options
+    // Its options, one line each: the parser and the help both read them.
+    std::vector<CliOption> options;
+    bool reads;   // its help lists the formats read
+    bool writes;  // ... and written
 };
 
+const CliOption FROM = {"--from", "FMT", "the format to read IN as"};
+
 const Command COMMANDS[] = {
-    {"convert", cmd_convert,
+    {"convert",
+     cmd_convert,
      "convert IN OUT [--from FMT] [--to FMT]\n"
      "convert IN... -o DIR --to FMT [--from FMT]\n",
      "read designs and write them in another format",
@@ -39,85 +46,94 @@ const Command COMMANDS[] = {
      "With -o, every IN is written into the folder DIR (made when missing) under its\n"
      "own name with the extension of FMT. A file that cannot be converted is reported\n"
      "on a line of its own and the others go on; a summary follows, and the exit\n"
-     "status is 1 when any failed.\n"
-     "\n"
-     "  -o DIR      write every IN into the folder DIR; needs --to\n"
-     "  --to FMT    the format to write\n"
-     "  --from FMT  the format to read every IN as\n",
-     true, true},
-    {"info", cmd_info, "info IN [--json] [--from FMT]\n",
+     "status is 1 when any failed.\n",
+     {{"-o", "DIR", "write every IN into the folder DIR; needs --to"},
+      {"--to", "FMT", "the format to write"},
+      {"--from", "FMT", "the format to read every IN as"}},
+     true,
+     true},
+    {"info",
+     cmd_info,
+     "info IN [--json] [--from FMT]\n",
      "size, scale, colour and stitch counts, variables, thread colours and the design's "
      "messages",
      "Prints the four status bar texts of the design (size, scale, colours, stitches),\n"
      "then its variables, its thread colours and its messages. An empty design is\n"
-     "described, then reported as an error.\n"
-     "\n"
-     "  --json      print one JSON object instead, for scripts (its keys are listed in\n"
-     "              threadmill-cli(1))\n"
-     "  --from FMT  the format to read IN as\n",
-     true, false},
-    {"stats", cmd_stats, "stats IN [--from FMT]\n", "the statistics report",
+     "described, then reported as an error.\n",
+     {{"--json", nullptr,
+       "print one JSON object instead, for scripts (its keys are listed in threadmill-cli(1))"},
+      FROM},
+     true,
+     false},
+    {"stats",
+     cmd_stats,
+     "stats IN [--from FMT]\n",
+     "the statistics report",
      "Prints the statistics report: the entries by type, the size and centre, the\n"
-     "stitch lengths and their distribution.\n"
-     "\n"
-     "  --from FMT  the format to read IN as\n",
-     true, false},
-    {"analyze", cmd_analyze, "analyze IN [-o FILE] [--from FMT]\n",
+     "stitch lengths and their distribution.\n",
+     {FROM},
+     true,
+     false},
+    {"analyze",
+     cmd_analyze,
+     "analyze IN [-o FILE] [--from FMT]\n",
      "the corner analysis as a CSV design (default lines.csv in the current folder)",
      "Reduces every sewn run of the design to the points where it turns by more than\n"
-     "5 degrees and writes the result as a CSV design.\n"
-     "\n"
-     "  -o FILE     where to write it (default lines.csv in the current folder; \"-\"\n"
-     "              is standard output)\n"
-     "  --from FMT  the format to read IN as\n",
-     true, false},
-    {"render", cmd_render, "render IN OUT.png [--size N] [--from FMT]\n",
+     "5 degrees and writes the result as a CSV design.\n",
+     {{"-o", "FILE",
+       "where to write it (default lines.csv in the current folder; \"-\" is standard "
+       "output)"},
+      FROM},
+     true,
+     false},
+    {"render",
+     cmd_render,
+     "render IN OUT.png [--size N] [--from FMT]\n",
      "the design drawn as the view draws it, fitted, as a PNG picture",
      "Draws the design as the view draws it, without the editing marks, on a\n"
      "transparent background, and writes it as a PNG picture to OUT.png (\"-\" is\n"
      "standard output). This is what file managers run for thumbnails. A design\n"
-     "without a single stitch is an error, and nothing is written.\n"
-     "\n"
-     "  --size N    the longer side of the picture in pixels, 1 to 8192 (default 512);\n"
-     "              the shorter follows the design's proportions\n"
-     "  --from FMT  the format to read IN as\n",
-     true, false},
-    {"letter", cmd_letter,
-     "letter TEXT OUT [--style running|fill|satin] [--font F] [--height MM]\n"
-     " [--stitch MM] [--passes N] [--no-details] [--angle DEG] [--spacing MM]\n"
-     " [--density MM] [--pull-compensation MM] [--no-underlay] [--to FMT]\n",
+     "without a single stitch is an error, and nothing is written.\n",
+     {{"--size", "N",
+       "the longer side of the picture in pixels, 1 to 8192 (default 512); the shorter "
+       "follows the design's proportions"},
+      FROM},
+     true,
+     false},
+    {"letter",
+     cmd_letter,
+     "letter TEXT OUT [--style running|fill|satin] [--font F]\n"
+     " [--height MM] [--stitch MM] [--passes N]\n"
+     " [--no-details] [--angle DEG] [--spacing MM]\n"
+     " [--density MM] [--pull-compensation MM]\n"
+     " [--no-underlay] [--to FMT]\n",
      "the stitches Add Lettering makes for TEXT, written to OUT",
      "Writes the stitches that Add Lettering appends for TEXT to an empty design at\n"
-     "(0, 0) to OUT (\"-\" is standard output).\n"
-     "\n"
-     "  --style S    running (the default): running stitches around every outline;\n"
-     "               fill: rows of stitches inside the letters; satin: zigzag columns\n"
-     "               across their strokes (strokes wider than 8 mm are filled). Fill\n"
-     "               and satin tie every letter in and off, and trim between letters\n"
-     "               more than 2 mm apart.\n"
-     "  --font F     the font's name (default \"Times New Roman\")\n"
-     "  --height MM  the height of the text's outline in mm (default: the font's own\n"
-     "               size, 48 points)\n"
-     "  --to FMT     the format to write\n"
-     "\n"
-     "Running stitch:\n"
-     "  --stitch MM  the running stitch length in mm (default 1)\n"
-     "  --passes N   the number of running threads (default 2)\n"
-     "  --no-details stitch straight across small details\n"
-     "Fill:\n"
-     "  --angle DEG  the rows' angle, counter-clockwise from the x axis (default 45)\n"
-     "  --spacing MM the distance between rows (default 0.4)\n"
-     "  --stitch MM  the stitch length in the rows, at most 7 (default 3.5)\n"
-     "Satin:\n"
-     "  --density MM the distance between stitches on one side of a column\n"
-     "               (default 0.4)\n"
-     "  --pull-compensation MM\n"
-     "               how much wider than the stroke a column is sewn, 0 to 2\n"
-     "               (default 0.2)\n"
-     "Fill and satin:\n"
-     "  --no-underlay no underlay (fill: rows at right angles, 2 mm apart; satin: a\n"
-     "               run along each column's centre)\n",
-     false, true},
+     "(0, 0) to OUT (\"-\" is standard output). The running style, the default, sews\n"
+     "running stitches around every outline. Fill sews rows of stitches inside the\n"
+     "letters, over an underlay of rows at right angles; satin sews zigzag columns\n"
+     "across their strokes, over a run along each column's centre (strokes wider than\n"
+     "8 mm are filled). Fill and satin tie every letter in and off, and trim between\n"
+     "letters more than 2 mm apart. An option of another style is a usage error.\n",
+     {{"--style", "S", "running (the default), fill or satin"},
+      {"--font", "F", "the font's name (default \"Times New Roman\")"},
+      {"--height", "MM",
+       "the height of the text's outline in mm (default: the font's own size, 48 points)"},
+      {"--stitch", "MM",
+       "running: the stitch length in mm (default 1); fill: the stitch length in the rows, "
+       "at most 7 (default 3.5)"},
+      {"--passes", "N", "running: the number of running threads (default 2)"},
+      {"--no-details", nullptr, "running: stitch straight across small details"},
+      {"--angle", "DEG", "fill: the rows' angle, counter-clockwise from the x axis (default 45)"},
+      {"--spacing", "MM", "fill: the distance between rows in mm (default 0.4)"},
+      {"--density", "MM",
+       "satin: the distance between stitches on one side of a column in mm (default 0.4)"},
+      {"--pull-compensation", "MM",
+       "satin: how much wider than its stroke a column is sewn, 0 to 2 mm (default 0.2)"},
+      {"--no-underlay", nullptr, "fill and satin: sew no underlay"},
+      {"--to", "FMT", "the format to write"}},
+     false,
+     true},
 };
 
 const char USAGE_TAIL[] =
@@ -133,34 +149,10 @@ const char USAGE_TAIL[] =
 
 constexpr size_t kTextColumn = 24;
 
-// Adds `lead` and the blank-separated `words` as lines starting at `indent`, wrapped before
-// column 80.
-void add_wrapped(std::string& text, size_t indent, const std::string& lead,
-                 const std::string& words) {
-    const std::string margin(indent, ' ');
-    std::string line = margin + lead;
-    const size_t first = line.size();
-    size_t start = 0;
-    while (start < words.size()) {
-        size_t stop = words.find(' ', start);
-        if (stop == std::string::npos) stop = words.size();
-        const std::string word = words.substr(start, stop - start);
-        if (line.size() > first && line.size() + 1 + word.size() >= 80) {
-            text += line + "\n";
-            line = margin;
-        } else if (line.size() > first) {
-            line += ' ';
-        }
-        line += word;
-        start = stop + 1;
-    }
-    text += line + "\n";
-}
-
 std::string format_lists(bool reads, bool writes) {
     std::string text;
-    if (reads) add_wrapped(text, 0, "Formats read: ", cli_readable_formats(" "));
-    if (writes) add_wrapped(text, 0, "Formats written: ", cli_writable_formats(" "));
+    if (reads) cli_add_wrapped(text, "Formats read: ", 0, cli_readable_formats(" "));
+    if (writes) cli_add_wrapped(text, "Formats written: ", 0, cli_writable_formats(" "));
     return text;
 }
 
@@ -174,7 +166,7 @@ std::string usage_text() {
             text += (line[0] == ' ' ? "      " : "  ") + line + "\n";
             start = end + 1;
         }
-        add_wrapped(text, kTextColumn, "", command.summary);
+        cli_add_wrapped(text, std::string(kTextColumn, ' '), kTextColumn, command.summary);
     }
     text += USAGE_TAIL;
     return text + "\n" + format_lists(true, true);
@@ -195,7 +187,7 @@ std::string command_help(const Command& command) {
         lead = "       ";
         start = end + 1;
     }
-    text += "\n" + std::string(command.details);
+    text += "\n" + std::string(command.details) + "\n" + cli_option_lines(command.options);
     const std::string lists = format_lists(command.reads, command.writes);
     return lists.empty() ? text : text + "\n" + lists;
 }
@@ -204,10 +196,6 @@ const Command* find_command(const char* name) {
     for (const Command& command : COMMANDS)
         if (!std::strcmp(name, command.name)) return &command;
     return nullptr;
-}
-
-bool is_help_flag(const char* arg) {
-    return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h");
 }
 
 // A path shown in its place in every text: the temporary file behind standard output.
@@ -222,6 +210,9 @@ std::string with_alias(std::string text) {
 }
 
 bool progress_shown = false;
+
+// The command being run: its usage errors point to its own help.
+const char* running_command = nullptr;
 
 // Status texts of the readers and writers: the message pane only, one per line. A run of
 // texts that differ only in their numbers (a writer announcing every long move it splits)
@@ -291,7 +282,12 @@ int cli_usage_error(const char* format, ...) {
     va_start(args, format);
     vprint_error(format, args);
     va_end(args);
-    std::fputs("Run 'threadmill-cli --help' for the commands.\n", stderr);
+    if (running_command) {
+        std::fprintf(stderr, "Run 'threadmill-cli %s --help' for its usage and options.\n",
+                     running_command);
+    } else {
+        std::fputs("Run 'threadmill-cli --help' for the commands.\n", stderr);
+    }
     return EXIT_USAGE;
 }
 
@@ -330,8 +326,8 @@ int main(int argc, char** argv) {
         std::printf("threadmill-cli %s\n", THREADMILL_VERSION);
         return EXIT_OK;
     }
-    if (!std::strcmp(name, "help") || is_help_flag(name)) {
-        if (argc > 2 && !is_help_flag(name)) {
+    if (!std::strcmp(name, "help") || cli_is_help(name)) {
+        if (argc > 2 && !cli_is_help(name)) {
             const Command* command = find_command(argv[2]);
             if (!command) return cli_usage_error("help: unknown command '%s'", argv[2]);
             std::fputs(command_help(*command).c_str(), stdout);
@@ -342,18 +338,23 @@ int main(int argc, char** argv) {
     }
     const Command* command = find_command(name);
     if (!command) return cli_usage_error("unknown command '%s'", name);
-    for (int i = 2; i < argc; ++i) {
-        if (is_help_flag(argv[i])) {
+    running_command = command->name;
+    CliArguments arguments;
+    switch (cli_parse_arguments(command->name, command->options, argc - 2, argv + 2, arguments)) {
+        case CLI_HELP:
             std::fputs(command_help(*command).c_str(), stdout);
             return EXIT_OK;
-        }
+        case CLI_USAGE_ERROR:
+            return EXIT_USAGE;
+        case CLI_RUN:
+            break;
     }
 
     StderrStatusSink sink;
     app_status_line().set_sink(&sink);
     int status;
     try {
-        status = command->run(argc - 1, argv + 1);
+        status = command->run(arguments);
     } catch (const std::bad_alloc& e) {
         // Whatever the command was building outgrew memory or a design's bounds.
         cli_error("%s: %s", name, exhaustion_reason(e));

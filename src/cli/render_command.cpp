@@ -13,6 +13,7 @@
 
 #include "cli/commands.h"
 #include "cli/gui_app.h"
+#include "cli/options.h"
 #include "formats/encoded_writer.h"
 #include "formats/file_target.h"
 #include "pattern/pattern.h"
@@ -34,34 +35,18 @@ bool parse_size(const char* text, int& size) {
 
 }  // namespace
 
-int cmd_render(int argc, char** argv) {
-    const char* in = nullptr;
-    const char* out = nullptr;
+int cmd_render(const CliArguments& arguments) {
     const FileFormat* format = nullptr;
+    if (!cli_format_option(arguments, "--from", false, format)) return EXIT_USAGE;
     int size = DEFAULT_SIZE;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        const char* value = nullptr;
-        if (cli_option(argc, argv, i, "--from", value)) {
-            format = cli_format_option("--from", value, false);
-            if (!format) return EXIT_USAGE;
-        } else if (cli_option(argc, argv, i, "--size", value)) {
-            if (!value) return cli_usage_error("render: --size needs a number");
-            if (!parse_size(value, size))
-                return cli_usage_error(
-                    "render: --size must be a whole number from 1 to %d, not \"%s\"", MAX_SIZE,
-                    value);
-        } else if (arg[0] == '-' && arg[1] != '\0') {
-            return cli_usage_error("render: unknown option \"%s\"", arg);
-        } else if (!in) {
-            in = arg;
-        } else if (!out) {
-            out = arg;
-        } else {
-            return cli_usage_error("render: unexpected argument \"%s\"", arg);
-        }
-    }
-    if (!in || !out) return cli_usage_error("render needs IN and OUT.png");
+    if (const char* value = arguments.get("--size"); value && !parse_size(value, size))
+        return cli_usage_error("render: --size must be a whole number from 1 to %d, not \"%s\"",
+                               MAX_SIZE, value);
+    if (arguments.operands.size() < 2) return cli_usage_error("render needs IN and OUT.png");
+    if (arguments.operands.size() > 2)
+        return cli_usage_error("render: unexpected argument \"%s\"", arguments.operands[2]);
+    const char* in = arguments.operands[0];
+    const char* out = arguments.operands[1];
 
     // A target that cannot be written is refused before any work.
     std::string reason;
@@ -99,8 +84,9 @@ int cmd_render(int argc, char** argv) {
         return EXIT_OK;
     }
 
-    // Encoded whole in memory, then written by the same policy as every design file, so a
-    // thumbnail is never seen half written and a device or linked target is kept.
+    // Encoded whole in memory, then written by the same policy as every design file, but
+    // always into the target's own inode: a thumbnail service holds the file it made open
+    // and reads the picture back through that descriptor.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -109,7 +95,8 @@ int cmd_render(int argc, char** argv) {
         cli_error("%s: %s", out, writer.errorString().toLocal8Bit().constData());
         return EXIT_FILE_ERROR;
     }
-    if (!write_file_bytes(out, png.constData(), static_cast<size_t>(png.size()), reason)) {
+    if (!write_file_bytes(out, png.constData(), static_cast<size_t>(png.size()), reason,
+                          ExistingTarget::KEEP_INODE)) {
         cli_error("%s: %s", out, reason.c_str());
         return EXIT_FILE_ERROR;
     }

@@ -1,10 +1,11 @@
 // info, stats and analyze: what a design holds, its statistics, its corner analysis.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "formats/format_table.h"
+#include "pattern/design_panes.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -20,36 +21,24 @@ public:
     std::string panes[5];
 };
 
-// Reads the arguments "IN [--from FMT]", and `flag`, which sets `flag_set` when present.
-// Returns EXIT_OK, or the usage error already reported.
-int parse_in(int argc, char** argv, const char* command, const char*& in, const FileFormat*& from,
-             const char* flag = nullptr, bool* flag_set = nullptr) {
-    for (int i = 1; i < argc; ++i) {
-        const char* value = nullptr;
-        if (cli_option(argc, argv, i, "--from", value)) {
-            from = cli_format_option("--from", value, false);
-            if (!from) return EXIT_USAGE;
-        } else if (flag && !std::strcmp(argv[i], flag)) {
-            *flag_set = true;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-            return cli_usage_error("%s: unknown option '%s'", command, argv[i]);
-        } else if (in) {
-            return cli_usage_error("%s needs one IN", command);
-        } else {
-            in = argv[i];
-        }
-    }
-    if (!in) return cli_usage_error("%s needs IN", command);
+// The one IN of `command` and its --from. Returns EXIT_OK, or the usage error already
+// reported.
+int parse_in(const CliArguments& arguments, const char* command, const char*& in,
+             const FileFormat*& from) {
+    if (!cli_format_option(arguments, "--from", false, from)) return EXIT_USAGE;
+    if (arguments.operands.empty()) return cli_usage_error("%s needs IN", command);
+    if (arguments.operands.size() > 1) return cli_usage_error("%s needs one IN", command);
+    in = arguments.operands[0];
     return EXIT_OK;
 }
 
 }  // namespace
 
-int cmd_info(int argc, char** argv) {
+int cmd_info(const CliArguments& arguments) {
     const char* in = nullptr;
     const FileFormat* format = nullptr;
-    bool json = false;
-    if (int status = parse_in(argc, argv, "info", in, format, "--json", &json)) return status;
+    if (int status = parse_in(arguments, "info", in, format)) return status;
+    const bool json = arguments.has("--json");
     ScopedPattern pattern;
     // An empty design is still described, then reported as an error like elsewhere.
     if (int status = cli_load_design(*pattern, in, format, Needs::ANYTHING, &format)) return status;
@@ -62,7 +51,7 @@ int cmd_info(int argc, char** argv) {
         PaneRecorder recorder;
         StatusLine panes;
         panes.set_sink(&recorder);
-        panes.show_pattern(p);
+        show_pattern(panes, p);
         for (int pane = PANE_SIZE; pane <= PANE_STITCHES; ++pane) {
             std::printf("%s\n", recorder.panes[pane].c_str());
         }
@@ -90,10 +79,10 @@ int cmd_info(int argc, char** argv) {
     return EXIT_OK;
 }
 
-int cmd_stats(int argc, char** argv) {
+int cmd_stats(const CliArguments& arguments) {
     const char* in = nullptr;
     const FileFormat* format = nullptr;
-    if (int status = parse_in(argc, argv, "stats", in, format)) return status;
+    if (int status = parse_in(arguments, "stats", in, format)) return status;
     ScopedPattern pattern;
     if (int status = cli_load_design(*pattern, in, format, Needs::ENTRIES)) return status;
     // The report replaces the log; keep the reader's warnings on standard error.
@@ -122,27 +111,11 @@ int write_analysis(Pattern& pattern, const char* out) {
 
 }  // namespace
 
-int cmd_analyze(int argc, char** argv) {
+int cmd_analyze(const CliArguments& arguments) {
     const char* in = nullptr;
-    const char* out = nullptr;
     const FileFormat* format = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const char* value = nullptr;
-        if (cli_option(argc, argv, i, "-o", value)) {
-            if (out || !value) return cli_usage_error("analyze: -o needs one FILE");
-            out = value;
-        } else if (cli_option(argc, argv, i, "--from", value)) {
-            format = cli_format_option("--from", value, false);
-            if (!format) return EXIT_USAGE;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-            return cli_usage_error("analyze: unknown option '%s'", argv[i]);
-        } else if (!in) {
-            in = argv[i];
-        } else {
-            return cli_usage_error("analyze needs IN and at most -o FILE");
-        }
-    }
-    if (!in) return cli_usage_error("analyze needs IN");
+    if (int status = parse_in(arguments, "analyze", in, format)) return status;
+    const char* out = arguments.get("-o");
 
     ScopedPattern pattern;
     if (int status = cli_load_design(*pattern, in, format, Needs::ENTRIES)) return status;

@@ -9,6 +9,7 @@
 
 #include "document/design_file_filter.h"
 #include "formats/format_table.h"
+#include "pattern/design_panes.h"
 #include "pattern/thread_blocks.h"
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
@@ -52,7 +53,7 @@ bool CEmbroideryDoc::OnNewDocument() {
     }
     DeleteContents();
     SetModifiedFlag(false);
-    app_status_line().show_pattern(pattern);
+    show_pattern(app_status_line(), pattern);
     return true;
 }
 
@@ -106,9 +107,8 @@ void CEmbroideryDoc::message_box(const std::string& text) {
     show_message_box(request);
 }
 
-void CEmbroideryDoc::OnUpdatingViews(int hint) {
-    // Whatever edit changed the stitches, the size, colour and stitch panes follow it.
-    if (hint == HINT_PATTERN_CHANGED) app_status_line().show_pattern(pattern);
+void CEmbroideryDoc::OnUpdatingViews(const UpdateHint& hint) {
+    if (hint.kind == HINT_PATTERN_CHANGED) show_pattern(app_status_line(), pattern);
 }
 
 void CEmbroideryDoc::OnClearText() {
@@ -163,9 +163,9 @@ void CEmbroideryDoc::rescale(double factor, const char* name, const char* status
             pattern.scale_pattern(factor, &record);
             OnStatistics();
             app_status_line().set_ready();
-            app_status_line().show_pattern(pattern);
+            show_pattern(app_status_line(), pattern);
         },
-        HINT_SCALED, &factor);
+        UpdateHint::scaled(factor));
 }
 
 void CEmbroideryDoc::OnEnlarge() { rescale(1.2, "Enlarge", "Enlarging pattern."); }
@@ -185,15 +185,14 @@ void CEmbroideryDoc::set_edit_mode(int mode) {
 
 void CEmbroideryDoc::OnEditSelectAll() {
     pattern.select_all();
-    BoundingBox box = pattern.selected_extents(pick_mode);
-    UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    UpdateAllViews(nullptr, UpdateHint::selection_box(pattern.selected_extents(pick_mode)));
     report_selection();
 }
 
 void CEmbroideryDoc::OnEditSelectNone() {
-    BoundingBox box = pattern.selected_extents(pick_mode);
+    const BoundingBox box = pattern.selected_extents(pick_mode);
     pattern.clear_selection();
-    UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    UpdateAllViews(nullptr, UpdateHint::selection_box(box));
     report_selection();
 }
 
@@ -258,7 +257,7 @@ bool CEmbroideryDoc::change_thread(int block, const ColorEntry& thread) {
             c.description = strrealloccopy(c.description, description.c_str());
             c.catalog_number = strrealloccopy(c.catalog_number, catalog.c_str());
         },
-        HINT_THREAD_CHANGED, reinterpret_cast<void*>(static_cast<intptr_t>(block)));
+        UpdateHint::thread_changed(block));
     return step != 0;
 }
 
@@ -281,13 +280,12 @@ void CEmbroideryDoc::select_entries(int first, int end) {
     if (first < 0) first = 0;
     if (end > pattern.stitch_count) end = pattern.stitch_count;
     if (pattern.count_selected() > 0) {
-        BoundingBox old = pattern.selected_extents(pick_mode);
+        const BoundingBox old = pattern.selected_extents(pick_mode);
         pattern.clear_selection();
-        UpdateAllViews(nullptr, HINT_SELECTION_BOX, &old);
+        UpdateAllViews(nullptr, UpdateHint::selection_box(old));
     }
     for (int i = first; i < end; ++i) pattern.stitchlist[i].selected = 1;
-    BoundingBox now = pattern.selected_extents(pick_mode);
-    UpdateAllViews(nullptr, HINT_SELECTION_BOX, &now);
+    UpdateAllViews(nullptr, UpdateHint::selection_box(pattern.selected_extents(pick_mode)));
 }
 
 bool CEmbroideryDoc::OnFileSave() {

@@ -53,17 +53,17 @@ public:
     // `record` (or record.change_stitches, or record.save_positions before moving every entry
     // in place); the current stitch, the selection, the scale, the colours, the variables and
     // the message log may change any way. `name` is the step's in the Edit menu ("Undo Center
-    // Design"). Then every view gets `hint` with `pHint`, and the modified flag follows the
+    // Design"). Then every view gets `hint`, and the modified flag follows the
     // history. Returns the step's number, or 0 when nothing but the current stitch or the
     // selection changed (no step, no hint).
     using EditChange = std::function<void(EditRecord& record)>;
-    int run_edit(const char* name, const EditChange& change, int hint = HINT_PATTERN_CHANGED,
-                 void* pHint = nullptr);
+    int run_edit(const char* name, const EditChange& change,
+                 const UpdateHint& hint = HINT_PATTERN_CHANGED);
     // Adds `change` to step `step` while it is still the newest one, done and unsaved (the
     // delete sweep: one step however many entries the mouse passes), renaming it `name`;
     // otherwise runs it as a step of its own. Returns the step's number.
     int continue_edit(int step, const char* name, const EditChange& change,
-                      int hint = HINT_PATTERN_CHANGED, void* pHint = nullptr);
+                      const UpdateHint& hint = HINT_PATTERN_CHANGED);
     void OnEditUndo();
     void OnEditRedo();
     const EditHistory& history() const { return history_; }
@@ -119,8 +119,8 @@ signals:
     void pathUsed(const QString& path);
 
 protected:
-    // Hints that say the stitches changed mark the design modified, whoever sent them.
-    void OnUpdatingViews(int hint) override;
+    // Whatever edit changed the stitches, the design panes follow it.
+    void OnUpdatingViews(const UpdateHint& hint) override;
 
 private:
     void rescale(double factor, const char* name, const char* status_text);

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "report/status_line.h"
 
-int CEmbroideryDoc::run_edit(const char* name, const EditChange& change, int hint, void* pHint) {
+int CEmbroideryDoc::run_edit(const char* name, const EditChange& change, const UpdateHint& hint) {
     EditRecord record;
     record.begin(pattern);
     change(record);
@@ -14,19 +15,19 @@ int CEmbroideryDoc::run_edit(const char* name, const EditChange& change, int hin
     if (record.empty()) return 0;
     const int step = history_.push(name, std::move(record));
     follow_history();
-    UpdateAllViews(nullptr, hint, pHint);
+    UpdateAllViews(nullptr, hint);
     return step;
 }
 
-int CEmbroideryDoc::continue_edit(int step, const char* name, const EditChange& change, int hint,
-                                  void* pHint) {
+int CEmbroideryDoc::continue_edit(int step, const char* name, const EditChange& change,
+                                  const UpdateHint& hint) {
     EditRecord* record = history_.is_clean() ? nullptr : history_.newest_step(step);
-    if (!record) return run_edit(name, change, hint, pHint);
+    if (!record) return run_edit(name, change, hint);
     change(*record);
     record->end(pattern);
     history_.newest_step_changed(name);
     follow_history();
-    UpdateAllViews(nullptr, hint, pHint);
+    UpdateAllViews(nullptr, hint);
     return step;
 }
 
@@ -52,9 +53,8 @@ void CEmbroideryDoc::step_history(bool forward) {
         history_.undo(pattern);
     follow_history();
     if (rescaled) {
-        app_status_line().show_pattern(pattern);
-        double factor = to / from;
-        UpdateAllViews(nullptr, HINT_SCALED, &factor);
+        show_pattern(app_status_line(), pattern);
+        UpdateAllViews(nullptr, UpdateHint::scaled(to / from));
     } else {
         UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);  // which refreshes the panes
     }

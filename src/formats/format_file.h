@@ -4,11 +4,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct FileFormat;
 struct OpenErrorTexts;
 struct Pattern;
+
+// A decoder makes at most this many stitch entries per byte of its file (and a few more for
+// the smallest files), or the file is refused: real designs make under one per byte in
+// every format, the compressed ones included, so no file can turn kilobytes into gigabytes.
+constexpr size_t MAX_ENTRIES_PER_BYTE = 4;
 
 // Leaves the file at `path` to the format's file reader, or reads it whole and decodes it
 // with the format's bytes reader. A file that cannot be read is reported with the format's
@@ -34,6 +41,35 @@ void add_log_line(Pattern& pattern, const std::string& line);
 // Adds "Warning: <text>" to the design's messages as a line of its own (the log may end
 // with a text that has no line break yet, such as "Begin reading stitches:").
 void add_warning(Pattern& pattern, const std::string& text);
+// References to colours that a table lacks, which a damaged file may make record after
+// record: tallied while it is read, then given as one warning per colour, so 65,535 such
+// records make one line ("65,535 colour records name colour 3, which the file's table
+// lacks"), and past a few colours one more line sums up the rest.
+class MissingColorTally {
+public:
+    // "stitch record" and "stitch records" (what names the colour, numbered from 1), the
+    // table ("the file's table") and what stands in for the colour ("black").
+    MissingColorTally(const char* record, const char* records, const char* table,
+                      const char* instead)
+        : record_(record), records_(records), table_(table), instead_(instead) {}
+    void add(int64_t color, size_t record_number);
+    // The warnings, each starting with `name` (the file).
+    void report(Pattern& pattern, const std::string& name) const;
+
+private:
+    struct Color {
+        int64_t color;
+        size_t count, first;
+    };
+    static constexpr size_t LISTED_COLORS = 8;
+    const char *record_, *records_, *table_, *instead_;
+    std::vector<Color> colors_;  // the first LISTED_COLORS colours met, in that order
+    size_t others_ = 0;          // references to the colours after those
+};
+
+// `n` with a comma between each group of three digits: 65,535.
+std::string with_thousands(size_t n);
+
 // Refuses the file at `path`: `text` ("Error: no stitch data in JEF file:") goes with the
 // path to the message pane and to the design's messages, `reason` becomes the format error.
 // Returns 0, a reader's result for a file it refuses.

@@ -80,6 +80,8 @@ int read_hus_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         p.messages.add_int_line("NumColors:", colors);
         in.seek(HEADER_SIZE);
         int read = 0;
+        MissingColorTally missing("colour record", "colour records", "the HUS colour table",
+                                  "\"Black\"");
         for (; read < colors; ++read) {
             uint8_t index;
             if (!in.u8(index)) break;
@@ -88,11 +90,9 @@ int read_hus_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
             if (index < HUS_COLOR_COUNT) c = &hus_colors[index];
             p.add_color(c->red | (c->green << 8) | (c->blue << 16), c->name, "");
             p.messages.add_line("color:", c->name);
-            if (index >= HUS_COLOR_COUNT) {
-                add_warning(p, name + " names colour " + std::to_string(index) +
-                                   ", which is not in the HUS colour table; \"Black\" was used");
-            }
+            if (index >= HUS_COLOR_COUNT) missing.add(index, static_cast<size_t>(read) + 1);
         }
+        missing.report(p, name);
         if (read < colors) {
             add_warning(p, name + " ends inside its colour records; " + std::to_string(read) +
                                " of its " + std::to_string(colors) + " colours were read");

@@ -130,6 +130,7 @@ int read_pcs_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     }
 
     // The design's colours are the threads its colour changes name, in sewing order.
+    MissingColorTally missing("stitch record", "colour records", "the file's table", "black");
     auto add_thread = [&](size_t r) {
         const int32_t index = records[r].x;
         if (index >= 0 && index < FILE_COLORS) {
@@ -137,9 +138,7 @@ int read_pcs_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
             return;
         }
         p.add_color(0, "Random", "");
-        add_warning(p, name + ": stitch record " + std::to_string(r + 1) + " names colour " +
-                           std::to_string(index) +
-                           ", which its table does not hold; black was used");
+        missing.add(index, r + 1);
     };
     const bool opens_with_thread = !records.empty() && records[0].flag == COLOR_CHANGE;
     if (opens_with_thread) {
@@ -160,6 +159,7 @@ int read_pcs_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
         p.add_stitch_abs(needle_x, needle_y, record.flag == MOVE ? JUMP : STITCH, 0);
     }
     p.add_stitch_abs(needle_x, needle_y, END, 0);
+    missing.report(p, name);
     return 1;
 }
 

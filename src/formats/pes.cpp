@@ -312,19 +312,20 @@ int read_pes_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
 
     // One colour per block: the colour changes read, plus one.
     const int table_size = last_block + 1;
+    MissingColorTally missing("colour block", "colour blocks", "the PES palette", "\"Unknown\"");
     for (int block = 0; block <= changes; ++block) {
         int index = 0;
         if (block < table_size) {
             index = table[block];
             if (index >= PES_PALETTE_SIZE) {
-                add_warning(p, name + " names thread colour " + std::to_string(index) +
-                                   ", which is not in the PES palette; \"Unknown\" was used");
+                missing.add(index, static_cast<size_t>(block) + 1);
                 index = 0;
             }
         }
         const PesThread& thread = pes_palette[index];
         p.add_color(thread.rgb, thread.description, "");
     }
+    missing.report(p, name);
     if (changes + 1 > table_size) {
         add_warning(p, name + " has " + std::to_string(changes + 1) +
                            " colour blocks but colours for " + std::to_string(table_size) +

@@ -68,9 +68,8 @@ constexpr uint8_t COLOR_FLAG = 0x84;
 constexpr uint8_t CUT_FLAG = 0x88;
 constexpr uint8_t END_FLAG = 0x90;
 
-// No real design packs more records into a byte of the file; the bound keeps a damaged
-// count from asking for gigabytes.
-constexpr uint64_t RECORDS_PER_BYTE = 700;
+// A count beyond what the file may make (format_file.h) is refused before the streams are
+// decompressed: real VIP files hold under one record per byte.
 constexpr uint64_t MAX_RECORDS = 8000000;
 
 // Code tables.
@@ -354,10 +353,12 @@ int read_vip_bytes(Pattern& p, const unsigned char* data, size_t size, const cha
     in.seek(NAME_AT_AT);
     header = header && in.u32le(name_at);
     if (!header) return refuse_file(p, REFUSED, path, "the file ends inside its header");
-    if (records > MAX_RECORDS || records > RECORDS_PER_BYTE * size) {
+    if (records > MAX_RECORDS || records > MAX_ENTRIES_PER_BYTE * uint64_t{size}) {
         return refuse_file(p, REFUSED, path,
-                           "the file counts " + std::to_string(records) +
-                               " stitch records, more than it can hold");
+                           "the file counts " + with_thousands(records) + " stitch records in " +
+                               with_thousands(size) +
+                               " bytes, more than a VIP file can hold (real files hold under "
+                               "one per byte)");
     }
 
     // Colours: as many of those counted as the file holds.

@@ -17,14 +17,38 @@ void DocumentBase::RemoveView(DocumentView* view) {
         emit lastViewRemoved();
 }
 
-void DocumentBase::UpdateAllViews(DocumentView* sender, int hint, void* pHint) {
+UpdateHint UpdateHint::scaled(double factor) {
+    UpdateHint hint(HINT_SCALED);
+    hint.factor = factor;
+    return hint;
+}
+
+UpdateHint UpdateHint::selection_box(const BoundingBox& box) {
+    UpdateHint hint(HINT_SELECTION_BOX);
+    hint.box = box;
+    return hint;
+}
+
+UpdateHint UpdateHint::stitch_marker(int index) {
+    UpdateHint hint(HINT_STITCH_MARKER);
+    hint.index = index;
+    return hint;
+}
+
+UpdateHint UpdateHint::thread_changed(int block) {
+    UpdateHint hint(HINT_THREAD_CHANGED);
+    hint.index = block;
+    return hint;
+}
+
+void DocumentBase::UpdateAllViews(DocumentView* sender, const UpdateHint& hint) {
     OnUpdatingViews(hint);
     // A view may close itself in OnUpdate; iterate over a copy.
     const std::vector<DocumentView*> views = views_;
     for (DocumentView* view : views) {
-        if (view != sender) view->OnUpdate(sender, hint, pHint);
+        if (view != sender) view->OnUpdate(sender, hint);
     }
-    emit updated(hint);
+    emit updated(hint.kind);
 }
 
 void DocumentBase::SetModifiedFlag(bool modified) {

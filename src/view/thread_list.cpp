@@ -182,14 +182,14 @@ void CThreadList::set_document(CEmbroideryDoc* document) {
     model_.set_document(document);
 }
 
-void CThreadList::OnUpdate(DocumentView*, int hint, void* pHint) {
-    switch (hint) {
+void CThreadList::OnUpdate(DocumentView*, const UpdateHint& hint) {
+    switch (hint.kind) {
         case HINT_SELECTION_BOX:
         case HINT_STITCH_MARKER:
         case HINT_SAVE_CENTRE:
             break;  // the blocks stay as they are
         case HINT_THREAD_CHANGED:
-            model_.thread_changed(static_cast<int>(reinterpret_cast<intptr_t>(pHint)));
+            model_.thread_changed(hint.index);
             break;
         default: {
             const int row = currentIndex().row();

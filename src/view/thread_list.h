@@ -62,7 +62,7 @@ public:
     CEmbroideryDoc* document() const { return model_.document(); }
     ThreadListModel& list_model() { return model_; }
 
-    void OnUpdate(DocumentView* sender, int hint, void* pHint) override;
+    void OnUpdate(DocumentView* sender, const UpdateHint& hint) override;
     // The list follows the active document; it does not keep one open.
     bool keeps_document_open() const override { return false; }
 

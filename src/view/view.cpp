@@ -8,9 +8,9 @@
 #include <QPrinter>
 #include <QTimer>
 #include <algorithm>
-#include <cstdint>
 
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "pattern/hoop_fit.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -21,12 +21,14 @@
 #include "view/hoop.h"
 
 CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
-                                 QWidget* parent)
+                                 const HoopChoice* hoop, QWidget* parent)
     : ScrollView(parent),
       renderer(geometry, document->pattern),
       sew_renderer(renderer, geometry, document->pattern),
       document_(document),
+      hoop_(hoop),
       sew_timer_(new QTimer(this)) {
+    if (hoop_) connect(hoop_, &HoopChoice::changed, this, &CEmbroideryView::OnHoopChanged);
     renderer.idle_queue = idle_queue;
     renderer.repaint = [this] { viewport()->update(); };
     sew_timer_->setInterval(SEW_FRAME_INTERVAL_MS);
@@ -46,7 +48,7 @@ void CEmbroideryView::sync_geometry() {
     geometry.client_rect = IntRect{0, 0, viewport()->width(), viewport()->height()};
     const QPoint scroll = GetScrollPosition();
     geometry.scroll = IntPoint{scroll.x(), scroll.y()};
-    geometry.hoop = chosen_hoop();
+    geometry.hoop = hoop_ ? hoop_->size() : HoopSize{};
 }
 
 BoundingBox CEmbroideryView::shown_extents() {
@@ -136,32 +138,30 @@ void CEmbroideryView::invalidate(const IntRect& rect) {
         QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)).normalized());
 }
 
-void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
+void CEmbroideryView::OnUpdate(DocumentView*, const UpdateHint& hint) {
     if (!view_ready) return;
     const Pattern& pattern = document_->pattern;
     const bool fitted = geometry.hoop_fits;
-    if (sew_out_active_ && hint != HINT_SELECTION_BOX && hint != HINT_STITCH_MARKER &&
-        hint != HINT_SAVE_CENTRE) {
+    if (sew_out_active_ && hint.kind != HINT_SELECTION_BOX && hint.kind != HINT_STITCH_MARKER &&
+        hint.kind != HINT_SAVE_CENTRE) {
         // The player follows every change of the design: its blocks, and a picture afresh.
         sew_player.set_design(pattern);
         sew_renderer.reset();
         sew_out_changed();
     }
-    if (hint != HINT_SAVE_CENTRE && hint != HINT_STITCH_MARKER) renderer.entries_changed();
-    switch (hint) {
-        case HINT_SCALED: {
+    if (hint.kind != HINT_SAVE_CENTRE && hint.kind != HINT_STITCH_MARKER)
+        renderer.entries_changed();
+    switch (hint.kind) {
+        case HINT_SCALED:
             design_changed();
-            const double factor = pHint ? *static_cast<const double*>(pHint) : 1.0;
-            saved_centre.x *= factor;
-            saved_centre.y *= factor;
+            saved_centre.x *= hint.factor;
+            saved_centre.y *= hint.factor;
             centre_on(saved_centre);
             viewport()->update();
             discard_design_image();
             break;
-        }
         case HINT_SELECTION_BOX: {
-            if (!pHint) break;
-            IntRect r = box_to_client(*static_cast<const BoundingBox*>(pHint));
+            IntRect r = box_to_client(hint.box);
             // Selected-point markers (radius 4) reach past the box: repaint them whole.
             const int marker = 5;
             r.left -= marker;
@@ -172,9 +172,8 @@ void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
             break;
         }
         case HINT_STITCH_MARKER: {
-            const intptr_t index = reinterpret_cast<intptr_t>(pHint);
-            if (index < 0 || index >= pattern.stitch_count) break;
-            const StitchEntry& e = pattern.stitchlist[index];
+            if (hint.index < 0 || hint.index >= pattern.stitch_count) break;
+            const StitchEntry& e = pattern.stitchlist[hint.index];
             const IntPoint p = design_to_client(e.x, e.y);
             invalidate(IntRect{p.x - 10, p.y - 10, p.x + 11, p.y + 11});
             break;
@@ -191,7 +190,7 @@ void CEmbroideryView::OnUpdate(DocumentView*, int hint, void* pHint) {
             discard_design_image();
             viewport()->update();
             break;
-        default:  // a repaint, which may follow any change: the design is measured again
+        case HINT_REPAINT:  // which may follow any change: the design is measured again
             design_changed();
             discard_design_image();
             viewport()->update();
@@ -217,7 +216,7 @@ void CEmbroideryView::OnHoopChanged() {
 
 void CEmbroideryView::OnActivateView(bool activate) {
     if (!activate) return;
-    app_status_line().show_pattern(document_->pattern);
+    show_pattern(app_status_line(), document_->pattern);
     report_hoop_fit(false);
 }
 

@@ -19,10 +19,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "pattern/thread_blocks.h"
 #include "report/status_line.h"
 #include "res/commands.h"
@@ -33,14 +33,13 @@ namespace {
 // Hint 3 for the entry's marker; nothing for an index outside the stitch list.
 void marker_hint(CEmbroideryDoc& doc, int index) {
     if (index >= 0 && index < doc.pattern.stitch_count)
-        doc.UpdateAllViews(nullptr, HINT_STITCH_MARKER,
-                           reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+        doc.UpdateAllViews(nullptr, UpdateHint::stitch_marker(index));
 }
 
 // Hint 2 with the box of the selection as it is now.
 void selection_hint(CEmbroideryDoc& doc) {
-    BoundingBox box = doc.pattern.selected_extents(doc.pick_mode);
-    doc.UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    doc.UpdateAllViews(nullptr,
+                       UpdateHint::selection_box(doc.pattern.selected_extents(doc.pick_mode)));
 }
 
 // The tail of a click or double click that picked entry n (-1: none): it becomes current.
@@ -63,7 +62,7 @@ int delete_nearest(CEmbroideryDoc& doc, DesignPoint mm, const char* name) {
         app_status_line().set_message_int("Delete stitch ", n);
         p.delete_stitch(n, &record);
         p.current_stitch = std::max(n - 1, 0);
-        app_status_line().show_pattern(p);
+        show_pattern(app_status_line(), p);
     });
 }
 
@@ -288,7 +287,7 @@ void CEmbroideryView::mouse_move(InputPoint& at, int flags) {
                     // goes before n.
                     app_status_line().set_message_int("Delete stitch ", n);
                     p.delete_stitch(n, &record);
-                    app_status_line().show_pattern(p);
+                    show_pattern(app_status_line(), p);
                 },
                 HINT_REPAINT);
         }
@@ -361,8 +360,7 @@ void CEmbroideryView::finish_move_drag(InputPoint& at) {
 void CEmbroideryView::clear_old_selection(InputPoint& at, bool add) {
     CEmbroideryDoc& doc = *GetDocument();
     if (add || doc.pattern.count_selected() == 0) return;
-    BoundingBox box = at.sel_box();
-    doc.UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
+    doc.UpdateAllViews(nullptr, UpdateHint::selection_box(at.sel_box()));
     doc.pattern.clear_selection();
 }
 
@@ -424,7 +422,7 @@ static void convert_nearest(CEmbroideryView& view, QPoint at, int type, const ch
     if (n == -1) return;
     doc->run_edit(name, [&](EditRecord& record) {
         doc->pattern.set_stitch_type(n, type, &record);
-        app_status_line().show_pattern(doc->pattern);
+        show_pattern(app_status_line(), doc->pattern);
     });
 }
 

@@ -21,12 +21,11 @@ int read_any(Pattern& p, const std::string& format, const std::string& path) {
 
 class Corpus : public testing::Test {
 protected:
-    void SetUp() override {
-        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
-    }
+    void SetUp() override { SKIP_WITHOUT_CORPUS(); }
 };
 
-// Every format of the table that the corpus has designs in.
+// Every format of the table that the corpus has designs in. None makes as much as one entry
+// per byte of its file, far inside the bound every decoder keeps (MAX_ENTRIES_PER_BYTE).
 TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
     std::set<std::string> tested;
     for (const FileFormat& format : file_formats()) {
@@ -37,6 +36,7 @@ TEST_F(Corpus, EveryFileOpensWithoutAWarning) {
             ScopedPattern p;
             ASSERT_EQ(read_format_file(*p, path.c_str(), format), 1);
             EXPECT_GT(p->stitch_count, 0);
+            EXPECT_LT(static_cast<size_t>(p->stitch_count), read_bytes(path).size());
             EXPECT_FALSE(has_warning(*p)) << log_text(*p);
         }
     }

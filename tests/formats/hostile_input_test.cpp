@@ -175,6 +175,33 @@ TEST(HostileInput, EachIsRefusedWithItsReason) {
     }
 }
 
+// A reader that makes as many entries per byte as its first byte says.
+int greedy_reader(Pattern& p, const unsigned char* data, size_t size, const char*) {
+    for (size_t i = 0; i < data[0] * size; ++i) p.add_stitch_abs(0, 0, STITCH, 0);
+    return 1;
+}
+
+// Whatever its format, a file may make at most four entries per byte it holds: past that
+// it is refused with the reason, and the design takes any number of entries again after.
+TEST(HostileInput, DecodersMakeAtMostFourEntriesPerByte) {
+    FileFormat greedy = file_format("exp");
+    greedy.read.bytes = greedy_reader;
+    for (int per_byte : {4, 5}) {
+        SCOPED_TRACE(per_byte);
+        const std::vector<unsigned char> file(10000, static_cast<unsigned char>(per_byte));
+        ScopedPattern p;
+        HeadlessDocument document(*p);
+        const int result = open_design_as(*p, "greedy.exp", &greedy, document, &file);
+        EXPECT_EQ(result, per_byte <= 4);
+        EXPECT_EQ(last_format_error(),
+                  per_byte <= 4 ? ""
+                                : "the file would make more than 4 stitch entries per byte (real "
+                                  "designs make under 1)");
+        EXPECT_LE(p->stitch_count, 40064);
+        for (int i = 0; i < 50000; ++i) p->add_stitch_abs(0, 0, STITCH, 0);
+    }
+}
+
 // The bound leaves ordinary lettering alone, and the estimate is never below what is made.
 TEST(HostileInput, LetteringEstimateCoversWhatIsMade) {
     for (int passes : {1, 3}) {

@@ -89,11 +89,11 @@ TEST(HusReader, ReportsDamagedFiles) {
         EXPECT_EQ(p->colors[1].rgb, 0);
         EXPECT_STREQ(p->colors[2].description, "Black");
         std::string log = log_text(*p);
-        EXPECT_NE(log.find("color:Black\nWarning: t.hus names colour 29, which is not in the HUS "
-                           "colour table; \"Black\" was used\n"),
+        EXPECT_NE(log.find("color:Black\nWarning: t.hus: colour record 2 names colour 29, which "
+                           "the HUS colour table lacks; \"Black\" was used\n"
+                           "Warning: t.hus: colour record 3 names colour 255, "),
                   std::string::npos)
             << log;
-        EXPECT_NE(log.find("names colour 255"), std::string::npos);
     }
     Bytes three = hus_file({0, 0, 0, 0}, {1, 2, 3});
     struct Case {

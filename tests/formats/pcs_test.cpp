@@ -149,9 +149,32 @@ TEST(PcsReader, ColoursTheFileDoesNotName) {
         ASSERT_EQ(p->color_count, 2);
         EXPECT_EQ(p->colors[1].rgb, 0);
         EXPECT_EQ(log_text(*p),
-                  "Warning: t.pcs: stitch record 2 names colour 16, which its table does not "
-                  "hold; black was used\n");
+                  "Warning: t.pcs: stitch record 2 names colour 16, which the file's table "
+                  "lacks; black was used\n");
     }
+}
+
+// A file whose every record names a colour the table lacks gives one line per colour, and
+// past eight colours one line for the rest, not a line per record.
+TEST(PcsReader, RepeatedMissingColoursAreOneWarningEach) {
+    Bytes records = thread(0);
+    for (int i = 0; i < 65000; ++i) append(records, {40, 0, 0, 0, 0, 0, 0, 0, 3});
+    for (int k = 0; k < 10; ++k) append(records, {100 + k, 0, 0, 0, 0, 0, 0, 0, 3});
+    ScopedPattern p;
+    ASSERT_EQ(read(*p, pcs_file(65011, records)), 1);
+    EXPECT_EQ(p->color_count, 65011);
+    std::string expected =
+        "Warning: t.pcs: 65,000 colour records name colour 40, which the file's table lacks; "
+        "black was used (the first is stitch record 2)\n";
+    for (int k = 0; k < 7; ++k) {
+        expected += "Warning: t.pcs: stitch record " + std::to_string(65002 + k) +
+                    " names colour " + std::to_string(100 + k) +
+                    ", which the file's table lacks; black was used\n";
+    }
+    expected +=
+        "Warning: t.pcs: 3 more colour records name other colours, which the file's table "
+        "lacks; black was used\n";
+    EXPECT_EQ(log_text(*p), expected);
 }
 
 // A hoop we do not know: the design is centred on the origin by its extents.

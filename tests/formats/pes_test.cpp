@@ -281,7 +281,9 @@ TEST(PesReader, ColourIndicesBeyondThePaletteOrTableUseUnknown) {
         ASSERT_EQ(read(*p, pes_file({70}, {0x01, 0x01, 0xFF, 0x00})), 1);
         ASSERT_EQ(p->color_count, 1);
         EXPECT_STREQ(p->colors[0].description, "Unknown");
-        EXPECT_NE(log_text(*p).find("t.pes names thread colour 70"), std::string::npos);
+        EXPECT_NE(log_text(*p).find("t.pes: colour block 1 names colour 70, which the PES "
+                                    "palette lacks"),
+                  std::string::npos);
     }
     {
         // Three blocks but a table of one: the extra blocks get "Unknown".
@@ -646,9 +648,7 @@ TEST(PesWriter, DrawsThePreviews) {
 
 class PesCorpus : public testing::Test {
 protected:
-    void SetUp() override {
-        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
-    }
+    void SetUp() override { SKIP_WITHOUT_CORPUS(); }
 };
 
 // Written back, a real PES file keeps its stitch records and colour table byte for byte,

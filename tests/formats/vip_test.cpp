@@ -135,7 +135,11 @@ TEST(VipRead, DamagedFiles) {
     const Case cases[] = {
         {"another format", Bytes(good.begin() + 1, good.end()), 0, "mark of a VIP file"},
         {"a cut header", Bytes(good.begin(), good.begin() + 30), 0, "ends inside its header"},
-        {"a record count beyond reason", with32(4, 4000000000u), 0, "more than it can hold"},
+        {"a record count beyond reason", with32(4, 4000000000u), 0,
+         "more than a VIP file can hold"},
+        // Four records for each byte of the file is the most a VIP file may count.
+        {"five records a byte", with32(4, static_cast<uint32_t>(5 * good.size())), 0,
+         "more than a VIP file can hold"},
         {"a stream beyond the file", with32(24, 1000000), 0, "starts beyond the file"},
         {"cut streams", Bytes(good.begin(), good.end() - 4), 1, "break off after 4 of 7"},
         {"a stream with too few codes", vip_file(2, {{1, 2, 3}}, "", short_y), 1,

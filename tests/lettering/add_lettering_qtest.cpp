@@ -14,7 +14,7 @@ namespace {
 
 class HintSpy : public DocumentView {
 public:
-    void OnUpdate(DocumentView*, int hint, void*) override { hints.push_back(hint); }
+    void OnUpdate(DocumentView*, const UpdateHint& hint) override { hints.push_back(hint.kind); }
     std::vector<int> hints;
 };
 

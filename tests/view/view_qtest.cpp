@@ -253,9 +253,9 @@ private slots:
         BoundingBox box;
         box.right = 10;
         box.top = 10;
-        doc->UpdateAllViews(nullptr, HINT_SELECTION_BOX, &box);
-        doc->UpdateAllViews(nullptr, HINT_STITCH_MARKER, reinterpret_cast<void*>(intptr_t(3)));
-        doc->UpdateAllViews(nullptr, HINT_STITCH_MARKER, reinterpret_cast<void*>(intptr_t(-1)));
+        doc->UpdateAllViews(nullptr, UpdateHint::selection_box(box));
+        doc->UpdateAllViews(nullptr, UpdateHint::stitch_marker(3));
+        doc->UpdateAllViews(nullptr, UpdateHint::stitch_marker(-1));
         QVERIFY(v->renderer.has_design_image());
         QVERIFY(!doc->IsModified());
         doc->UpdateAllViews(nullptr, HINT_REPAINT);

@@ -438,7 +438,9 @@ TEST(StyledLettering, RingsAreGroupedIntoLettersByTheEvenOddRule) {
         ASSERT_EQ(shapes.size(), c.rings_per_letter.size());
         for (size_t i = 0; i < shapes.size(); ++i) {
             EXPECT_EQ(shapes[i].rings.size(), c.rings_per_letter[i]) << i;
-            if (i > 0) EXPECT_LE(shapes[i - 1].box.left, shapes[i].box.left);
+            if (i > 0) {
+                EXPECT_LE(shapes[i - 1].box.left, shapes[i].box.left);
+            }
         }
     }
     // The outer outline comes first.
