@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,24 +15,10 @@
 #include "lettering/styles/letter_shapes.h"
 #include "lettering/text_outline.h"
 #include "pattern/pattern.h"
+#include "support/gui_environment.h"
+#include "support/outline_distance.h"
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "letter_cli_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 const std::string kCli = std::string(THREADMILL_BINARY_DIR) + "/threadmill-cli";
 
@@ -123,52 +108,42 @@ std::vector<Ring> outlines(const char* text, double height_mm) {
     return rings;
 }
 
-double outline_distance(const std::vector<Ring>& rings, Vec2 p) {
-    double best = 1e300;
-    for (const Ring& r : rings)
-        for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
-            best = std::min(best, segment_distance(p, r[j], r[i]));
-    return best;
-}
-
 struct StyledRun {
     ScopedPattern design;
-    int trims = 0;
-    double longest = 0;                           // of the sewn stitches
     std::vector<std::pair<Vec2, Vec2>> stitches;  // consecutive STITCH pairs, by letter
     std::vector<int> letter;                      // the letter of each of them
 };
 
-// Runs the command and checks what every style must give: every needle point within the
-// outlines widened by 0.5 mm, a TRIM between the letters, no sewn stitch over 7 mm.
+// Runs the command on three letters and checks what every style must give: every needle
+// point within the outlines widened by 0.5 mm, a TRIM between the letters, no sewn stitch
+// over 7 mm.
 void run_styled(const std::string& out, const std::string& args, const char* text, double height,
                 StyledRun& run) {
     ASSERT_EQ(run_letter(args + " " + text + " " + out), 0) << args;
     ASSERT_EQ(run.design->read_csv(out.c_str()), 1);
     const std::vector<Ring> rings = outlines(text, height);
     const Pattern& p = *run.design;
-    int letter = 0;
+    int letter = 0, trims = 0;
     for (int i = 1; i < p.stitch_count; ++i) {
         const StitchEntry &a = p.stitchlist[i - 1], &e = p.stitchlist[i];
         const Vec2 at = {e.x, e.y};
         ASSERT_TRUE(inside_even_odd(rings, at) || outline_distance(rings, at) <= 0.5)
             << args << ": entry " << i << " at " << e.x << "," << e.y;
-        run.trims += e.type == TRIM;
+        trims += e.type == TRIM;
         letter += e.type == TRIM || e.type == JUMP;
         if (e.type != STITCH) continue;
-        run.longest = std::max(run.longest, std::hypot(e.x - a.x, e.y - a.y));
+        EXPECT_LE(std::hypot(e.x - a.x, e.y - a.y), 7.0) << args << ": entry " << i;
         if (a.type == STITCH) {
             run.stitches.push_back({{a.x, a.y}, at});
             run.letter.push_back(letter);
         }
     }
+    EXPECT_EQ(trims, 2) << args;
 }
 
 TEST_F(LetterCli, FillRowsHaveTheAskedSpacing) {
     StyledRun run;
     ASSERT_NO_FATAL_FAILURE(run_styled(out_, "--style fill --height 30", "HOB", 30, run));
-    EXPECT_EQ(run.trims, 2);
-    EXPECT_LE(run.longest, 7.0);
     // Stitches of the 45 degree rows: both ends on one row line, one of them inside the
     // letter (a stitch of the outline's run may run at 45 degrees too). Within each letter
     // the rows' positions across that direction step by the spacing.
@@ -205,8 +180,6 @@ TEST_F(LetterCli, FillRowsHaveTheAskedSpacing) {
 TEST_F(LetterCli, SatinStitchesCrossFromSideToSide) {
     StyledRun run;
     ASSERT_NO_FATAL_FAILURE(run_styled(out_, "--style satin --height 12", "HOB", 12, run));
-    EXPECT_EQ(run.trims, 2);
-    EXPECT_LE(run.longest, 7.0);
     const std::vector<Ring> rings = outlines("HOB", 12);
     auto across = [&](const std::pair<Vec2, Vec2>& s) {
         return distance(s.first, s.second) > 0.3 && outline_distance(rings, s.first) < 0.3 &&

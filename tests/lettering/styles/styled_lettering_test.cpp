@@ -13,6 +13,7 @@
 #include "lettering/styles/letter_shapes.h"
 #include "lettering/styles/plane.h"
 #include "lettering/styles/satin_columns.h"
+#include "support/outline_distance.h"
 
 namespace {
 
@@ -98,14 +99,6 @@ Stitches stitches_of(const Pattern& p) {
         }
     }
     return s;
-}
-
-double outline_distance(const std::vector<Ring>& rings, Vec2 p) {
-    double best = 1e300;
-    for (const Ring& r : rings)
-        for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
-            best = std::min(best, segment_distance(p, r[j], r[i]));
-    return best;
 }
 
 // The share of a 0.1 mm grid over `region` (even-odd) within `reach` of a stitch, taking only
