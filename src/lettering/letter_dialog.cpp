@@ -115,12 +115,15 @@ constexpr TemplateItem kTemplate[] = {
 
 const char kNotANumber[] = "Enter a number.";
 const char kNotAnInteger[] = "Enter an integer.";
-// What to use instead when a request would make too many stitches, by style.
-const char* const kTooManyStitchesHint[] = {
-    " Use a longer running stitch, fewer running threads or a smaller size.",
-    " Use a wider row spacing, a longer fill stitch or a smaller size.",
-    " Use a wider satin density or a smaller size.",
-};
+// What to use instead when a request in `style` would make too many stitches.
+QString too_many_stitches_hint(int style) {
+    static const char* const hints[] = {
+        " Use a longer running stitch, fewer running threads or a smaller size.",
+        " Use a wider row spacing, a longer fill stitch or a smaller size.",
+        " Use a wider satin density or a smaller size.",
+    };
+    return QString::fromLatin1(hints[std::clamp(style, 0, 2)]);
+}
 
 // The settings each style needs within range: the message on OK, and the preview's text.
 struct SettingCheck {
@@ -658,9 +661,7 @@ void CLetterDialog::accept() {
     const TextPath path = style_outline(0, 0);
     const std::string problem = lettering_request_problem(path, lettering_settings());
     if (!problem.empty()) {
-        refuse(QString::fromStdString(problem) +
-                   QString::fromLatin1(kTooManyStitchesHint[std::clamp(m_style, 0, 2)]),
-               0);
+        refuse(QString::fromStdString(problem) + too_many_stitches_hint(m_style), 0);
         return;
     }
     QDialog::accept();
@@ -691,10 +692,8 @@ void CLetterDialog::OnDrawItem(QPainter& painter, const QRect& rect) {
             DrawLetteringPreview(painter, *pattern);
         } else {
             painter.setPen(Qt::black);
-            painter.drawText(
-                rect, Qt::AlignCenter | Qt::TextWordWrap,
-                QString::fromStdString(problem) +
-                    QString::fromLatin1(kTooManyStitchesHint[std::clamp(m_style, 0, 2)]));
+            painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap,
+                             QString::fromStdString(problem) + too_many_stitches_hint(m_style));
         }
     } else {
         painter.setPen(Qt::black);

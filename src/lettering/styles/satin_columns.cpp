@@ -279,174 +279,247 @@ std::vector<Vec2> split_long(const std::vector<Vec2>& points) {
     return out;
 }
 
-}  // namespace
+// One letter in satin: the skeleton's chains become columns, sewn on a tour of the skeleton.
+class SatinLetter {
+public:
+    SatinLetter(const LetterShape& shape, const SatinPattern& pattern)
+        : pattern_(pattern),
+          skeleton_(medial_skeleton(shape.rings, shape.box, kPixelBudget)),
+          grid_(shape.rings, shape.box) {}
 
-bool sew_satin_letter(const LetterShape& shape, const SatinPattern& pattern, Vec2 entry,
-                      std::vector<Vec2>& path) {
-    const Skeleton sk = medial_skeleton(shape.rings, shape.box, kPixelBudget);
-    if (sk.chains.empty() || !(pattern.density > 0)) return false;
-    const EdgeGrid grid(shape.rings, shape.box);
-    const size_t nodes = sk.nodes.size();
-
-    // Each node's chain ends: (chain, 0 for its `from` end or 1 for its `to` end).
-    std::vector<std::vector<std::pair<int, int>>> ends(nodes);
-    for (size_t c = 0; c < sk.chains.size(); ++c) {
-        ends[sk.chains[c].from].push_back({static_cast<int>(c), 0});
-        ends[sk.chains[c].to].push_back({static_cast<int>(c), 1});
-    }
-    std::vector<Polyline> lines;
-    lines.reserve(sk.chains.size());
-    for (const SkeletonChain& c : sk.chains) lines.emplace_back(c.points, c.radius, c.from == c.to);
-
-    // At a junction the two most nearly opposite strokes run on through it; the others stop
-    // at its edge, where the strokes that run on cover them.
-    std::vector<std::array<EndKind, 2>> kind(sk.chains.size(), {THROUGH, THROUGH});
-    for (size_t n = 0; n < nodes; ++n) {
-        if (ends[n].size() == 1) kind[ends[n][0].first][ends[n][0].second] = LEAF;
-        if (ends[n].size() < 3) continue;
+    bool sew(Vec2 entry, std::vector<Vec2>& path) {
+        if (skeleton_.chains.empty() || !(pattern_.density > 0)) return false;
+        find_ends();
+        lay_centre_lines();
+        stop_at_junctions();
+        if (!lay_satin()) return false;
         std::vector<Vec2> out;
-        for (auto [c, end] : ends[n]) {
-            const Polyline& line = lines[c];
-            const double a = std::clamp(1.5 * sk.node_radius[n], 2 * sk.pixel, line.length() / 2);
-            out.push_back(unit(line.point(end == 0 ? a : line.length() - a) - sk.nodes[n]));
+        tour(entry, out);
+        if (out.size() < 2) return false;
+        path.insert(path.end(), out.begin(), out.end());
+        return true;
+    }
+
+private:
+    bool junction(int node) const { return ends_[node].size() >= 3; }
+
+    // Each node's chain ends, and what each end of a chain is: a stroke's end, or at a
+    // junction a stroke running on through it (the two most nearly opposite there) or one
+    // stopping at its edge, where the strokes that run on cover it.
+    void find_ends() {
+        const Skeleton& sk = skeleton_;
+        ends_.assign(sk.nodes.size(), {});
+        for (size_t c = 0; c < sk.chains.size(); ++c) {
+            ends_[sk.chains[c].from].push_back({static_cast<int>(c), 0});
+            ends_[sk.chains[c].to].push_back({static_cast<int>(c), 1});
+            lines_.emplace_back(sk.chains[c].points, sk.chains[c].radius,
+                                sk.chains[c].from == sk.chains[c].to);
         }
-        size_t bi = 0, bj = 1;
-        double best = 2;
-        for (size_t i = 0; i < out.size(); ++i) {
-            for (size_t j = i + 1; j < out.size(); ++j) {
-                if (dot(out[i], out[j]) < best) {
-                    best = dot(out[i], out[j]);
-                    bi = i;
-                    bj = j;
+        kind_.assign(sk.chains.size(), {THROUGH, THROUGH});
+        for (size_t n = 0; n < sk.nodes.size(); ++n) {
+            if (ends_[n].size() == 1) kind_[ends_[n][0].first][ends_[n][0].second] = LEAF;
+            if (!junction(static_cast<int>(n))) continue;
+            std::vector<Vec2> out;
+            for (auto [c, end] : ends_[n]) {
+                const Polyline& line = lines_[c];
+                const double a =
+                    std::clamp(1.5 * sk.node_radius[n], 2 * sk.pixel, line.length() / 2);
+                out.push_back(unit(line.point(end == 0 ? a : line.length() - a) - sk.nodes[n]));
+            }
+            size_t bi = 0, bj = 1;
+            double best = 2;
+            for (size_t i = 0; i < out.size(); ++i) {
+                for (size_t j = i + 1; j < out.size(); ++j) {
+                    if (dot(out[i], out[j]) < best) {
+                        best = dot(out[i], out[j]);
+                        bi = i;
+                        bj = j;
+                    }
                 }
             }
-        }
-        for (size_t i = 0; i < ends[n].size(); ++i) {
-            kind[ends[n][i].first][ends[n][i].second] = i == bi || i == bj ? THROUGH : TRIMMED;
+            for (size_t i = 0; i < ends_[n].size(); ++i)
+                kind_[ends_[n][i].first][ends_[n][i].second] =
+                    i == bi || i == bj ? THROUGH : TRIMMED;
         }
     }
 
-    std::vector<Column> columns(sk.chains.size());
-    for (size_t c = 0; c < sk.chains.size(); ++c) {
-        const SkeletonChain& chain = sk.chains[c];
-        Column& col = columns[c];
-        col.from = chain.from;
-        col.to = chain.to;
-        std::vector<Vec2> points = chain.points;
-        std::vector<double> radius = chain.radius;
-        if (chain.from != chain.to && points.size() >= 2) {
-            const int node[2] = {chain.from, chain.to};
-            const double len = lines[c].length();
-            for (int end = 0; end < 2; ++end) {
-                const bool junction = ends[node[end]].size() >= 3;
-                if (!junction && kind[c][end] != LEAF) continue;
-                // Each end may take up to 0.4 of a chain, a lone end 0.6.
-                const bool other = kind[c][1 - end] == LEAF || ends[node[1 - end]].size() >= 3;
-                const double d = std::min(
-                    junction ? 2 * sk.node_radius[node[end]] : 1.5 * half_width_near(radius, end),
-                    (other ? 0.4 : 0.6) * len);
-                if (d >= 2 * sk.pixel && straighten_end(points, radius, end, d, !junction, grid))
-                    continue;
-                // A stroke's end that bends too much for that still reaches the outline.
-                if (!junction) straighten_end(points, radius, end, 2 * sk.pixel, true, grid);
+    // Every column's centre line: the chain, straightened into its junctions and on to the
+    // outline at a stroke's end.
+    void lay_centre_lines() {
+        const Skeleton& sk = skeleton_;
+        columns_.assign(sk.chains.size(), {});
+        for (size_t c = 0; c < sk.chains.size(); ++c) {
+            const SkeletonChain& chain = sk.chains[c];
+            Column& col = columns_[c];
+            col.from = chain.from;
+            col.to = chain.to;
+            std::vector<Vec2> points = chain.points;
+            std::vector<double> radius = chain.radius;
+            if (chain.from != chain.to && points.size() >= 2) {
+                const int node[2] = {chain.from, chain.to};
+                const double len = lines_[c].length();
+                for (int end = 0; end < 2; ++end) {
+                    const bool at_junction = junction(node[end]);
+                    if (!at_junction && kind_[c][end] != LEAF) continue;
+                    // Each end may take up to 0.4 of a chain, a lone end 0.6.
+                    const bool other = kind_[c][1 - end] == LEAF || junction(node[1 - end]);
+                    const double d = std::min(at_junction ? 2 * sk.node_radius[node[end]]
+                                                          : 1.5 * half_width_near(radius, end),
+                                              (other ? 0.4 : 0.6) * len);
+                    if (d >= 2 * sk.pixel &&
+                        straighten_end(points, radius, end, d, !at_junction, grid_))
+                        continue;
+                    // A stroke's end that bends too much for that still reaches the outline.
+                    if (!at_junction)
+                        straighten_end(points, radius, end, 2 * sk.pixel, true, grid_);
+                }
             }
+            col.centre = Polyline(points, radius, chain.from == chain.to);
+            col.satin_to = col.centre.length();
         }
-        col.centre = Polyline(points, radius, chain.from == chain.to);
-        col.satin_to = col.centre.length();
     }
 
     // A stroke that stops at a junction ends where the strokes running on through it begin to
     // cover it, a little inside them, so no gap opens between the columns.
-    for (size_t n = 0; n < nodes; ++n) {
-        if (ends[n].size() < 3) continue;
-        std::vector<const Polyline*> through;
-        double through_radius = 0;
-        for (auto [c, end] : ends[n]) {
-            if (kind[c][end] != THROUGH) continue;
-            const Polyline& line = columns[c].centre;
-            through.push_back(&line);
-            through_radius += line.radius(end == 0 ? 0 : line.length()) / 2;
-        }
-        for (auto [c, end] : ends[n]) {
-            if (kind[c][end] != TRIMMED) continue;
-            Column& col = columns[c];
-            const double len = col.centre.length();
-            const double look = std::min(len, 3 * sk.node_radius[n]);
-            double trim = look;
-            for (double s = 0; s <= look; s += sk.pixel) {
-                const Vec2 p = col.centre.point(end == 0 ? s : len - s);
-                double d = std::numeric_limits<double>::infinity();
-                for (const Polyline* line : through) d = std::min(d, line->distance_to(p));
-                if (d >= kTrimShare * through_radius) {
-                    trim = s;
-                    break;
+    void stop_at_junctions() {
+        const Skeleton& sk = skeleton_;
+        for (size_t n = 0; n < sk.nodes.size(); ++n) {
+            if (!junction(static_cast<int>(n))) continue;
+            std::vector<const Polyline*> through;
+            double through_radius = 0;
+            for (auto [c, end] : ends_[n]) {
+                if (kind_[c][end] != THROUGH) continue;
+                const Polyline& line = columns_[c].centre;
+                through.push_back(&line);
+                through_radius += line.radius(end == 0 ? 0 : line.length()) / 2;
+            }
+            for (auto [c, end] : ends_[n]) {
+                if (kind_[c][end] != TRIMMED) continue;
+                Column& col = columns_[c];
+                const double len = col.centre.length();
+                const double look = std::min(len, 3 * sk.node_radius[n]);
+                double trim = look;
+                for (double s = 0; s <= look; s += sk.pixel) {
+                    const Vec2 p = col.centre.point(end == 0 ? s : len - s);
+                    double d = std::numeric_limits<double>::infinity();
+                    for (const Polyline* line : through) d = std::min(d, line->distance_to(p));
+                    if (d >= kTrimShare * through_radius) {
+                        trim = s;
+                        break;
+                    }
+                }
+                if (end == 0) {
+                    col.satin_from = trim;
+                } else {
+                    col.satin_to = len - trim;
                 }
             }
-            if (end == 0) {
-                col.satin_from = trim;
-            } else {
-                col.satin_to = len - trim;
+        }
+    }
+
+    // Every column's needle points, by turns on either side, half the density apart along its
+    // centre. False when a stroke is too wide for satin.
+    bool lay_satin() {
+        const Skeleton& sk = skeleton_;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            Column& col = columns_[c];
+            const double len = col.centre.length();
+            const double step = pattern_.density / 2;
+            const double span = col.satin_to - col.satin_from;
+            if (span < step) continue;
+            const int count = static_cast<int>(span / step);
+            std::vector<Vec2> zigzag;
+            for (int k = 0; k <= count; ++k) {
+                const double s = col.satin_from + k * step;
+                const Vec2 c0 = col.centre.point(s);
+                if (!grid_.inside(c0)) continue;  // a centre line cut short across a tight bend
+                const double r = col.centre.radius(s);
+                const Vec2 n = perpendicular(col.centre.tangent(s, std::clamp(r, 0.2, 1.0)));
+                const double reach = std::max(1.6 * r, r + 0.4);
+                const double side = k % 2 ? -1 : 1;
+                const double hit = grid_.cast(c0, n * side, reach);
+                // Beyond a junction the stroke's side is missing: the column keeps its width.
+                const double out = hit >= 0 ? hit + pattern_.pull_compensation / 2 : reach;
+                zigzag.push_back(c0 + n * (side * out));
+                // The inscribed width decides, away from junctions, whether satin can sew it.
+                const bool near_junction =
+                    (kind_[c][0] != LEAF && s < sk.node_radius[col.from]) ||
+                    (kind_[c][1] != LEAF && len - s < sk.node_radius[col.to]);
+                if (!near_junction && 2 * r > MAX_SATIN_WIDTH_MM) return false;
+            }
+            col.satin = split_long(zigzag);
+        }
+        return true;
+    }
+
+    // From the node nearest the entry, every chain is sewn out along its centre and, once
+    // everything beyond it is done, back as satin: the letter ends where it began.
+    void tour(Vec2 entry, std::vector<Vec2>& out) {
+        const Skeleton& sk = skeleton_;
+        size_t root = 0;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (size_t n = 0; n < sk.nodes.size(); ++n) {
+            const double d = distance(sk.nodes[n], entry);
+            if (!ends_[n].empty() && d < nearest) {
+                nearest = d;
+                root = n;
             }
         }
-    }
-
-    for (size_t c = 0; c < sk.chains.size(); ++c) {
-        const SkeletonChain& chain = sk.chains[c];
-        Column& col = columns[c];
-        const double len = col.centre.length();
-        // The needle points, by turns on either side, half the density apart along the centre.
-        const double step = pattern.density / 2;
-        const double span = col.satin_to - col.satin_from;
-        if (span < step) continue;
-        const int count = static_cast<int>(span / step);
-        std::vector<Vec2> zigzag;
-        for (int k = 0; k <= count; ++k) {
-            const double s = col.satin_from + k * step;
-            const Vec2 c0 = col.centre.point(s);
-            if (!grid.inside(c0)) continue;  // a centre line cut short across a tight bend
-            const double r = col.centre.radius(s);
-            const Vec2 n = perpendicular(col.centre.tangent(s, std::clamp(r, 0.2, 1.0)));
-            const double reach = std::max(1.6 * r, r + 0.4);
-            const double side = k % 2 ? -1 : 1;
-            const double hit = grid.cast(c0, n * side, reach);
-            // Beyond a junction the stroke's side is missing: the column keeps its width.
-            const double out = hit >= 0 ? hit + pattern.pull_compensation / 2 : reach;
-            zigzag.push_back(c0 + n * (side * out));
-            // The inscribed width decides, away from junctions, whether satin can sew it.
-            const bool near_junction = (kind[c][0] != LEAF && s < sk.node_radius[chain.from]) ||
-                                       (kind[c][1] != LEAF && len - s < sk.node_radius[chain.to]);
-            if (!near_junction && 2 * r > MAX_SATIN_WIDTH_MM) return false;
-        }
-        col.satin = split_long(zigzag);
-    }
-
-    // The tour: from the node nearest the entry, every chain is sewn out along its centre
-    // and, once everything beyond it is done, back as satin.
-    size_t root = 0;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (size_t n = 0; n < nodes; ++n) {
-        const double d = distance(sk.nodes[n], entry);
-        if (!ends[n].empty() && d < nearest) {
-            nearest = d;
-            root = n;
+        out = {sk.nodes[root]};
+        std::vector<bool> seen(sk.nodes.size(), false), used(columns_.size(), false);
+        struct Frame {
+            int node;
+            size_t next;
+            int chain;           // the chain that led here, sewn back when the node is done
+            bool forward_chain;  // whether that chain runs from its parent node to this one
+        };
+        std::vector<Frame> stack = {{static_cast<int>(root), 0, -1, false}};
+        seen[root] = true;
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            if (f.next < ends_[f.node].size()) {
+                const auto [c, end] = ends_[f.node][f.next++];
+                if (used[c]) continue;
+                used[c] = true;
+                const Column& col = columns_[c];
+                const bool forward_chain = end == 0;  // leaves this node by its `from` end
+                const int other = forward_chain ? col.to : col.from;
+                const double len = col.centre.length();
+                run_centre(out, col, forward_chain ? 0 : len, forward_chain ? len : 0);
+                if (!seen[other]) {
+                    seen[other] = true;
+                    stack.push_back({other, 0, c, forward_chain});
+                } else {
+                    sew_back(out, col, forward_chain);
+                }
+                continue;
+            }
+            const Frame done = f;
+            stack.pop_back();
+            if (done.chain >= 0) sew_back(out, columns_[done.chain], done.forward_chain);
         }
     }
-    const double run = pattern.underlay ? kUnderlayLength : kBareRunLength;
-    std::vector<Vec2> out = {sk.nodes[root]};
-    std::vector<bool> seen(nodes, false), used(columns.size(), false);
-    auto sew_back = [&](int c, bool forward_chain) {
-        // forward_chain: the chain runs from the node we return to, so walk it backwards.
-        const Column& col = columns[c];
+
+    // Running stitches along a column's centre from s = a to s = b: the underlay, or a run
+    // to where the satin starts.
+    void run_centre(std::vector<Vec2>& out, const Column& col, double a, double b) const {
+        run_along(out, col.centre.between(a, b),
+                  pattern_.underlay ? kUnderlayLength : kBareRunLength, kCentreTolerance);
+    }
+
+    // The satin of a column, sewn back to the node the tour came from (its `from` node when
+    // `forward_chain`).
+    void sew_back(std::vector<Vec2>& out, const Column& col, bool forward_chain) const {
         const double len = col.centre.length();
         const double start = forward_chain ? col.satin_to : col.satin_from;
         const double finish = forward_chain ? col.satin_from : col.satin_to;
         const double here = forward_chain ? len : 0;
         const double home = forward_chain ? 0 : len;
         if (col.satin.empty()) {
-            run_along(out, col.centre.between(here, home), run, kCentreTolerance);
+            run_centre(out, col, here, home);
             return;
         }
-        run_along(out, col.centre.between(here, start), run, kCentreTolerance);
+        run_centre(out, col, here, start);
         if (forward_chain) {
             out.insert(out.end(), col.satin.rbegin(), col.satin.rend());
         } else {
@@ -454,43 +527,23 @@ bool sew_satin_letter(const LetterShape& shape, const SatinPattern& pattern, Vec
         }
         // A column that stops short of the node goes on to it along the centre; one that
         // reaches it ends on its side, where the next column or run begins.
-        if (finish != home) run_along(out, col.centre.between(finish, home), run, kCentreTolerance);
-    };
-    struct Frame {
-        int node;
-        size_t next;
-        int chain;           // the chain that led here, sewn back when the node is done
-        bool forward_chain;  // whether that chain runs from its parent node to this one
-    };
-    std::vector<Frame> stack = {{static_cast<int>(root), 0, -1, false}};
-    seen[root] = true;
-    while (!stack.empty()) {
-        Frame& f = stack.back();
-        if (f.next < ends[f.node].size()) {
-            const auto [c, end] = ends[f.node][f.next++];
-            if (used[c]) continue;
-            used[c] = true;
-            const Column& col = columns[c];
-            const bool forward_chain = end == 0;  // leaves this node by its `from` end
-            const int other = forward_chain ? col.to : col.from;
-            const double len = col.centre.length();
-            run_along(out, col.centre.between(forward_chain ? 0 : len, forward_chain ? len : 0),
-                      run, kCentreTolerance);
-            if (!seen[other]) {
-                seen[other] = true;
-                stack.push_back({other, 0, c, forward_chain});
-            } else {
-                sew_back(c, forward_chain);
-            }
-            continue;
-        }
-        const Frame done = f;
-        stack.pop_back();
-        if (done.chain >= 0) sew_back(done.chain, done.forward_chain);
+        if (finish != home) run_centre(out, col, finish, home);
     }
-    if (out.size() < 2) return false;
-    path.insert(path.end(), out.begin(), out.end());
-    return true;
+
+    const SatinPattern pattern_;
+    const Skeleton skeleton_;
+    const EdgeGrid grid_;
+    std::vector<std::vector<std::pair<int, int>>> ends_;  // (chain, 0 from / 1 to end)
+    std::vector<Polyline> lines_;                         // the chains as the skeleton has them
+    std::vector<std::array<EndKind, 2>> kind_;
+    std::vector<Column> columns_;
+};
+
+}  // namespace
+
+bool sew_satin_letter(const LetterShape& shape, const SatinPattern& pattern, Vec2 entry,
+                      std::vector<Vec2>& path) {
+    return SatinLetter(shape, pattern).sew(entry, path);
 }
 
 double satin_stitch_estimate(double area, double outline_length, int vertices,
