@@ -1,5 +1,6 @@
 #include "lettering/styles/styled_lettering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -135,10 +136,11 @@ double lettering_estimate(const TextPath& path, const LetteringSettings& setting
         outline += perimeter(r);
         vertices += static_cast<int>(r.size());
     }
-    const double stitches =
-        settings.style == STYLE_FILL
-            ? FillRegion::stitch_estimate(area, outline, vertices, fill_layers(settings))
-            : satin_stitch_estimate(area, outline, vertices, satin_pattern(settings));
+    // A satin letter with a stroke too wide for satin is filled.
+    double stitches = FillRegion::stitch_estimate(area, outline, vertices, fill_layers(settings));
+    if (settings.style == STYLE_SATIN)
+        stitches = std::max(
+            stitches, satin_stitch_estimate(area, outline, vertices, satin_pattern(settings)));
     // Each letter's jump or trim and its ties, and the COLOR entry.
     return stitches + 10.0 * rings.size() + 2;
 }
