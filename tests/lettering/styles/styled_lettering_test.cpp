@@ -411,6 +411,37 @@ TEST(StyledLettering, RequestsBeyondTheBoundOrOutOfRangeMakeNothing) {
               "");
 }
 
+// Outlines no font should give, and scales no dialog should: whatever comes out is sewable.
+TEST(StyledLettering, DegenerateOutlinesGiveSewableStitchesOrNone) {
+    struct Case {
+        const char* name;
+        std::vector<Ring> rings;
+        double scale;
+    } cases[] = {
+        {"a line", {{{0, 0}, {5, 5}, {10, 10}}}, 1},
+        {"a point", {{{3, 3}, {3, 3}, {3, 3}}}, 1},
+        {"a bow tie", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, 1},
+        {"a hair", {{{0, 0}, {20, 0}, {20, 0.05}, {0, 0.05}}}, 1},
+        {"collapsed by the scale", {square(1, 1, 10)}, 0},
+        {"mirrored by the scale", {square(1, 1, 10)}, -1},
+        {"tiny", {square(0, 0, 0.2)}, 1},
+    };
+    for (const Case& c : cases) {
+        for (int style : {STYLE_FILL, STYLE_SATIN}) {
+            SCOPED_TRACE(std::string(c.name) + (style == STYLE_FILL ? " fill" : " satin"));
+            LetteringSettings s = settings_for(style);
+            s.scale_x = s.scale_y = c.scale;
+            const LetteringPattern p = build_lettering(path_of(c.rings), s);
+            ASSERT_GE(p->stitch_count, 1);
+            EXPECT_EQ(p->stitchlist[0].type, COLOR);
+            for (double len : untied_lengths(*p)) {
+                EXPECT_GE(len, 0.3 - 1e-9);
+                EXPECT_LE(len, 7.0 + 1e-9);
+            }
+        }
+    }
+}
+
 // Rings become letters: an outline with its holes, an island in a hole on its own, outlines
 // that cross one another as one; left to right.
 TEST(StyledLettering, RingsAreGroupedIntoLettersByTheEvenOddRule) {
