@@ -96,7 +96,7 @@ constexpr TemplateItem kTemplate[] = {
     {RTEXT, -1, "Y (mm):", 7, 191, 24, 8, NONE},
     {LTEXT, -1, "Position:", 44, 162, 28, 8, NONE},
     {OWNER_DRAW, IDC_PREVIEW, "Preview", 7, 223, 253, 67, NONE},
-    {GROUP_BOX, IDC_STYLE_GROUP, "Stitch Style", 267, 4, 151, 168, NONE},
+    {GROUP_BOX, IDC_STYLE_GROUP, "Stitch Style", 267, 4, 151, 197, NONE},
     {AUTO_RADIO, IDC_STYLE_RUNNING, "Running Stitch Outline", 274, 18, 130, 10, NONE},
     {AUTO_RADIO, IDC_STYLE_FILL, "Fill", 274, 31, 60, 10, NONE},
     {RTEXT, -1, "Fill Angle (degrees):", 274, 47, 92, 8, NONE},
@@ -111,6 +111,10 @@ constexpr TemplateItem kTemplate[] = {
     {RTEXT, -1, "Pull Compensation (mm):", 274, 129, 92, 8, NONE},
     {EDIT, IDC_PULL_COMPENSATION, "", 370, 126, 40, 14, NONE},
     {AUTO_CHECK, IDC_STYLE_UNDERLAY, "Underlay (fill and satin)", 274, 149, 130, 10, NONE},
+    {LTEXT, -1,
+     "Fill and satin letters are tied in and off, and trimmed from one letter to the next "
+     "when they are more than 2 mm apart.",
+     274, 166, 137, 30, NONE},
 };
 
 const char kNotANumber[] = "Enter a number.";
@@ -309,17 +313,23 @@ CLetterDialog::CLetterDialog(QWidget* parent)
                 auto* label = new QLabel(text, this);
                 label->setAlignment((item.kind == LTEXT ? Qt::AlignLeft : Qt::AlignRight) |
                                     Qt::AlignTop);
+                // A text taller than a line is a note, wrapped in its box.
+                label->setWordWrap(item.cy > 8);
                 // Substitute faces run a little wider than the template's: grow the box
                 // away from its aligned edge rather than cut the text.
                 const int needed = label->sizeHint().width();
-                if (needed > box.width()) {
-                    if (item.kind == LTEXT) {
-                        box.setWidth(needed);
-                    } else {
-                        box.setLeft(box.right() + 1 - needed);
+                if (label->wordWrap()) {
+                    box.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
+                } else {
+                    if (needed > box.width()) {
+                        if (item.kind == LTEXT) {
+                            box.setWidth(needed);
+                        } else {
+                            box.setLeft(box.right() + 1 - needed);
+                        }
                     }
+                    box.setHeight(std::max(box.height(), label->sizeHint().height()));
                 }
-                box.setHeight(std::max(box.height(), label->sizeHint().height()));
                 widget = label;
                 break;
             }
