@@ -136,6 +136,11 @@ constexpr AccessibleName kAccessibleNames[] = {
     {IDC_WIDTH, QT_TRANSLATE_NOOP("CLetterDialog", "Width (mm)")},
     {IDC_HEIGHT, QT_TRANSLATE_NOOP("CLetterDialog", "Height (mm)")},
     {IDC_PREVIEW, QT_TRANSLATE_NOOP("CLetterDialog", "Preview")},
+    {IDC_FILL_ANGLE, QT_TRANSLATE_NOOP("CLetterDialog", "Fill angle (degrees)")},
+    {IDC_FILL_SPACING, QT_TRANSLATE_NOOP("CLetterDialog", "Fill row spacing (mm)")},
+    {IDC_FILL_STITCH_LENGTH, QT_TRANSLATE_NOOP("CLetterDialog", "Fill stitch length (mm)")},
+    {IDC_SATIN_DENSITY, QT_TRANSLATE_NOOP("CLetterDialog", "Satin density (mm)")},
+    {IDC_PULL_COMPENSATION, QT_TRANSLATE_NOOP("CLetterDialog", "Satin pull compensation (mm)")},
 };
 
 const char kNotANumber[] = "Enter a number.";
