@@ -63,7 +63,7 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.windowTitle(), QStringLiteral("Lettering"));
-        QCOMPARE(d.size(), d.dialog_units_to_pixels(0, 0, 267, 313).size());
+        QCOMPARE(d.size(), d.dialog_units_to_pixels(0, 0, 425, 313).size());
         QCOMPARE(d.control(IDC_TEXT)->geometry(), d.dialog_units_to_pixels(7, 16, 253, 14));
         QCOMPARE(d.control(IDC_PREVIEW)->geometry(), d.dialog_units_to_pixels(7, 223, 253, 67));
         for (int id : {IDC_FILL_STITCH, IDC_UNDERLAY, IDC_SATIN_OUTLINE, IDC_CHANGE_FILL,
@@ -95,6 +95,44 @@ private slots:
         });
         QTest::mouseClick(button(d, IDC_CHANGE_FONT), Qt::LeftButton);
         QCOMPARE(font_unnamed, QString());
+    }
+
+    // The stitch style group: the running stitch by default, each style's fields enabled
+    // with it, and the preview converting in the chosen style.
+    void styleGroupEnablesTheChosenStylesFields() {
+        CLetterDialog d;
+        open(d, QStringLiteral("A"));
+        QVERIFY(button(d, IDC_STYLE_RUNNING)->isChecked());
+        const int fill[] = {IDC_FILL_ANGLE, IDC_FILL_SPACING, IDC_FILL_STITCH_LENGTH};
+        const int satin[] = {IDC_SATIN_DENSITY, IDC_PULL_COMPENSATION};
+        const QString defaults[] = {QStringLiteral("45.0"), QStringLiteral("0.4"),
+                                    QStringLiteral("3.5"), QStringLiteral("0.4"),
+                                    QStringLiteral("0.2")};
+        int k = 0;
+        for (int id : {IDC_FILL_ANGLE, IDC_FILL_SPACING, IDC_FILL_STITCH_LENGTH, IDC_SATIN_DENSITY,
+                       IDC_PULL_COMPENSATION})
+            QCOMPARE(edit(d, id)->text(), defaults[k++]);
+        QVERIFY(button(d, IDC_STYLE_UNDERLAY)->isChecked());
+        struct Case {
+            int radio, style;
+            bool fill, satin, underlay;
+        };
+        for (const Case c : {Case{IDC_STYLE_RUNNING, STYLE_RUNNING, false, false, false},
+                             Case{IDC_STYLE_FILL, STYLE_FILL, true, false, true},
+                             Case{IDC_STYLE_SATIN, STYLE_SATIN, false, true, true}}) {
+            button(d, c.radio)->click();
+            QCOMPARE(d.m_style, c.style);
+            for (int id : fill) QCOMPARE(d.control(id)->isEnabled(), c.fill);
+            for (int id : satin) QCOMPARE(d.control(id)->isEnabled(), c.satin);
+            QCOMPARE(d.control(IDC_STYLE_UNDERLAY)->isEnabled(), c.underlay);
+            // The running style's own fields stay as the dialog always had them.
+            QVERIFY(d.control(IDC_STITCH_LENGTH)->isEnabled());
+            const int conversions = d.preview_conversions();
+            d.control(IDC_PREVIEW)->repaint();
+            QCOMPARE(d.preview_conversions(), conversions + 1);
+            QCOMPARE(d.lettering_settings().style, c.style);
+        }
+        QVERIFY(messages_.isEmpty());
     }
 
     // A measured text of 200 x 50 path units at scale 1.0; a height of 10 is typed.
@@ -225,28 +263,48 @@ private slots:
     // Settings that cannot be stitched (no length, or millions of stitches) are described
     // in the preview without converting, so typing stays quick; OK refuses them.
     void refusedSettingsNeverConvert_data() {
+        QTest::addColumn<int>("style");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("good");
-        QTest::newRow("zero length") << int(IDC_STITCH_LENGTH) << QStringLiteral("0")
+        const int running = IDC_STYLE_RUNNING, fill = IDC_STYLE_FILL, satin = IDC_STYLE_SATIN;
+        QTest::newRow("zero length") << running << int(IDC_STITCH_LENGTH) << QStringLiteral("0")
                                      << QStringLiteral("greater than 0") << QStringLiteral("2");
-        QTest::newRow("negative length") << int(IDC_STITCH_LENGTH) << QStringLiteral("-2")
-                                         << QStringLiteral("greater than 0") << QStringLiteral("2");
+        QTest::newRow("negative length")
+            << running << int(IDC_STITCH_LENGTH) << QStringLiteral("-2")
+            << QStringLiteral("greater than 0") << QStringLiteral("2");
         QTest::newRow("length of a tenth of a micrometre")
-            << int(IDC_STITCH_LENGTH) << QStringLiteral("0.0001")
+            << running << int(IDC_STITCH_LENGTH) << QStringLiteral("0.0001")
             << QStringLiteral("would need about") << QStringLiteral("2");
         QTest::newRow("a million threads")
-            << int(IDC_THREAD_COUNT) << QStringLiteral("1000000")
+            << running << int(IDC_THREAD_COUNT) << QStringLiteral("1000000")
             << QStringLiteral("would need about") << QStringLiteral("2");
+        QTest::newRow("no row spacing")
+            << fill << int(IDC_FILL_SPACING) << QStringLiteral("0")
+            << QStringLiteral("row spacing greater than 0") << QStringLiteral("0.5");
+        QTest::newRow("rows a micrometre apart")
+            << fill << int(IDC_FILL_SPACING) << QStringLiteral("0.0001")
+            << QStringLiteral("would need about") << QStringLiteral("0.5");
+        QTest::newRow("fill stitch too long")
+            << fill << int(IDC_FILL_STITCH_LENGTH) << QStringLiteral("8")
+            << QStringLiteral("at most 7 mm") << QStringLiteral("4");
+        QTest::newRow("no satin density")
+            << satin << int(IDC_SATIN_DENSITY) << QStringLiteral("0")
+            << QStringLiteral("density greater than 0") << QStringLiteral("0.5");
+        QTest::newRow("pull compensation too wide")
+            << satin << int(IDC_PULL_COMPENSATION) << QStringLiteral("3")
+            << QStringLiteral("from 0 to 2 mm") << QStringLiteral("0.3");
     }
     void refusedSettingsNeverConvert() {
+        QFETCH(int, style);
         QFETCH(int, id);
         QFETCH(QString, value);
         QFETCH(QString, message);
         QFETCH(QString, good);
         CLetterDialog d;
         open(d, QStringLiteral("A"));
+        button(d, style)->click();
         QTRY_VERIFY(d.preview_conversions() > 0);
         edit(d, id)->setText(value);
         d.OnOptionChanged();
