@@ -358,7 +358,7 @@ bool LibraryWindow::choose_folder() {
     FileDialogRequest request;
     request.folder = true;
     request.proposed_path = folder_.isEmpty() ? QDir::homePath() : folder_;
-    const QString chosen = run_file_dialog(request);
+    const QString chosen = run_file_dialog(request).path;
     if (chosen.isEmpty()) return false;
     open_folder(chosen);
     return true;
@@ -461,7 +461,7 @@ void LibraryWindow::convert_selected(const FileFormat& to) {
     FileDialogRequest request;
     request.folder = true;
     request.proposed_path = folder_;
-    const QString target = run_file_dialog(request);
+    const QString target = run_file_dialog(request).path;
     if (target.isEmpty()) return;
     batch.folder = target.toStdString();
     batch.to = &to;
