@@ -13,11 +13,11 @@ rm -rf "$out"
 mkdir -p "$out/.bases"
 bases="$out/.bases"
 
-# Forty fills, their sizes spread evenly on a log scale from 1,000 to 100,000 entries.
+# Forty fills, their sizes spread evenly from 1,000 to 100,000 entries.
 i=0
 for format in dst pes jef exp vp3 xxx dst pes jef exp vp3 xxx dst pes jef exp vp3 xxx dst pes \
               jef exp vp3 xxx dst pes jef exp vp3 xxx dst pes jef exp vp3 xxx dst pes jef exp; do
-    entries=$(awk -v i=$i 'BEGIN { printf "%d", 1000 * exp(log(100) * i / 39) }')
+    entries=$((1000 + 99000 * i / 39))
     "$build/bench/make_fill" "$entries" "$bases/fill$i.$format" >/dev/null 2>&1
     i=$((i + 1))
 done

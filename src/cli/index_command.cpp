@@ -35,7 +35,7 @@ const char* format_name(const DesignFacts& facts) {
 }
 
 // One line a design, its facts parted by tabs, so `cut` and `sort` take them apart.
-void print_line(const std::string& path, const DesignFacts& facts) {
+std::string text_line(const std::string& path, const DesignFacts& facts) {
     std::string line = path + "\t" + format_name(facts) + "\t";
     if (facts.damaged()) {
         line += "damaged: " + facts.error;
@@ -49,7 +49,7 @@ void print_line(const std::string& path, const DesignFacts& facts) {
         if (hoops.empty()) line += "fits no hoop of the list";
         for (size_t i = 0; i < hoops.size(); ++i) line += (i ? ", " : "fits ") + hoops[i];
     }
-    std::printf("%s\n", line.c_str());
+    return line + "\n";
 }
 
 std::string json_object(const DesignFile& file, const DesignFacts& facts) {
@@ -89,18 +89,27 @@ int cmd_index(const CliArguments& arguments) {
     StatusLine& status_line = app_status_line();
     StatusSink* sink = status_line.sink();
     status_line.set_sink(nullptr);
+    // Each thread writes the text of the designs it reads; they are printed in order after.
+    const bool json = arguments.has("--json");
     const size_t total = scan.files.size();
-    std::vector<DesignFacts> facts(total);
+    std::vector<std::string> texts(total);
+    std::vector<char> damaged_at(total, 0);
     size_t finished = 0;
     run_parallel(
         total, jobs,
         [&](size_t i) {
-            ScopedPattern pattern;
+            DesignFile& file = scan.files[i];
+            DesignFacts facts;
             try {
-                facts[i] = read_design_facts(scan.files[i].path.c_str(), *pattern);
+                ScopedPattern pattern;
+                measure_design_file(file);
+                facts = read_design_facts(file.path.c_str(), *pattern);
             } catch (const std::bad_alloc& e) {
-                facts[i].error = exhaustion_reason(e);
+                facts.error = exhaustion_reason(e);
             }
+            damaged_at[i] = facts.damaged();
+            texts[i] = json ? json_object(file, facts) + (i + 1 < total ? ",\n" : "\n")
+                            : text_line(file.path, facts);
         },
         [&](size_t) {
             cli_progress("Indexed " + std::to_string(++finished) + " of " + std::to_string(total));
@@ -109,15 +118,10 @@ int cmd_index(const CliArguments& arguments) {
     cli_end_progress();
 
     size_t damaged = 0;
-    const bool json = arguments.has("--json");
     if (json) std::fputs(total ? "[\n" : "[", stdout);
     for (size_t i = 0; i < total; ++i) {
-        damaged += facts[i].damaged();
-        if (json)
-            std::printf("%s%s", json_object(scan.files[i], facts[i]).c_str(),
-                        i + 1 < total ? ",\n" : "\n");
-        else
-            print_line(scan.files[i].path, facts[i]);
+        damaged += damaged_at[i];
+        std::fwrite(texts[i].data(), 1, texts[i].size(), stdout);
     }
     if (json) std::fputs("]\n", stdout);
     std::fprintf(stderr, "Indexed %zu design%s under %s", total, total == 1 ? "" : "s",

@@ -96,6 +96,7 @@ void LibraryIndexer::run(std::string folder) {
             design.name = QString::fromStdString(path.substr(path.find_last_of('/') + 1));
             design.folded = design.name.toCaseFolded();
             CachedDesign cached;
+            measure_design_file(design.file);
             if (cache_.load(design.file, cached)) {
                 design.facts = std::move(cached.facts);
                 design.thumbnail = std::move(cached.thumbnail);

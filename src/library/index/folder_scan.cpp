@@ -34,11 +34,12 @@ bool list_folder(const std::string& folder, FolderScan& scan, std::vector<std::s
         if (name[0] == '.') continue;
         unsigned char type = entry->d_type;
         struct stat info;
-        bool stated = false;
         if (type == DT_UNKNOWN) {
             if (::fstatat(fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
-            stated = type == DT_REG;
+            type = S_ISDIR(info.st_mode)   ? DT_DIR
+                   : S_ISLNK(info.st_mode) ? DT_LNK
+                   : S_ISREG(info.st_mode) ? DT_REG
+                                           : DT_UNKNOWN;
         }
         if (type == DT_DIR) {
             pending.push_back(prefix + name);
@@ -46,16 +47,23 @@ bool list_folder(const std::string& folder, FolderScan& scan, std::vector<std::s
         }
         if ((type != DT_REG && type != DT_LNK) || !names_readable_format(name)) continue;
         // A link is followed to its file; one to nothing, or to a folder, is passed over.
-        if (!stated && ::fstatat(fd, name, &info, 0) != 0) continue;
-        if (!S_ISREG(info.st_mode)) continue;
-        scan.files.push_back(
-            {prefix + name, static_cast<uint64_t>(info.st_size), nanoseconds(info.st_mtim)});
+        if (type == DT_LNK && (::fstatat(fd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)))
+            continue;
+        scan.files.push_back({prefix + name, 0, 0});
     }
     ::closedir(listing);
     return true;
 }
 
 }  // namespace
+
+bool measure_design_file(DesignFile& file) {
+    struct stat info;
+    if (::stat(file.path.c_str(), &info) != 0) return false;
+    file.size = static_cast<uint64_t>(info.st_size);
+    file.modified_ns = nanoseconds(info.st_mtim);
+    return true;
+}
 
 bool scan_design_folder(const std::string& folder, FolderScan& scan, std::string& reason) {
     scan = FolderScan();

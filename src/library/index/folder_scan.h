@@ -18,8 +18,11 @@ struct FolderScan {
     std::vector<std::string> unreadable;
 };
 
-// Lists `folder` and the folders below it. Names that start with a dot are passed over (the
-// desktop's hidden files, and our own temporary files), and so are symbolic links to
+// Lists `folder` and the folders below it, without measuring the files: the threads that
+// read them do that, side by side (measure_design_file). Names that start with a dot are passed
+// over (the desktop's hidden files, and our own temporary files), and so are symbolic links to
 // folders, so a link back up never loops; a link to a file counts as the file. False, with
 // the reason, when `folder` itself cannot be listed.
 bool scan_design_folder(const std::string& folder, FolderScan& scan, std::string& reason);
+// Sets the size and modification time of `file`; false when it is gone.
+bool measure_design_file(DesignFile& file);

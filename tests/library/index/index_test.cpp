@@ -101,6 +101,8 @@ TEST(FolderScan, FindsDesignsBelowTheFolderAndPassesOverTheRest) {
     EXPECT_EQ(paths_of(scan, root),
               (std::vector<std::string>{"A.PES", "b.dst", "roses/c.csv", "roses/deep/d.exp",
                                         "roses/link.dst"}));
+    EXPECT_EQ(scan.files[1].size, 0u);  // measured by the threads that read them
+    ASSERT_TRUE(measure_design_file(scan.files[1]));
     EXPECT_EQ(scan.files[1].size, 3u);
     EXPECT_GT(scan.files[1].modified_ns, 0);
     EXPECT_TRUE(scan.unreadable.empty());
