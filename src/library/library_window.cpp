@@ -46,7 +46,7 @@ namespace {
 const QString kFolderKey = QStringLiteral("Library/LibraryFolder");
 
 // A cell of the grid: the thumbnail's square, then three lines of text.
-constexpr int CELL_WIDTH = LIBRARY_THUMBNAIL_SIZE + 40;
+constexpr int CELL_WIDTH = LIBRARY_THUMBNAIL_SIZE + 56;
 constexpr int CELL_PAD = 6;
 // The failures a batch's summary names before it counts the rest.
 constexpr size_t LISTED_FAILURES = 15;
@@ -90,15 +90,14 @@ public:
         painter->setPen(QColor(0xc8, 0xc8, 0xc8));
         painter->drawRect(picture.adjusted(0, 0, -1, -1));
 
-        const QFontMetrics& metrics = option.fontMetrics;
-        const int line = metrics.height();
+        const int line = option.fontMetrics.height();
         QRect text(cell.left() + 2, picture.bottom() + 4, cell.width() - 4, line);
         const QColor ink = selected ? palette.highlightedText().color() : palette.text().color();
         auto draw = [&](const QString& words, const QColor& color,
                         Qt::TextElideMode elide = Qt::ElideMiddle) {
             painter->setPen(color);
             painter->drawText(text, Qt::AlignHCenter | Qt::AlignVCenter,
-                              metrics.elidedText(words, elide, text.width()));
+                              painter->fontMetrics().elidedText(words, elide, text.width()));
             text.translate(0, line);
         };
         QFont bold = option.font;
