@@ -84,8 +84,9 @@ int cmd_render(const CliArguments& arguments) {
         return EXIT_OK;
     }
 
-    // Encoded whole in memory, then written by the same policy as every design file, so a
-    // thumbnail is never seen half written and a device or linked target is kept.
+    // Encoded whole in memory, then written by the same policy as every design file, but
+    // always into the target's own inode: a thumbnail service holds the file it made open
+    // and reads the picture back through that descriptor.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -94,7 +95,8 @@ int cmd_render(const CliArguments& arguments) {
         cli_error("%s: %s", out, writer.errorString().toLocal8Bit().constData());
         return EXIT_FILE_ERROR;
     }
-    if (!write_file_bytes(out, png.constData(), static_cast<size_t>(png.size()), reason)) {
+    if (!write_file_bytes(out, png.constData(), static_cast<size_t>(png.size()), reason,
+                          ExistingTarget::KEEP_INODE)) {
         cli_error("%s: %s", out, reason.c_str());
         return EXIT_FILE_ERROR;
     }

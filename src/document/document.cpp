@@ -9,6 +9,7 @@
 
 #include "document/design_file_filter.h"
 #include "formats/format_table.h"
+#include "pattern/design_panes.h"
 #include "pattern/thread_blocks.h"
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
@@ -52,7 +53,7 @@ bool CEmbroideryDoc::OnNewDocument() {
     }
     DeleteContents();
     SetModifiedFlag(false);
-    app_status_line().show_pattern(pattern);
+    show_pattern(app_status_line(), pattern);
     return true;
 }
 
@@ -107,7 +108,7 @@ void CEmbroideryDoc::message_box(const std::string& text) {
 }
 
 void CEmbroideryDoc::OnUpdatingViews(const UpdateHint& hint) {
-    if (hint.kind == HINT_PATTERN_CHANGED) app_status_line().show_pattern(pattern);
+    if (hint.kind == HINT_PATTERN_CHANGED) show_pattern(app_status_line(), pattern);
 }
 
 void CEmbroideryDoc::OnClearText() {
@@ -162,7 +163,7 @@ void CEmbroideryDoc::rescale(double factor, const char* name, const char* status
             pattern.scale_pattern(factor, &record);
             OnStatistics();
             app_status_line().set_ready();
-            app_status_line().show_pattern(pattern);
+            show_pattern(app_status_line(), pattern);
         },
         UpdateHint::scaled(factor));
 }

@@ -1,8 +1,10 @@
 #include "formats/file_target.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -60,7 +63,7 @@ int named_descriptor(const char* path) {
     return -1;
 }
 
-bool plan_write(const char* path, Plan& plan, std::string& reason) {
+bool plan_write(const char* path, ExistingTarget existing, Plan& plan, std::string& reason) {
     if (!path || !*path) {
         reason = "No file name";
         return false;
@@ -109,30 +112,48 @@ bool plan_write(const char* path, Plan& plan, std::string& reason) {
         return false;
     }
     if (!may_write(plan.path.c_str(), plan.st, reason)) return false;
-    const bool single_file = S_ISREG(plan.st.st_mode) && plan.st.st_nlink <= 1;
-    plan.way = single_file ? Way::Replace : Way::InPlace;
+    // An ordinary file with one name is replaced, unless it is empty (a file a thumbnailer
+    // made to read back through its own descriptor), the caller asks to keep it, or no
+    // temporary file can be made beside it.
+    const bool replace =
+        S_ISREG(plan.st.st_mode) && plan.st.st_nlink <= 1 && plan.st.st_size > 0 &&
+        existing == ExistingTarget::REPLACE &&
+        ::faccessat(AT_FDCWD, folder_of(plan.path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    plan.way = replace ? Way::Replace : Way::InPlace;
     return true;
 }
 
 // ---- signals while a write runs
 
+// The signals that end the program by default and may come while a file is written: each
+// removes the temporary file first.
+constexpr int CAUGHT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int CAUGHT_COUNT = sizeof CAUGHT_SIGNALS / sizeof CAUGHT_SIGNALS[0];
+
 // The temporary file that exists right now, for the signal handlers. Writes run on one
 // thread, one at a time.
-char g_temp[PATH_MAX + 16];
+char g_temp[PATH_MAX + 32];
 volatile sig_atomic_t g_temp_live = 0;
-struct sigaction g_previous_int, g_previous_term;
+struct sigaction g_previous[CAUGHT_COUNT];
 
 extern "C" void remove_temp_and_end(int signal_number) {
     if (g_temp_live) ::unlink(g_temp);
     g_temp_live = 0;
     // The signal is blocked while this runs; it is delivered again, to the previous action,
     // as soon as the handler returns.
-    ::sigaction(signal_number, signal_number == SIGINT ? &g_previous_int : &g_previous_term,
-                nullptr);
+    for (int i = 0; i < CAUGHT_COUNT; ++i)
+        if (CAUGHT_SIGNALS[i] == signal_number) ::sigaction(signal_number, &g_previous[i], nullptr);
     ::raise(signal_number);
 }
 
-// For the length of one write: SIGINT and SIGTERM (unless ignored) remove the temporary
+sigset_t caught_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal_number : CAUGHT_SIGNALS) sigaddset(&set, signal_number);
+    return set;
+}
+
+// For the length of one write: the caught signals (unless ignored) remove the temporary
 // file first; SIGXFSZ and SIGPIPE are ignored, so a file too large or a reader gone make the
 // write fail with a reason instead of ending the program.
 class SignalGuard {
@@ -145,19 +166,16 @@ public:
         ::sigaction(SIGPIPE, &ignore, &previous_pipe_);
         struct sigaction remove {};
         remove.sa_handler = remove_temp_and_end;
-        sigemptyset(&remove.sa_mask);
-        sigaddset(&remove.sa_mask, SIGINT);
-        sigaddset(&remove.sa_mask, SIGTERM);
-        ::sigaction(SIGINT, nullptr, &g_previous_int);
-        ::sigaction(SIGTERM, nullptr, &g_previous_term);
-        catch_int_ = g_previous_int.sa_handler != SIG_IGN;
-        catch_term_ = g_previous_term.sa_handler != SIG_IGN;
-        if (catch_int_) ::sigaction(SIGINT, &remove, nullptr);
-        if (catch_term_) ::sigaction(SIGTERM, &remove, nullptr);
+        remove.sa_mask = caught_set();
+        for (int i = 0; i < CAUGHT_COUNT; ++i) {
+            ::sigaction(CAUGHT_SIGNALS[i], nullptr, &g_previous[i]);
+            caught_[i] = g_previous[i].sa_handler != SIG_IGN;
+            if (caught_[i]) ::sigaction(CAUGHT_SIGNALS[i], &remove, nullptr);
+        }
     }
     ~SignalGuard() {
-        if (catch_int_) ::sigaction(SIGINT, &g_previous_int, nullptr);
-        if (catch_term_) ::sigaction(SIGTERM, &g_previous_term, nullptr);
+        for (int i = 0; i < CAUGHT_COUNT; ++i)
+            if (caught_[i]) ::sigaction(CAUGHT_SIGNALS[i], &g_previous[i], nullptr);
         ::sigaction(SIGXFSZ, &previous_xfsz_, nullptr);
         ::sigaction(SIGPIPE, &previous_pipe_, nullptr);
     }
@@ -167,18 +185,15 @@ public:
 private:
     struct sigaction previous_xfsz_ {
     }, previous_pipe_{};
-    bool catch_int_ = false, catch_term_ = false;
+    bool caught_[CAUGHT_COUNT] = {};
 };
 
-// Blocks SIGINT and SIGTERM while the temporary file comes or goes, so the handler always
+// Blocks the caught signals while the temporary file comes or goes, so the handler always
 // knows whether it exists.
 class Unsignalled {
 public:
     Unsignalled() {
-        sigset_t block;
-        sigemptyset(&block);
-        sigaddset(&block, SIGINT);
-        sigaddset(&block, SIGTERM);
+        const sigset_t block = caught_set();
         ::pthread_sigmask(SIG_BLOCK, &block, &previous_);
     }
     ~Unsignalled() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
@@ -214,14 +229,24 @@ bool close_checked(int fd, bool ok, std::string& reason) {
     return ok;
 }
 
+// Waits for the advisory lock on the open file: two programs writing one file in place take
+// turns instead of mixing their bytes. A file system without such locks is written unlocked.
+void lock_exclusively(int fd) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+// Written over the old bytes, under the lock, and cut to the new length only once they are
+// all there, so no reader ever finds the target empty and no two writers interleave.
 bool write_in_place(const Plan& plan, const void* data, size_t size, std::string& reason) {
     int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
-    if (plan.way == Way::CreateThroughLink) flags |= O_CREAT | O_TRUNC;
+    if (plan.way == Way::CreateThroughLink) flags |= O_CREAT;
     const int fd = ::open(plan.path.c_str(), flags, 0666);
     if (fd < 0) {
         reason = errno_text(errno);
         return false;
     }
+    lock_exclusively(fd);
     struct stat st;
     const bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (ordinary && size > 0 && ::fallocate(fd, 0, 0, static_cast<off_t>(size)) != 0 &&
@@ -242,30 +267,67 @@ bool write_in_place(const Plan& plan, const void* data, size_t size, std::string
     return close_checked(fd, ok, reason);
 }
 
+// A temporary file is named ".NAME.threadmill-XXXXXX" beside its target NAME, and held under
+// an advisory lock while it is written: one that is old and unlocked was left by a process
+// that died (SIGKILL, a crash, a power cut).
+constexpr char TEMP_MARK[] = ".threadmill-";
+constexpr size_t TEMP_RANDOM = 6;  // the Xs mkstemp fills
+constexpr time_t STALE_SECONDS = 60;
+
+// Removes the temporary files of `name` in `folder` that a dead process left: older than a
+// minute, and locked by nobody.
+void remove_stale_temporaries(const std::string& folder, const std::string& name) {
+    const std::string prefix = "." + name + TEMP_MARK;
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* found = entry->d_name;
+        if (std::strlen(found) != prefix.size() + TEMP_RANDOM ||
+            std::strncmp(found, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(listing), found, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || now - st.st_mtime < STALE_SECONDS)
+            continue;
+        const int fd = ::openat(::dirfd(listing), found,
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) continue;
+        struct stat opened;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+            opened.st_ino == st.st_ino && opened.st_dev == st.st_dev)
+            ::unlinkat(::dirfd(listing), found, 0);
+        ::close(fd);
+    }
+    ::closedir(listing);
+}
+
 // The temporary file is made, filled, synced and renamed over the target. `keep_owner_failed`
 // is set when the old file's owner cannot be given to the new one (nothing is left behind).
 bool replace_file(const Plan& plan, const void* data, size_t size, std::string& reason,
                   bool& keep_owner_failed) {
     const size_t slash = plan.path.rfind('/');
     const std::string name = slash == std::string::npos ? plan.path : plan.path.substr(slash + 1);
-    const std::string temp =
-        (slash == std::string::npos ? std::string() : plan.path.substr(0, slash + 1)) + "." + name +
-        ".XXXXXX";
+    const std::string folder =
+        slash == std::string::npos ? std::string() : plan.path.substr(0, slash + 1);
+    const std::string temp = folder + "." + name + TEMP_MARK + std::string(TEMP_RANDOM, 'X');
     if (temp.size() >= sizeof g_temp) {
         reason = errno_text(ENAMETOOLONG);
         return false;
     }
+    remove_stale_temporaries(folder.empty() ? "." : folder, name);
     int fd;
     {
         Unsignalled quiet;
         std::memcpy(g_temp, temp.c_str(), temp.size() + 1);
-        fd = ::mkstemp(g_temp);
+        fd = ::mkostemp(g_temp, O_CLOEXEC);
         if (fd >= 0) g_temp_live = 1;
     }
     if (fd < 0) {
         reason = errno_text(errno);
         return false;
     }
+    ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nobody else can hold it
     auto remove_temp = [] {
         Unsignalled quiet;
         ::unlink(g_temp);
@@ -313,12 +375,13 @@ bool replace_file(const Plan& plan, const void* data, size_t size, std::string& 
 
 bool check_write_target(const char* path, std::string& reason) {
     Plan plan;
-    return plan_write(path, plan, reason);
+    return plan_write(path, ExistingTarget::REPLACE, plan, reason);
 }
 
-bool write_file_bytes(const char* path, const void* data, size_t size, std::string& reason) {
+bool write_file_bytes(const char* path, const void* data, size_t size, std::string& reason,
+                      ExistingTarget existing) {
     Plan plan;
-    if (!plan_write(path, plan, reason)) return false;
+    if (!plan_write(path, existing, plan, reason)) return false;
     SignalGuard guard;
     if (plan.way == Way::Descriptor) return write_all(plan.descriptor, data, size, reason);
     if (plan.way == Way::Replace) {

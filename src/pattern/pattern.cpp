@@ -29,7 +29,7 @@ const char* exhaustion_reason(const std::bad_alloc& e) {
 }
 
 // A table of the design at its bound: the request fails, naming the bound.
-[[noreturn]] static void too_many(int most, const char* what) {
+void throw_too_many(int most, const char* what) {
     char reason[96];
     std::snprintf(reason, sizeof reason, "the design would have more than %d %s", most, what);
     throw PatternExhausted(reason);
@@ -184,6 +184,31 @@ void text_buffer::release() {
 
 // ---- Pattern construction and teardown
 
+void Pattern::swap(Pattern& other) noexcept {
+    using std::swap;
+    swap(stitch_count, other.stitch_count);
+    swap(color_count, other.color_count);
+    swap(variable_count, other.variable_count);
+    swap(stitchlist, other.stitchlist);
+    swap(colors, other.colors);
+    swap(variable_name, other.variable_name);
+    swap(variable_value, other.variable_value);
+    swap(scale, other.scale);
+    swap(current_stitch, other.current_stitch);
+    swap(messages, other.messages);
+    swap(stitch_capacity, other.stitch_capacity);
+    swap(color_capacity, other.color_capacity);
+    swap(variable_capacity, other.variable_capacity);
+    swap(int_min_x, other.int_min_x);
+    swap(int_min_y, other.int_min_y);
+    swap(int_max_x, other.int_max_x);
+    swap(int_max_y, other.int_max_y);
+    swap(stand_in_stitches, other.stand_in_stitches);
+    swap(variable_index, other.variable_index);
+    swap(stitch_limit, other.stitch_limit);
+    swap(stitch_limit_reason, other.stitch_limit_reason);
+}
+
 static constexpr int STITCH_STEP = 1000;
 static constexpr int COLOR_STEP = 64;
 static constexpr int VARIABLE_STEP = 32;
@@ -314,7 +339,7 @@ void Pattern::set_variable(const char* name, const char* value) {
         variable_value[found] = strrealloccopy(variable_value[found], value);
         return;
     }
-    if (variable_count >= MAX_VARIABLES) too_many(MAX_VARIABLES, "variables");
+    if (variable_count >= MAX_VARIABLES) throw_too_many(MAX_VARIABLES, "variables");
     if (variable_count >= variable_capacity) {
         int grown = variable_capacity + VARIABLE_STEP;
         char** names = static_cast<char**>(std::realloc(variable_name, sizeof(char*) * grown));
@@ -369,7 +394,7 @@ int Pattern::get_variable_int(const char* name) const {
 template <typename T>
 static T* grow_table(T* table, int& capacity, int step, int most, const char* routine,
                      const char* what) {
-    if (capacity >= most) too_many(most, what);
+    if (capacity >= most) throw_too_many(most, what);
     int grown = capacity > most - step ? most : capacity + step;
     size_t bytes = sizeof(T) * static_cast<size_t>(grown);
     T* moved = static_cast<T*>(std::realloc(table, bytes));
@@ -398,7 +423,7 @@ int Pattern::add_color(int32_t rgb, const char* description, const char* catalog
 // A file that would make more entries than its size allows is refused for that reason.
 [[noreturn]] static void past_stitch_limit(const Pattern& p) {
     if (p.stitch_limit_reason) throw PatternExhausted(p.stitch_limit_reason);
-    too_many(p.stitch_limit, "stitches");
+    throw_too_many(p.stitch_limit, "stitches");
 }
 
 int Pattern::add_stitch_abs(double x, double y, int type, int selected) {
@@ -428,7 +453,7 @@ int Pattern::add_stitch_rel(double dx, double dy, int type, int selected) {
 void Pattern::reserve_stitches(int count) {
     if (count > stitch_limit) past_stitch_limit(*this);
     if (count <= stitch_capacity) return;
-    if (count > MAX_STITCHES) too_many(MAX_STITCHES, "stitches");
+    if (count > MAX_STITCHES) throw_too_many(MAX_STITCHES, "stitches");
     // Whole steps, as single appends grow, so a bulk append leaves the usual room behind.
     const long long steps = (static_cast<long long>(count) + STITCH_STEP - 1) / STITCH_STEP;
     const int grown = static_cast<int>(std::min<long long>(steps * STITCH_STEP, MAX_STITCHES));

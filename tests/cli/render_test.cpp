@@ -1,9 +1,11 @@
 // threadmill-cli render: the picture it writes, without a display, and its exit statuses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -122,6 +124,30 @@ TEST(CliRender, PictureTargetsFollowTheWritePolicy) {
     run = render(design + "'" + dir + "linked.png' --size 32");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(file_bytes(dir + "other.png").substr(0, 4), "\x89PNG");
+}
+
+// As a thumbnail service runs it: the service makes the output file, holds it open, and
+// reads the picture back through its own descriptor. render writes into that very file,
+// whether it was empty or held an older picture.
+TEST(CliRender, PictureIsReadBackThroughTheDescriptorTheCallerHolds) {
+    const std::string dir = testing::TempDir() + "render_held/";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    for (const char* before : {"", "an older thumbnail"}) {
+        SCOPED_TRACE(before);
+        const std::string out = dir + "thumbnail.png";
+        std::ofstream(out) << before;
+        const int held = open(out.c_str(), O_RDONLY);
+        ASSERT_GE(held, 0);
+        const CliRun run = render("'" + sample("flower.dst") + "' '" + out + "' --size 64");
+        EXPECT_EQ(run.status, 0) << run.err;
+        QByteArray seen;
+        char chunk[4096];
+        for (ssize_t n; (n = pread(held, chunk, sizeof chunk, seen.size())) > 0;)
+            seen.append(chunk, static_cast<int>(n));
+        close(held);
+        const QImage image = QImage::fromData(seen, "PNG");
+        EXPECT_TRUE(image.width() == 64 || image.height() == 64) << seen.size();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -55,6 +56,7 @@ struct TargetKind {
 
 TEST(FileTarget, EveryKindOfTarget) {
     const bool root = ::geteuid() == 0;
+    ino_t empty_inode = 0;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const std::vector<TargetKind> kinds = {
@@ -84,6 +86,20 @@ TEST(FileTarget, EveryKindOfTarget) {
                  EXPECT_EQ(st.st_uid, 65534u);
                  EXPECT_EQ(st.st_gid, 65534u);
              }
+         },
+         {"target"}},
+        // A file a thumbnail service made keeps its inode: the service reads it back through
+        // the descriptor it holds.
+        {"empty ordinary file",
+         [&](const ScratchDir& d) {
+             write_text(d.path("target"), "");
+             empty_inode = stat_of(d.path("target")).st_ino;
+             return true;
+         },
+         [&](const ScratchDir& d, bool ok, const std::string&) {
+             EXPECT_TRUE(ok);
+             EXPECT_EQ(file_text(d.path("target")), kNew);
+             EXPECT_EQ(stat_of(d.path("target")).st_ino, empty_inode);
          },
          {"target"}},
         {"read-only",
@@ -207,6 +223,50 @@ TEST(FileTarget, NamedDescriptorIsWrittenThrough) {
     EXPECT_EQ(folder_entries(dir.dir()), std::vector<std::string>{"log"});
 }
 
+// Asked to keep the target, a write goes into the file a reader holds open, which then reads
+// the new bytes through its own descriptor, whatever the file held before.
+TEST(FileTarget, KeptTargetIsReadBackThroughAHeldDescriptor) {
+    ScratchDir dir;
+    const std::string target = dir.path("thumbnail.png");
+    write_text(target, kOld + kOld + kOld);
+    const int held = ::open(target.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    std::string reason;
+    ASSERT_TRUE(write_file_bytes(target.c_str(), kNew.data(), kNew.size(), reason,
+                                 ExistingTarget::KEEP_INODE))
+        << reason;
+    std::string seen(100, '\0');
+    seen.resize(static_cast<size_t>(::pread(held, &seen[0], seen.size(), 0)));
+    EXPECT_EQ(seen, kNew);
+    ::close(held);
+    EXPECT_EQ(folder_entries(dir.dir()), std::vector<std::string>{"thumbnail.png"});
+}
+
+// A write in place waits for the advisory lock another writer holds on the target, so the
+// two never mix their bytes; it ends once the lock is let go.
+TEST(FileTarget, WriteInPlaceWaitsForTheLock) {
+    ScratchDir dir;
+    const std::string target = dir.path("target"), other = dir.path("other");
+    write_text(target, kOld);
+    ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);  // written in place
+    const int holder = ::open(target.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(20);
+        std::string reason;
+        ::_exit(write_file_bytes(target.c_str(), kNew.data(), kNew.size(), reason) ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(file_text(target), kOld) << "written while another held the lock";
+    ::flock(holder, LOCK_UN);
+    ::close(holder);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(file_text(other), kNew);
+}
+
 // Every writer goes through the one policy: each refuses a read-only target, and each
 // writes a hard-linked one in place, so the other name sees the design.
 TEST(FileTarget, EveryWriterKeepsThePolicy) {
@@ -260,17 +320,19 @@ int in_child(const std::function<void()>& body) {
     return status;
 }
 
-bool has_temporary_file(const std::string& folder) {
+// The name of the temporary file in `folder`, or "".
+std::string temporary_file(const std::string& folder) {
     for (const std::string& name : folder_entries(folder))
-        if (name[0] == '.') return true;
-    return false;
+        if (name[0] == '.') return name;
+    return "";
 }
 
-// SIGINT and SIGTERM that arrive while the temporary file exists remove it, and the process
-// still ends by the signal; the target holds the old or the new bytes, never a part.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT that arrive while the temporary file exists remove it,
+// and the process still ends by the signal; the target holds the old or the new bytes, never
+// a part. The temporary file is named for its target and for the program.
 TEST(FileTarget, SignalsLeaveNoTemporaryFile) {
     const std::string big(32 << 20, 'x');
-    for (int signal_number : {SIGINT, SIGTERM}) {
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal_number);
         ScratchDir dir;
         const std::string target = dir.path("design.csv");
@@ -278,14 +340,20 @@ TEST(FileTarget, SignalsLeaveNoTemporaryFile) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::alarm(60);  // never outlives a test run that went wrong
+            const struct rlimit no_core = {0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core);  // SIGQUIT would leave one
             std::string reason;
             for (int i = 0; i < 1000; ++i)
                 write_file_bytes(target.c_str(), big.data(), big.size(), reason);
             ::_exit(3);
         }
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!has_temporary_file(dir.dir()) && std::chrono::steady_clock::now() < give_up)
+        std::string temporary;
+        while ((temporary = temporary_file(dir.dir())).empty() &&
+               std::chrono::steady_clock::now() < give_up)
             std::this_thread::yield();
+        EXPECT_EQ(temporary.rfind(".design.csv.threadmill-", 0), 0u) << temporary;
+        EXPECT_EQ(temporary.size(), std::string(".design.csv.threadmill-XXXXXX").size());
         ::kill(pid, signal_number);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -294,6 +362,60 @@ TEST(FileTarget, SignalsLeaveNoTemporaryFile) {
         const size_t size = stat_of(target).st_size;
         EXPECT_TRUE(size == kOld.size() || size == big.size()) << size;
     }
+}
+
+// A save removes the temporary files of its target that a killed process left (older than
+// a minute and locked by nobody), and nothing else.
+TEST(FileTarget, StaleTemporaryFilesOfTheTargetAreRemoved) {
+    ScratchDir dir;
+    const std::string target = dir.path("design.dst");
+    write_text(target, kOld);
+    auto make = [&](const std::string& name, int age_seconds) {
+        write_text(dir.path(name), kOld);
+        const struct timespec when[2] = {{::time(nullptr) - age_seconds, 0},
+                                         {::time(nullptr) - age_seconds, 0}};
+        ::utimensat(AT_FDCWD, dir.path(name).c_str(), when, 0);
+    };
+    make(".design.dst.threadmill-a1b2c3", 120);  // left by a killed process: removed
+    make(".design.dst.threadmill-fresh1", 5);    // perhaps still being written
+    make(".design.dst.threadmill-held12", 120);  // its writer is alive: it holds the lock
+    make(".other.dst.threadmill-a1b2c3", 120);   // another target's
+    make(".design.dst.a1b2c3", 120);             // not named as ours
+    const int writer = ::open(dir.path(".design.dst.threadmill-held12").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    std::string reason;
+    ASSERT_TRUE(write_file_bytes(target.c_str(), kNew.data(), kNew.size(), reason)) << reason;
+    ::close(writer);
+    std::vector<std::string> entries = folder_entries(dir.dir());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{".design.dst.a1b2c3", ".design.dst.threadmill-fresh1",
+                                        ".design.dst.threadmill-held12",
+                                        ".other.dst.threadmill-a1b2c3", "design.dst"}));
+}
+
+// In a folder the user may not write, no temporary file can be made: a target the user may
+// write is written in place (under the lock), a missing one is refused.
+TEST(FileTarget, WritableTargetInAnUnwritableFolderIsWrittenInPlace) {
+    ScratchDir dir;
+    const std::string target = dir.path("shared.dst"), missing = dir.path("new.dst");
+    write_text(target, kOld);
+    ::chmod(target.c_str(), 0666);
+    ::chmod(dir.dir().c_str(), 0555);
+    const ino_t inode = stat_of(target).st_ino;
+    const int status = in_child([&] {
+        // As root every folder is writable: the write runs as nobody.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        std::string reason;
+        if (!write_file_bytes(target.c_str(), kNew.data(), kNew.size(), reason)) ::_exit(3);
+        const bool refused = !write_file_bytes(missing.c_str(), kNew.data(), kNew.size(), reason);
+        ::_exit(refused && reason == "Permission denied" ? 0 : 4);
+    });
+    ::chmod(dir.dir().c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(file_text(target), kNew);
+    EXPECT_EQ(stat_of(target).st_ino, inode);
+    EXPECT_EQ(folder_entries(dir.dir()), std::vector<std::string>{"shared.dst"});
 }
 
 // A write past the file size limit fails with a reason instead of ending the process.

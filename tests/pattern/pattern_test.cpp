@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -123,7 +124,10 @@ TEST(Pattern, StitchMetrics) {
 }
 
 // One owner at a time: a moved design keeps its entries and text, and every owner frees
-// only what it holds (the sanitizer build sees a double free or a leak).
+// only what it holds (the sanitizer build sees a double free or a leak). A copy would share
+// the blocks, so there is none.
+static_assert(!std::is_copy_constructible_v<Pattern> && !std::is_copy_assignable_v<Pattern>);
+static_assert(std::is_nothrow_move_constructible_v<ScopedPattern>);
 TEST(ScopedPattern, MovingHandsTheDesignOver) {
     ScopedPattern a;
     a->add_stitch_abs(1, 2, STITCH, 0);
