@@ -1,8 +1,6 @@
 #include "pattern/transform.h"
 
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 #include "pattern/edit_record.h"
 
@@ -173,6 +171,18 @@ bool usable_factor(double f) { return std::isfinite(f) && f > 0; }
 
 }  // namespace
 
+SelectionSetAside::SelectionSetAside(Pattern& p) : p_(p) {
+    if (p.count_selected() == 0) return;
+    selected_.reserve(static_cast<size_t>(p.stitch_count));
+    for (int i = 0; i < p.stitch_count; ++i) selected_.push_back(p.stitchlist[i].selected);
+    p.clear_selection();
+}
+
+SelectionSetAside::~SelectionSetAside() {
+    for (size_t i = 0; i < selected_.size() && i < static_cast<size_t>(p_.stitch_count); ++i)
+        p_.stitchlist[i].selected = selected_[i];
+}
+
 BoundingBox transform_extents(const Pattern& p) { return extents_of(p, Targets(p)); }
 
 bool rotate_design(Pattern& p, double degrees, EditRecord* record) {
@@ -267,16 +277,8 @@ bool first_stitch_to_origin(Pattern& p, EditRecord* record) {
     while (first < p.stitch_count && p.stitchlist[first].type != STITCH) ++first;
     if (first == p.stitch_count) first = 0;
     const double dx = -p.stitchlist[first].x, dy = -p.stitchlist[first].y;
-    // The whole design moves, whatever is selected.
-    std::vector<uint8_t> selected;
-    if (p.count_selected() > 0) {
-        selected.reserve(static_cast<size_t>(p.stitch_count));
-        for (int i = 0; i < p.stitch_count; ++i) selected.push_back(p.stitchlist[i].selected);
-        p.clear_selection();
-    }
-    const bool moved = move_design(p, dx, dy, record);
-    for (size_t i = 0; i < selected.size(); ++i) p.stitchlist[i].selected = selected[i];
-    return moved;
+    const SelectionSetAside whole(p);  // the whole design moves, whatever is selected
+    return move_design(p, dx, dy, record);
 }
 
 ResizeReport resize_report(const Pattern& p, double fx, double fy) {

@@ -9,7 +9,24 @@
 // height is exact in the file too.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "pattern/pattern.h"
+
+// While it lives the edits act on the whole design: the selection is put aside, and comes back
+// (on the same entries, which keep their places) when it goes.
+class SelectionSetAside {
+public:
+    explicit SelectionSetAside(Pattern& p);
+    ~SelectionSetAside();
+    SelectionSetAside(const SelectionSetAside&) = delete;
+    SelectionSetAside& operator=(const SelectionSetAside&) = delete;
+
+private:
+    Pattern& p_;
+    std::vector<uint8_t> selected_;
+};
 
 enum MirrorAxis {
     MIRROR_HORIZONTAL,  // left and right swap (x changes sign about the centre)
