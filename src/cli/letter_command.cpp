@@ -21,14 +21,6 @@ namespace {
 // does not depend on the display the command happens to run on.
 constexpr int kPixelsPerInch = 96;
 
-std::optional<double> parse_number(const char* text) {
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text, &end);
-    if (end == text || *end || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 std::optional<int> parse_integer(const char* text) {
     char* end = nullptr;
     errno = 0;
@@ -55,13 +47,13 @@ int parse_options(const CliArguments& arguments, LetterOptions& options) {
         if (options.font.empty()) return cli_usage_error("--font needs a font name");
     }
     if (const char* height = arguments.get("--height")) {
-        options.height_mm = parse_number(height);
+        options.height_mm = cli_parse_number(height);
         if (!options.height_mm || *options.height_mm <= 0)
             return cli_usage_error("--height needs a height in mm greater than 0, not '%s'",
                                    height);
     }
     if (const char* stitch = arguments.get("--stitch")) {
-        const std::optional<double> length = parse_number(stitch);
+        const std::optional<double> length = cli_parse_number(stitch);
         // A length of zero or less would never finish the walk around an outline.
         if (!length || !valid_stitch_length(*length))
             return cli_usage_error("--stitch needs a length in mm greater than 0, not '%s'",
