@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "app/child_frame.h"
 #include "app/hoop_dialog.h"
 #include "app/main_frame.h"
 #include "app/sew_out_bar.h"
@@ -142,6 +143,10 @@ private slots:
         QCOMPARE(pane(0),
                  QStringLiteral("The design (150.0 x 40.0 mm) fits the 200 x 200 mm hoop"));
         QVERIFY(view()->geometry.hoop_fits);
+        // Every window shows the one choice, the one behind too.
+        QCOMPARE(frame().child_frames().size(), size_t(2));
+        for (CChildFrame* f : frame().child_frames())
+            QVERIFY(f->active_view()->geometry.hoop == (HoopSize{200, 200}));
     }
 
     void hoopIsRememberedAndCustomSizesWork() {
