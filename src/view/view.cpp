@@ -326,6 +326,9 @@ bool CEmbroideryView::OnCommand(int id) {
         case ID_ZOOM_SELECTION:
             OnZoomToSelection();
             return true;
+        case ID_ROTATE_TO_FIT:
+            if (hoop_) GetDocument()->rotate_to_fit(hoop_->size());
+            return true;
         case ID_ZOOM_ACTUAL:
             OnZoomActualSize();
             return true;
@@ -412,6 +415,12 @@ bool CEmbroideryView::OnUpdateCommand(int id, CommandState& state) {
         case ID_SEW_PAUSE_AT_COLOR:
             state.enabled = sew_out_active_;
             state.checked = sew_player.pause_at_color_change;
+            return true;
+        case ID_ROTATE_TO_FIT:
+            // Only when a quarter turn is what the design needs to fit the hoop.
+            state.enabled = hoop_ && GetDocument()->can_transform() &&
+                            hoop_fit(GetDocument()->pattern.pattern_extents(), hoop_->size()) ==
+                                HOOP_FITS_TURNED;
             return true;
         case ID_ZOOM_IN:
         case ID_ZOOM_OUT:
