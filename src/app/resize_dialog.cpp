@@ -81,7 +81,8 @@ ResizeDialog::ResizeDialog(const Pattern& design, QWidget* parent)
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     warning_ = new QLabel(group);
     warning_->setWordWrap(true);
-    warning_->setStyleSheet(QStringLiteral("color: #b35c00"));
+    // Two lines, whichever text it holds.
+    warning_->setMinimumHeight(warning_->fontMetrics().lineSpacing() * 2);
     group_layout->addWidget(report_);
     group_layout->addWidget(warning_);
     layout->addWidget(group);
@@ -154,18 +155,25 @@ void ResizeDialog::update_report() {
     }
     report_->setText(text);
     const double change = std::fmax(std::fabs(c.fx - 1), std::fabs(c.fy - 1)) * 100;
-    warning_->setVisible(change > DENSITY_WARNING_PERCENT);
-    warning_->setText(
-        QStringLiteral("More than %1 % larger or smaller: the density is not "
-                       "recalculated, so fills look %2 and may need digitizing "
-                       "again.")
-            .arg(DENSITY_WARNING_PERCENT)
-            .arg(c.fx * c.fy > 1 ? QStringLiteral("sparse") : QStringLiteral("crowded and stiff")));
+    // The line is always there, so the dialog keeps its size as the warning comes and goes.
+    warned_ = change > DENSITY_WARNING_PERCENT;
+    if (warned_) {
+        warning_->setText(QStringLiteral("<span style=\"color: #b35c00\">More than %1 % larger "
+                                         "or smaller: the density is not recalculated, so fills "
+                                         "look %2 and may need digitizing again.</span>")
+                              .arg(DENSITY_WARNING_PERCENT)
+                              .arg(c.fx * c.fy > 1 ? QStringLiteral("sparse")
+                                                   : QStringLiteral("crowded and stiff")));
+    } else {
+        warning_->setText(QStringLiteral("Up to %1 % larger or smaller, fills keep a density "
+                                         "close to the design's.")
+                              .arg(DENSITY_WARNING_PERCENT));
+    }
 }
 
 QString ResizeDialog::report_text() const { return report_->text(); }
 
-bool ResizeDialog::density_warning_shown() const { return !warning_->isHidden(); }
+bool ResizeDialog::density_warning_shown() const { return warned_; }
 
 ResizeHandler set_resize_handler(ResizeHandler handler) {
     ResizeHandler previous = std::move(installed_handler());

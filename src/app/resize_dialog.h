@@ -49,6 +49,7 @@ private:
     QLabel* report_;
     QLabel* warning_;
     bool following_ = false;
+    bool warned_ = false;
 };
 
 // Asks how to resize `design`; true, with `choice` filled, on OK.
