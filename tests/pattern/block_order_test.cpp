@@ -14,6 +14,7 @@
 #include "pattern/edit_record.h"
 #include "pattern/thread_blocks.h"
 #include "support/design_snapshot.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -59,12 +60,6 @@ std::vector<std::pair<int32_t, std::vector<std::pair<double, double>>>> blocks_o
                 out.back().second.emplace_back(p.stitchlist[i].x, p.stitchlist[i].y);
     }
     return out;
-}
-
-int count_type(const Pattern& p, int type) {
-    int n = 0;
-    for (int i = 0; i < p.stitch_count; ++i) n += p.stitchlist[i].type == type;
-    return n;
 }
 
 // Runs `edit` under a record, then checks that undo and redo give the two designs back.
