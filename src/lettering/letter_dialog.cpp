@@ -82,6 +82,27 @@ constexpr TemplateItem kTemplate[] = {
     {OWNER_DRAW, IDC_PREVIEW, "Preview", 7, 223, 253, 67, NONE},
 };
 
+// What a screen reader calls each field and the preview: the static texts beside them name
+// them only by where they stand ("Size:" over "Width (mm):").
+struct AccessibleName {
+    int id;
+    const char* name;
+};
+constexpr AccessibleName kAccessibleNames[] = {
+    {IDC_TEXT, QT_TRANSLATE_NOOP("CLetterDialog", "Text")},
+    {IDC_FONT_DESCRIPTION, QT_TRANSLATE_NOOP("CLetterDialog", "Font")},
+    {IDC_THREAD_COUNT, QT_TRANSLATE_NOOP("CLetterDialog", "Running threads")},
+    {IDC_STITCH_LENGTH, QT_TRANSLATE_NOOP("CLetterDialog", "Running stitch length (mm)")},
+    {IDC_SATIN_WIDTH, QT_TRANSLATE_NOOP("CLetterDialog", "Satin width (mm)")},
+    {IDC_SATIN_LENGTH, QT_TRANSLATE_NOOP("CLetterDialog", "Satin length (mm)")},
+    {IDC_FILL_DESCRIPTION, QT_TRANSLATE_NOOP("CLetterDialog", "Fill")},
+    {IDC_POS_X, QT_TRANSLATE_NOOP("CLetterDialog", "Position X (mm)")},
+    {IDC_POS_Y, QT_TRANSLATE_NOOP("CLetterDialog", "Position Y (mm)")},
+    {IDC_WIDTH, QT_TRANSLATE_NOOP("CLetterDialog", "Width (mm)")},
+    {IDC_HEIGHT, QT_TRANSLATE_NOOP("CLetterDialog", "Height (mm)")},
+    {IDC_PREVIEW, QT_TRANSLATE_NOOP("CLetterDialog", "Preview")},
+};
+
 const char kNotANumber[] = "Enter a number.";
 const char kNotAnInteger[] = "Enter an integer.";
 const char kStitchLengthTooSmall[] = "Enter a running stitch length greater than 0 mm.";
@@ -284,6 +305,8 @@ CLetterDialog::CLetterDialog(QWidget* parent)
         }
     }
     setFixedSize(dialog_units_to_pixels(0, 0, kDialogWidth, kDialogHeight).size());
+    for (const AccessibleName& field : kAccessibleNames)
+        if (QWidget* widget = control(field.id)) widget->setAccessibleName(tr(field.name));
 
     auto edit = [this](int id) { return static_cast<QLineEdit*>(control(id)); };
     auto button = [this](int id) { return static_cast<QAbstractButton*>(control(id)); };

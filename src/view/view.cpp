@@ -39,6 +39,11 @@ CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idl
     // Moves without a button pressed set the move cursor in move mode.
     viewport()->setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
+    setAccessibleName(tr("Design"));
+    setAccessibleDescription(
+        tr("The design drawn to scale in its thread colours. Left and Right step the current "
+           "stitch, Insert adds a midpoint, Delete deletes the stitch, Escape clears the "
+           "selection."));
     document_->AddView(this);
 }
 

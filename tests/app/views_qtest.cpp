@@ -1,7 +1,9 @@
 // The embroiderer's views in the running program: the thread list follows the active
 // document, the hoop menu with its fit message, warning colour, settings and print, Center
-// Design, the sew-out toolbar, and the zoom keys beside the menus' own.
+// Design, the sew-out toolbar, the zoom keys beside the menus' own, and the names a screen
+// reader gives the window's controls and its dialogs' fields.
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "app/calibration_dialog.h"
 #include "app/child_frame.h"
 #include "app/hoop_dialog.h"
 #include "app/main_frame.h"
@@ -21,6 +24,7 @@
 #include "platform/message_box.h"
 #include "res/commands.h"
 #include "res/resources.h"
+#include "support/accessible_names.h"
 #include "view/hoop.h"
 #include "view/thread_list.h"
 #include "view/view.h"
@@ -250,6 +254,37 @@ private slots:
             const QString keys = QKeySequence(QString::fromLatin1(a.keys)).toString();
             QVERIFY2(bound.emplace(keys, a.id).second || bound[keys] == a.id, qPrintable(keys));
         }
+    }
+
+    // Every control of the window, the sew-out player's among them, has a name, the design
+    // view and the thread list's colours too; so has every field of the window's dialogs.
+    void screenReadersNameEveryControl() {
+        open_design("named.csv", 0, 0, 50, 20, 2);
+        run(ID_SEW_OUT);
+        QCOMPARE(accessible_name(view()), QStringLiteral("Design"));
+        QCOMPARE(unnamed_controls(&frame()), QString());
+        const QModelIndex colour =
+            frame().thread_list()->list_model().index(1, ThreadListModel::NUMBER);
+        QCOMPARE(colour.data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Thread 2, colour ") +
+                     colour.data(Qt::DecorationRole).value<QColor>().name().toUpper());
+        QCOMPARE(frame().sew_out_bar()->speed_slider()->accessibleDescription(),
+                 QStringLiteral("1,000 stitches per second"));
+
+        CalibrationDialog calibration(96, 96, &frame());
+        calibration.show();
+        QCOMPARE(unnamed_controls(&calibration), QString());
+
+        QString hoop_unnamed = QStringLiteral("the dialog never opened");
+        QTimer::singleShot(0, &frame(), [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            hoop_unnamed = unnamed_controls(dialog);
+            dialog->close();
+        });
+        HoopSize size;
+        QVERIFY(!ask_custom_hoop(&frame(), size));
+        QCOMPARE(hoop_unnamed, QString());
     }
 };
 

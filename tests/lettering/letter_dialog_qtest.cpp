@@ -7,6 +7,7 @@
 #include "lettering/letter_dialog.h"
 #include "platform/font_dialog.h"
 #include "platform/message_box.h"
+#include "support/accessible_names.h"
 
 namespace {
 
@@ -76,6 +77,21 @@ private slots:
         QVERIFY(!button(d, IDC_SHOW_STITCHES)->isChecked());
         QVERIFY(qobject_cast<QPushButton*>(d.control(1))->isDefault());
         QTRY_COMPARE(QApplication::focusWidget(), d.control(IDC_TEXT));
+        // A screen reader names every field, disabled ones too, and the preview.
+        QCOMPARE(unnamed_controls(&d), QString());
+        QCOMPARE(accessible_name(d.control(IDC_POS_X)), QStringLiteral("Position X (mm)"));
+        QCOMPARE(accessible_name(d.control(IDC_PREVIEW)), QStringLiteral("Preview"));
+
+        // So does the font chooser that Change Font opens, the colour list it adds included.
+        QString font_unnamed = QStringLiteral("the chooser never opened");
+        QTimer::singleShot(0, &d, [&] {
+            QWidget* chooser = QApplication::activeModalWidget();
+            if (!chooser) return;
+            font_unnamed = unnamed_controls(chooser);
+            chooser->close();
+        });
+        QTest::mouseClick(button(d, IDC_CHANGE_FONT), Qt::LeftButton);
+        QCOMPARE(font_unnamed, QString());
     }
 
     // A measured text of 200 x 50 path units at scale 1.0; a height of 10 is typed.
