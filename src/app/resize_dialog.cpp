@@ -60,6 +60,11 @@ ResizeDialog::ResizeDialog(const Pattern& design, QWidget* parent)
     height_mm_ = field(this, QStringLiteral(" mm"), 0.1, 5000);
     width_percent_ = field(this, QStringLiteral(" %"), MIN_PERCENT, MAX_PERCENT);
     height_percent_ = field(this, QStringLiteral(" %"), MIN_PERCENT, MAX_PERCENT);
+    // The percentages stand beside the millimetres, under no label of their own.
+    width_mm_->setAccessibleName(QStringLiteral("Width in millimetres"));
+    height_mm_->setAccessibleName(QStringLiteral("Height in millimetres"));
+    width_percent_->setAccessibleName(QStringLiteral("Width in percent"));
+    height_percent_->setAccessibleName(QStringLiteral("Height in percent"));
     auto* width_label = new QLabel(QStringLiteral("&Width:"), this);
     auto* height_label = new QLabel(QStringLiteral("&Height:"), this);
     width_label->setBuddy(width_mm_);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/resize_dialog.h"
+#include "support/accessible_names.h"
 
 class ResizeDialogTest : public QObject {
     Q_OBJECT
@@ -19,6 +20,8 @@ private slots:
         ResizeDialog dialog(*p);
         QCOMPARE(dialog.width_mm()->value(), 180.0);
         QVERIFY(!dialog.density_warning_shown());
+        dialog.show();
+        QCOMPARE(unnamed_controls(&dialog), QString());
         dialog.width_percent()->setValue(50);
         QCOMPARE(dialog.height_percent()->value(), 50.0);
         QCOMPARE(dialog.height_mm()->value(), 60.0);
