@@ -81,10 +81,9 @@ int CEmbroideryDoc::merge_same_colors() {
     run_edit("Merge Same Colors",
              [&](EditRecord& record) { saved = ::merge_same_colors(pattern, &record); });
     app_status_line().set_message(
-        saved ? ("Merge Same Colors saved " + counted(saved, "colour change", "colour changes"))
-                    .c_str()
-              : "Merge Same Colors: no block of a thread can join another without going under a "
-                "block sewn over it");
+        ("Merge Same Colors saved " + (saved ? counted(saved, "colour change", "colour changes")
+                                             : std::string("no colour change")))
+            .c_str());
     return saved;
 }
 

@@ -138,8 +138,8 @@ Qt::ItemFlags ThreadListModel::flags(const QModelIndex& index) const {
     if (index.isValid() && (index.column() == DESCRIPTION || index.column() == CATALOG))
         f |= Qt::ItemIsEditable;
     // Blocks of stitches change places; a stand-in's colours have none.
-    if (!colours_only_) f |= index.isValid() ? Qt::ItemIsDragEnabled : Qt::ItemIsDropEnabled;
-    if (!colours_only_ && index.isValid()) f |= Qt::ItemIsDropEnabled;
+    if (!colours_only_) f |= Qt::ItemIsDropEnabled;
+    if (!colours_only_ && index.isValid()) f |= Qt::ItemIsDragEnabled;
     return f;
 }
 
