@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -257,7 +258,7 @@ void measure(int entries, std::vector<Row>& rows) {
     set_message_box_handler({});
 
     for (CEmbroideryDoc* d : app.documents()) d->SetModifiedFlag(false);
-    clipboard_pattern().clear_pattern();
+    QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace

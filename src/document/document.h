@@ -18,9 +18,6 @@
 // What a left-button action in the view does.
 enum EditMode { SELECT_MODE = 10, MOVE_MODE = 15, INSERT_MODE = 20, DELETE_MODE = 25 };
 
-// The entries of the last Copy or Cut, shared by all documents for the whole run.
-Pattern& clipboard_pattern();
-
 struct DocTemplate;
 
 class CEmbroideryDoc : public DocumentBase, public DocumentHooks, public CommandTarget {

@@ -140,12 +140,13 @@ bool parse_int(const QString& text, int& value) {
     return true;
 }
 
-// Up to 15 significant digits, as "%.15g" prints them.
+// Millimetres to 0.1 mm, the precision a machine sews; the member keeps its exact value.
 QString format_double(double value) {
-    char buffer[64];
+    char buffer[400];
     const auto r =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    const QString text = QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
+    return text == QLatin1String("-0.0") ? QStringLiteral("0.0") : text;
 }
 
 // A field written while the user is elsewhere shows its text from the first character: a
@@ -426,9 +427,14 @@ bool CLetterDialog::exchange(bool save, bool report) {
             case INT:
                 ok = parse_int(edit->text(), *static_cast<int*>(f.member));
                 break;
-            case DOUBLE:
-                ok = parse_double(edit->text(), *static_cast<double*>(f.member));
+            case DOUBLE: {
+                // A field that still shows what was written there, the member rounded, leaves
+                // the member its exact value.
+                double& member = *static_cast<double*>(f.member);
+                if (edit->isModified() || edit->text().trimmed() != format_double(member))
+                    ok = parse_double(edit->text(), member);
                 break;
+            }
         }
         if (!ok) {
             if (report) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "pattern/block_overlap.h"
+#include "pattern/block_threads.h"
 #include "pattern/edit_record.h"
 #include "pattern/thread_blocks.h"
 
@@ -52,15 +52,6 @@ StitchEntry entry_at(const StitchEntry& where, int type) {
     return e;
 }
 
-struct Thread {
-    int32_t rgb;
-    std::string description, catalog_number;
-};
-
-Thread thread_of(const ColorEntry& c) {
-    return {c.rgb, c.description ? c.description : "", c.catalog_number ? c.catalog_number : ""};
-}
-
 // Sews the blocks of `l` in `order` (blocks left out go, with their threads); a block whose
 // `joined` is set continues the thread of the block before it, without a colour change.
 void rearrange(Pattern& p, const Layout& l, const std::vector<int>& order,
@@ -104,12 +95,13 @@ void rearrange(Pattern& p, const Layout& l, const std::vector<int>& order,
         out.push_back(e);
     }
 
-    // The threads of the blocks sewn, in their new order; spare entries stay at the end.
-    std::vector<Thread> threads;
+    // The threads of the blocks sewn, in their new order, then those of the colour changes
+    // after the last block, as they were.
+    std::vector<int> from;
     for (size_t q = 0; q < order.size(); ++q)
-        if (q == 0 || !joined[q]) threads.push_back(thread_of(p.colors[order[q]]));
-    for (int c = static_cast<int>(l.blocks.size()); c < p.color_count; ++c)
-        threads.push_back(thread_of(p.colors[c]));
+        if (q == 0 || !joined[q]) from.push_back(order[q]);
+    const int slots = thread_slots(p);
+    for (int s = static_cast<int>(l.blocks.size()); s < slots; ++s) from.push_back(s);
 
     // Only what changed is spliced: the entries between the unchanged start and end.
     const int n = p.stitch_count, m = static_cast<int>(out.size());
@@ -122,9 +114,7 @@ void rearrange(Pattern& p, const Layout& l, const std::vector<int>& order,
     change.replace_borrowed(head, n - head - back, out.data() + head, m - head - back);
     change_stitches(p, std::move(change), record);
 
-    p.clear_colors();
-    for (const Thread& t : threads)
-        p.add_color(t.rgb, t.description.c_str(), t.catalog_number.c_str());
+    keep_block_threads(p, from, slots);
     p.current_stitch = current >= 0 ? current : std::min(p.current_stitch, p.stitch_count);
 }
 

@@ -1,6 +1,7 @@
 // The order of the colour blocks (the thread list's rows, thread_blocks): moving a block to
 // another place in the sewing order, deleting one, and merging blocks of the same thread.
-// Every block keeps its own thread: the colour table follows the blocks. What follows the
+// Every block keeps its own thread: the colour table follows the blocks (keep_block_threads).
+// What follows the
 // last block's stitches (the colour changes that open no block, the END) stays at the end.
 //
 // A block that comes first loses its colour change, and one that moves from the start gets

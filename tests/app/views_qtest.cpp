@@ -151,6 +151,36 @@ private slots:
         QCOMPARE(frame().child_frames().size(), size_t(2));
         for (CChildFrame* f : frame().child_frames())
             QVERIFY(f->active_view()->geometry.hoop == (HoopSize{200, 200}));
+
+        // The message is always the active window's, and goes with the hoop.
+        run(ID_HOOP_100X100);
+        frame().mdi_area()->activatePreviousSubWindow();
+        QCOMPARE(pane(0), QStringLiteral("The design (50.0 x 40.0 mm) fits the 100 x 100 mm hoop"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 50.0 x 40.0 mm"));
+        frame().mdi_area()->activateNextSubWindow();
+        QCOMPARE(pane(0),
+                 QStringLiteral("The design (150.0 x 40.0 mm) does not fit the 100 x 100 mm hoop"));
+        run(ID_HOOP_NONE);
+        QCOMPARE(pane(0), QStringLiteral("No hoop"));
+        frame().mdi_area()->activatePreviousSubWindow();
+        QCOMPARE(pane(0), QStringLiteral("No hoop"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 50.0 x 40.0 mm"));
+    }
+
+    // A click on a thread-list row selects the block and says how much; closing the last
+    // design leaves no pane describing it.
+    void threadListSelectionAndTheLastDesignGoing() {
+        open_design("blocks.csv", 0, 0, 50, 20, 2);
+        CThreadList* list = frame().thread_list();
+        const QRect row = list->visualRect(list->list_model().index(1, ThreadListModel::STITCHES));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QCOMPARE(view()->GetDocument()->pattern.count_selected(), 21);  // its change, 20 stitches
+        QCOMPARE(pane(0), QStringLiteral("21 stitches selected"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
+
+        frame().mdi_area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 1; i <= 4; ++i) QCOMPARE(pane(i), QString());
     }
 
     void hoopIsRememberedAndCustomSizesWork() {
@@ -175,14 +205,25 @@ private slots:
         QVERIFY(frame().action(ID_HOOP_NONE)->isChecked());
     }
 
+    // Center Design: there whenever a design and a hoop are, and nothing but centring.
     void centerDesignMovesItIntoTheHoop() {
+        QAction* center = frame().action(ID_CENTER_DESIGN);
+        QVERIFY(!center->isEnabled());
         CEmbroideryDoc* doc = open_design("aside.csv", 20, 10, 60, 30);
+        QVERIFY(!center->isEnabled());  // no hoop
         run(ID_HOOP_100X100);
         QCOMPARE(pane(0),
                  QStringLiteral("The design (60.0 x 30.0 mm) lies partly outside the 100 x "
                                 "100 mm hoop; Edit > Center Design moves it in"));
+        QVERIFY(center->isEnabled());
         QVERIFY(!doc->IsModified());
-        run(ID_CENTER_DESIGN);
+        run(ID_ENLARGE);
+        QCOMPARE(center->text(), QStringLiteral("Center &Design"));
+        run(ID_EDIT_UNDO);
+        QVERIFY(!doc->IsModified());
+        center->trigger();
+        QCOMPARE(doc->history().size(), 1);  // the undone Enlarge gave way to it
+        QCOMPARE(frame().action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Center Design"));
         const BoundingBox box = doc->pattern.pattern_extents();
         QCOMPARE(box.left, -30.0);
         QCOMPARE(box.right, 30.0);

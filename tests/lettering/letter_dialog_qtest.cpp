@@ -24,6 +24,9 @@ void type_over(CLetterDialog& d, int id, const QString& text) {
     QTest::keyClicks(e, text);
 }
 
+// A length as the number fields show it.
+QString mm(double value) { return QString::number(value, 'f', 1); }
+
 }  // namespace
 
 class LetterDialogTest : public QObject {
@@ -71,7 +74,7 @@ private slots:
         QCOMPARE(button(d, IDC_PROPORTIONAL)->text(), QStringLiteral("Proprtional"));
         QCOMPARE(edit(d, IDC_FONT_DESCRIPTION)->text(), QStringLiteral("Times New Roman"));
         QCOMPARE(edit(d, IDC_THREAD_COUNT)->text(), QStringLiteral("2"));
-        QCOMPARE(edit(d, IDC_STITCH_LENGTH)->text(), QStringLiteral("1"));
+        QCOMPARE(edit(d, IDC_STITCH_LENGTH)->text(), QStringLiteral("1.0"));
         QVERIFY(button(d, IDC_PROPORTIONAL)->isChecked());
         QVERIFY(button(d, IDC_PRESERVE_DETAILS)->isChecked());
         QVERIFY(!button(d, IDC_SHOW_STITCHES)->isChecked());
@@ -99,8 +102,8 @@ private slots:
         QTest::addColumn<bool>("proportional");
         QTest::addColumn<double>("scaleX");
         QTest::addColumn<QString>("width");
-        QTest::newRow("proportional") << true << 0.2 << QStringLiteral("40");
-        QTest::newRow("independent") << false << 1.0 << QStringLiteral("200");
+        QTest::newRow("proportional") << true << 0.2 << QStringLiteral("40.0");
+        QTest::newRow("independent") << false << 1.0 << QStringLiteral("200.0");
     }
     void typedHeightSetsScales() {
         QFETCH(bool, proportional);
@@ -125,13 +128,13 @@ private slots:
         CLetterDialog d;
         open(d, QStringLiteral("Hello"));
         const int w = d.m_textWidth, h = d.m_textHeight;
-        QCOMPARE(edit(d, IDC_WIDTH)->text(), QString::number(w));
-        QCOMPARE(edit(d, IDC_HEIGHT)->text(), QString::number(h));
+        QCOMPARE(edit(d, IDC_WIDTH)->text(), mm(w));
+        QCOMPARE(edit(d, IDC_HEIGHT)->text(), mm(h));
 
         type_over(d, IDC_HEIGHT, QStringLiteral("20"));
         QCOMPARE(d.m_scaleY, 20.0 / h);
         QCOMPARE(d.m_scaleX, d.m_scaleY);
-        QCOMPARE(edit(d, IDC_WIDTH)->text().toDouble(), d.m_scaleX * w);
+        QCOMPARE(edit(d, IDC_WIDTH)->text(), mm(d.m_scaleX * w));
 
         // Unchecked, only the typed dimension's scale changes.
         QTest::mouseClick(button(d, IDC_PROPORTIONAL), Qt::LeftButton);
@@ -152,7 +155,7 @@ private slots:
         d.control(IDC_PREVIEW)->repaint();
         QVERIFY(d.m_textWidth > w);
         QCOMPARE(d.m_scaleX, smaller);
-        QCOMPARE(edit(d, IDC_WIDTH)->text().toDouble(), d.m_textWidth * smaller);
+        QCOMPARE(edit(d, IDC_WIDTH)->text(), mm(d.m_textWidth * smaller));
     }
 
     void fieldBeingTypedKeepsItsText() {
@@ -164,15 +167,27 @@ private slots:
         QCOMPARE(d.m_stitchLength, 1.5);
     }
 
-    // A number longer than its field shows its first digits, not its last, while the user
-    // types elsewhere; the field being typed in keeps its cursor.
-    void numbersShowFromTheirFirstDigit() {
+    // The number fields show millimetres to 0.1 mm, from their first digit while the user
+    // types elsewhere; the position keeps its exact value until the user types another.
+    void numbersShowRoundedFromTheirFirstDigit() {
         CLetterDialog d;
-        d.m_posX = 330.494087123456;
+        d.m_posX = -23.3999999;
+        d.m_posY = 123456.04999;
         open(d, QStringLiteral("A"));
-        QCOMPARE(edit(d, IDC_POS_X)->text(), QStringLiteral("330.494087123456"));
-        QCOMPARE(edit(d, IDC_POS_X)->cursorPosition(), 0);
+        QCOMPARE(edit(d, IDC_POS_X)->text(), QStringLiteral("-23.4"));
+        QCOMPARE(edit(d, IDC_POS_Y)->text(), QStringLiteral("123456.0"));
+        QCOMPARE(edit(d, IDC_POS_Y)->cursorPosition(), 0);
         QCOMPARE(edit(d, IDC_TEXT)->cursorPosition(), 1);
+        type_over(d, IDC_STITCH_LENGTH, QStringLiteral("1.25"));  // read with every field
+        QCOMPARE(d.m_posX, -23.3999999);
+        QCOMPARE(edit(d, IDC_STITCH_LENGTH)->text(), QStringLiteral("1.25"));
+        type_over(d, IDC_STITCH_LENGTH, QStringLiteral("1.0"));  // typed, so taken
+        QCOMPARE(d.m_stitchLength, 1.0);
+        d.m_posX = -0.04;
+        d.UpdateData(false);
+        QCOMPARE(edit(d, IDC_POS_X)->text(), QStringLiteral("0.0"));
+        type_over(d, IDC_POS_X, QStringLiteral("-0.04"));
+        QCOMPARE(d.m_posX, -0.04);
     }
 
     void unparsableFieldsAreRefused_data() {
@@ -182,9 +197,9 @@ private slots:
         QTest::addColumn<QString>("restored");
         QTest::newRow("letters in a number")
             << int(IDC_STITCH_LENGTH) << QStringLiteral("abc") << QStringLiteral("Enter a number.")
-            << QStringLiteral("1");
+            << QStringLiteral("1.0");
         QTest::newRow("lone point") << int(IDC_STITCH_LENGTH) << QStringLiteral(".")
-                                    << QStringLiteral("Enter a number.") << QStringLiteral("1");
+                                    << QStringLiteral("Enter a number.") << QStringLiteral("1.0");
         QTest::newRow("lone minus in an integer")
             << int(IDC_THREAD_COUNT) << QStringLiteral("-") << QStringLiteral("Enter an integer.")
             << QStringLiteral("2");
