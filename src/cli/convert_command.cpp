@@ -1,5 +1,6 @@
 // convert IN OUT, and convert IN... -o DIR --to FMT: read any readable format, write any
-// writable one (the format table).
+// writable one (the format table). transform runs the same conversion with its edits between
+// reading and writing.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,57 +14,64 @@
 
 namespace {
 
-struct ConvertOptions {
-    std::vector<const char*> paths;
-    const char* folder = nullptr;
-    const FileFormat* from = nullptr;
-    const FileFormat* to = nullptr;
-    int jobs = 0;  // every usable core
-};
-
-int convert_one(const char* in, const char* out, const ConvertOptions& options) {
-    // Refuse an unwritable type before spending time on reading.
-    const FileFormat* writer = nullptr;
-    if (int status = cli_writer_for(out, options.to, writer)) return status;
+// Reads `in`, runs the job's step on it and writes it to `out` with `writer`.
+int convert_design(const ConversionJob& job, const char* in, const char* out,
+                   const FileFormat& writer, bool notes) {
     ScopedPattern pattern;
-    if (int status = cli_load_design(*pattern, in, options.from, Needs::ENTRIES)) return status;
-    return cli_save_design(*pattern, out, *writer, true);
+    if (int status = cli_load_design(*pattern, in, job.from, Needs::ENTRIES)) return status;
+    if (job.step)
+        if (int status = job.step(*pattern, in)) return status;
+    return cli_save_design(*pattern, out, writer, notes);
 }
 
-// Every input is tried on a pool of threads; each failure is one line, in the order of the
+int convert_one(const ConversionJob& job, const char* in, const char* out) {
+    // Refuse an unwritable type before spending time on reading.
+    const FileFormat* writer = nullptr;
+    if (int status = cli_writer_for(out, job.to, writer)) return status;
+    return convert_design(job, in, out, *writer, true);
+}
+
+// Every input is tried, on a pool of threads; each failure is one line, in the order of the
 // inputs, and the summary says how many went.
-int convert_batch(const ConvertOptions& options) {
-    if (!options.to) {
-        return cli_usage_error("convert: -o DIR needs --to FMT (%s)",
+int convert_batch(const ConversionJob& job) {
+    if (!job.to && !job.keep_formats) {
+        return cli_usage_error("%s: -o DIR needs --to FMT (%s)", job.command,
                                writable_extensions(", ").c_str());
     }
-    if (options.paths.empty()) return cli_usage_error("convert: -o DIR needs at least one IN");
-    for (const char* path : options.paths)
+    if (job.paths.empty()) return cli_usage_error("%s: -o DIR needs at least one IN", job.command);
+    for (const char* path : job.paths)
         if (cli_is_stream(path))
-            return cli_usage_error("convert: standard input cannot be converted with -o DIR");
+            return cli_usage_error("%s: standard input cannot be %s with -o DIR", job.command,
+                                   job.participle);
 
     // Only failures and the summary are shown, not every file's loading and saving texts.
     StatusLine& status_line = app_status_line();
     StatusSink* sink = status_line.sink();
     status_line.set_sink(nullptr);
     BatchConversion batch;
-    batch.inputs.assign(options.paths.begin(), options.paths.end());
-    batch.folder = options.folder;
-    batch.to = options.to;
-    batch.from = options.from;
-    batch.jobs = options.jobs;
+    batch.inputs.assign(job.paths.begin(), job.paths.end());
+    batch.folder = job.folder;
+    batch.to = job.to;
+    batch.from = job.from;
+    batch.participle = job.participle;
+    // A step reports on standard error as it goes, so a job with one converts one file at a
+    // time, on this thread.
+    batch.jobs = job.step ? 1 : job.jobs;
+    if (job.step) {
+        batch.step = [&job](Pattern& pattern, const std::string& in) {
+            return job.step(pattern, in.c_str()) == EXIT_OK;
+        };
+    }
     const size_t total = batch.inputs.size();
     size_t failed = 0;
     std::string reason;
     const bool made = convert_designs(
         batch,
-        [&](size_t index, const std::string& failure) {
-            if (!failure.empty()) {
-                cli_error("%s", failure.c_str());
-                ++failed;
-            }
-            cli_progress("Converted " + std::to_string(index + 1) + " of " + std::to_string(total) +
-                         ": " + batch.inputs[index]);
+        [&](size_t index, bool converted, const std::string& failure) {
+            if (!failure.empty()) cli_error("%s", failure.c_str());
+            failed += !converted;
+            cli_progress(std::string(job.progress) + " " + std::to_string(index + 1) + " of " +
+                         std::to_string(total) + ": " + batch.inputs[index]);
         },
         reason);
     status_line.set_sink(sink);
@@ -72,8 +80,9 @@ int convert_batch(const ConvertOptions& options) {
         return EXIT_FILE_ERROR;
     }
     cli_end_progress();
-    std::fprintf(stderr, "Converted %zu of %zu files to %s in %s", total - failed, total,
-                 options.to->name, batch.folder.c_str());
+    std::fprintf(stderr, "%s %zu of %zu files", job.summary, total - failed, total);
+    if (job.to) std::fprintf(stderr, " to %s", job.to->name);
+    std::fprintf(stderr, " in %s", batch.folder.c_str());
     if (failed) std::fprintf(stderr, "; %zu failed", failed);
     std::fputs(".\n", stderr);
     return failed ? EXIT_FILE_ERROR : EXIT_OK;
@@ -81,18 +90,23 @@ int convert_batch(const ConvertOptions& options) {
 
 }  // namespace
 
-int cmd_convert(const CliArguments& arguments) {
-    ConvertOptions options;
-    options.paths = arguments.operands;
-    options.folder = arguments.get("-o");
-    if (!cli_format_option(arguments, "--to", true, options.to) ||
-        !cli_format_option(arguments, "--from", false, options.from))
+int cli_run_conversion(const CliArguments& arguments, ConversionJob job) {
+    job.paths = arguments.operands;
+    job.folder = arguments.get("-o");
+    if (!cli_format_option(arguments, "--to", true, job.to) ||
+        !cli_format_option(arguments, "--from", false, job.from))
         return EXIT_USAGE;
-    if (!cli_jobs_option(arguments, options.jobs)) return EXIT_USAGE;
-    if (arguments.has("--jobs") && !options.folder)
+    if (job.folder) return convert_batch(job);
+    if (job.paths.size() != 2)
+        return cli_usage_error("%s needs IN and OUT, or IN... -o DIR%s", job.command,
+                               job.keep_formats ? "" : " --to FMT");
+    return convert_one(job, job.paths[0], job.paths[1]);
+}
+
+int cmd_convert(const CliArguments& arguments) {
+    ConversionJob job;
+    if (!cli_jobs_option(arguments, job.jobs)) return EXIT_USAGE;
+    if (arguments.has("--jobs") && !arguments.has("-o"))
         return cli_usage_error("convert: --jobs goes with -o DIR");
-    if (options.folder) return convert_batch(options);
-    if (options.paths.size() != 2)
-        return cli_usage_error("convert needs IN and OUT, or IN... -o DIR --to FMT");
-    return convert_one(options.paths[0], options.paths[1], options);
+    return cli_run_conversion(arguments, job);
 }

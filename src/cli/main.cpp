@@ -25,9 +25,10 @@ struct Runner {
     int (*run)(const CliArguments& arguments);
 };
 
-const Runner RUNNERS[] = {
-    {"convert", cmd_convert}, {"index", cmd_index},   {"info", cmd_info},    {"stats", cmd_stats},
-    {"analyze", cmd_analyze}, {"render", cmd_render}, {"letter", cmd_letter}};
+const Runner RUNNERS[] = {{"convert", cmd_convert}, {"index", cmd_index},
+                          {"info", cmd_info},       {"stats", cmd_stats},
+                          {"analyze", cmd_analyze}, {"render", cmd_render},
+                          {"letter", cmd_letter},   {"transform", cmd_transform}};
 
 const char USAGE_TAIL[] =
     "  help [COMMAND], COMMAND --help\n"

@@ -483,7 +483,7 @@ void LibraryWindow::convert_selected(const FileFormat& to) {
     std::thread worker([&] {
         made = convert_designs(
             batch,
-            [&](size_t, const std::string& failure) {
+            [&](size_t, bool, const std::string& failure) {
                 if (!failure.empty()) {
                     std::lock_guard<std::mutex> lock(mutex);
                     failures.push_back(failure);

@@ -7,6 +7,7 @@
 #include <new>
 #include <system_error>
 
+#include "formats/dispatch.h"
 #include "formats/format_file.h"
 #include "formats/format_table.h"
 #include "library/index/read_design.h"
@@ -20,7 +21,8 @@ namespace {
 // of the inputs, by its file, would destroy a design before it is read or after; and two
 // inputs of one output would write over each other.
 std::vector<std::string> refused_outputs(const std::vector<std::string>& inputs,
-                                         const std::vector<std::string>& outputs) {
+                                         const std::vector<std::string>& outputs,
+                                         const std::string& participle) {
     struct Input {
         dev_t device;
         ino_t inode;
@@ -34,11 +36,16 @@ std::vector<std::string> refused_outputs(const std::vector<std::string>& inputs,
     std::vector<std::string> reasons(outputs.size());
     std::map<std::string, size_t> claimed;  // output path: the input that writes it
     for (size_t i = 0; i < outputs.size(); ++i) {
+        if (outputs[i].empty()) {
+            reasons[i] = inputs[i] + ": not " + participle +
+                         ": its format cannot be written; name one with --to FMT";
+            continue;
+        }
         struct stat info;
         if (::stat(outputs[i].c_str(), &info) == 0) {
             for (const Input& input : files) {
                 if (input.device != info.st_dev || input.inode != info.st_ino) continue;
-                reasons[i] = inputs[i] + ": not converted: its output " + outputs[i] +
+                reasons[i] = inputs[i] + ": not " + participle + ": its output " + outputs[i] +
                              (input.index == i ? " is this file itself"
                                                : " is the input " + inputs[input.index]);
                 break;
@@ -47,8 +54,8 @@ std::vector<std::string> refused_outputs(const std::vector<std::string>& inputs,
         if (!reasons[i].empty()) continue;
         const auto [earlier, first] = claimed.emplace(outputs[i], i);
         if (!first)
-            reasons[i] = inputs[i] + ": not converted: " + outputs[i] + " is written from " +
-                         inputs[earlier->second] + " already";
+            reasons[i] = inputs[i] + ": not " + participle + ": " + outputs[i] +
+                         " is written from " + inputs[earlier->second] + " already";
     }
     return reasons;
 }
@@ -64,7 +71,7 @@ std::string batch_output_path(const std::string& input, const std::string& folde
 }
 
 bool convert_designs(const BatchConversion& batch,
-                     const std::function<void(size_t, const std::string&)>& done,
+                     const std::function<void(size_t, bool, const std::string&)>& done,
                      std::string& reason, const std::atomic<bool>* cancel) {
     std::error_code error;
     std::filesystem::create_directories(batch.folder, error);
@@ -74,10 +81,16 @@ bool convert_designs(const BatchConversion& batch,
     }
     const size_t total = batch.inputs.size();
     std::vector<std::string> outputs;
+    std::vector<const FileFormat*> writers;
     outputs.reserve(total);
-    for (const std::string& in : batch.inputs)
-        outputs.push_back(batch_output_path(in, batch.folder, *batch.to));
-    std::vector<std::string> reasons = refused_outputs(batch.inputs, outputs);
+    for (const std::string& in : batch.inputs) {
+        const FileFormat* own = format_for_path(in.c_str());
+        writers.push_back(batch.to ? batch.to : own && own->writable() ? own : nullptr);
+        outputs.push_back(writers.back() ? batch_output_path(in, batch.folder, *writers.back())
+                                         : std::string());
+    }
+    std::vector<std::string> reasons = refused_outputs(batch.inputs, outputs, batch.participle);
+    std::vector<char> converted(total, 0);
 
     // Each input's outcome is handed on in the order of the inputs, as soon as every input
     // before it has finished too.
@@ -93,10 +106,14 @@ bool convert_designs(const BatchConversion& batch,
                 std::string why;
                 if (!read_design(*pattern, in.c_str(), batch.from, Needs::ENTRIES, why)) {
                     reasons[i] = in + ": " + why;
-                } else if (!write_format_file(*pattern, outputs[i].c_str(), *batch.to)) {
+                } else if (batch.step && !batch.step(*pattern, in)) {
+                    // The step has said why.
+                } else if (!write_format_file(*pattern, outputs[i].c_str(), *writers[i])) {
                     const std::string& written = last_format_error();
                     reasons[i] = outputs[i] + ": " +
                                  (written.empty() ? "the file could not be written" : written);
+                } else {
+                    converted[i] = 1;
                 }
             } catch (const std::bad_alloc& e) {
                 reasons[i] = in + ": " + exhaustion_reason(e);
@@ -104,7 +121,8 @@ bool convert_designs(const BatchConversion& batch,
         },
         [&](size_t i) {
             finished[i] = true;
-            for (; handed < total && finished[handed]; ++handed) done(handed, reasons[handed]);
+            for (; handed < total && finished[handed]; ++handed)
+                done(handed, converted[handed] != 0, reasons[handed]);
         },
         cancel);
     return true;

@@ -39,5 +39,6 @@ std::vector<HoopSize> preset_hoops() {
 bool fits_hoop(const DesignFacts& facts, const HoopSize& hoop) {
     if (facts.damaged()) return false;
     const BoundingBox design{0, facts.height_mm, facts.width_mm, 0};
-    return hoop_fit(design, hoop) != HOOP_TOO_SMALL;
+    const HoopFit fit = hoop_fit(design, hoop);
+    return fit == HOOP_FITS || fit == HOOP_OFF_CENTRE;
 }

@@ -33,6 +33,7 @@ DesignFacts read_design_facts(const char* path, Pattern& pattern);
 
 // The hoops of View > Hoop's list, in its order.
 std::vector<HoopSize> preset_hoops();
-// Whether the design is no larger than the hoop's field either way (centring it then brings
-// it inside): what a library asks when it looks for designs for one hoop.
+// Whether the design, as it lies, is no larger than the hoop's field either way (centring it
+// then brings it inside): what a library asks when it looks for designs for one hoop. One
+// that fits only after a quarter turn does not count.
 bool fits_hoop(const DesignFacts& facts, const HoopSize& hoop);

@@ -32,6 +32,15 @@ size_t run_parallel(size_t count, int jobs, const std::function<void(size_t)>& w
     if (count == 0) return 0;
     size_t threads = static_cast<size_t>(jobs < 1 ? usable_cores() : jobs);
     threads = std::min(threads, count);
+    if (threads == 1) {
+        // One job needs no thread of its own: everything runs here, in order.
+        size_t ran = 0;
+        for (; ran < count && !(cancel && cancel->load(std::memory_order_relaxed)); ++ran) {
+            work(ran);
+            if (done) done(ran);
+        }
+        return ran;
+    }
 
     std::atomic<size_t> next{0};
     std::mutex mutex;

@@ -173,6 +173,7 @@ TEST(DesignFacts, FitsAHoopByItsSize) {
     EXPECT_FALSE(fits_hoop(facts, {100, 100}));
     EXPECT_TRUE(fits_hoop(facts, {130, 180}));
     EXPECT_FALSE(fits_hoop(facts, {200, 80}));
+    EXPECT_FALSE(fits_hoop(facts, {95, 130}));  // only after a quarter turn
     facts.width_mm = 100;
     facts.height_mm = 100;
     EXPECT_TRUE(fits_hoop(facts, {100, 100}));
