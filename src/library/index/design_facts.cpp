@@ -3,6 +3,7 @@
 #include "formats/dispatch.h"
 #include "library/index/read_design.h"
 #include "pattern/pattern.h"
+#include "pattern/thread_blocks.h"
 #include "res/resources.h"
 
 DesignFacts design_facts(const Pattern& p, const FileFormat* format) {
@@ -12,7 +13,7 @@ DesignFacts design_facts(const Pattern& p, const FileFormat* format) {
     facts.width_mm = box.width();
     facts.height_mm = box.height();
     facts.stitches = p.stitch_count;
-    facts.colors = p.color_count;
+    facts.colors = thread_count(p);
     for (int i = 0; i < p.stitch_count; ++i) facts.trims += p.stitchlist[i].type == TRIM;
     facts.stand_in = p.stand_in_stitches;
     return facts;

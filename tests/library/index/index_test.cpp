@@ -150,8 +150,7 @@ TEST(DesignFacts, OfEachFormatWrittenAndOfADamagedFile) {
         EXPECT_NEAR(facts.width_mm, 40, 0.05) << extension;
         EXPECT_NEAR(facts.height_mm, 20, 0.05) << extension;
         EXPECT_EQ(facts.stitches, p->stitch_count) << extension;
-        EXPECT_EQ(facts.colors, p->color_count) << extension;
-        EXPECT_GE(facts.colors, 2) << extension;
+        EXPECT_EQ(facts.colors, 2) << extension;  // one thread for each block
     }
     // CSV keeps every entry as it is, the trim among them.
     ScopedPattern p;
