@@ -99,8 +99,10 @@ const char* stitch_type_keyword(int type) {
 
 // ---- the process-wide pseudo-random generator
 
+// Each thread's own, so a design read on a worker thread draws its colours without
+// disturbing the sequence of the interface thread.
 static std::minstd_rand& generator() {
-    static std::minstd_rand g(1);
+    static thread_local std::minstd_rand g(1);
     return g;
 }
 

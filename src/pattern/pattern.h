@@ -267,7 +267,7 @@ inline int round_to_int(double v) {
     return t - (t > r);
 }
 
-// The process-wide pseudo-random generator used for made-up colours.
+// The pseudo-random generator used for made-up colours (one per thread).
 void seed_random_from_clock();
 int next_random();  // a non-negative value; callers take it modulo 256
 // Three draws modulo 256: first blue, second green, third red.
