@@ -22,7 +22,10 @@ class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QProgressBar;
+class QTimer;
 class QToolBar;
+class QToolButton;
 class SewOutBar;
 class StatusBarSink;
 struct HoopSize;
@@ -36,6 +39,8 @@ public:
 
     StatusBarSink* status_sink() const { return sink_.get(); }
     QString pane_text(int pane) const;
+    // Whether the status bar shows that a design is being read.
+    bool loading_shown() const;
 
     // The action of a command number (menus, toolbars and accelerators share it).
     QAction* action(int id) const;
@@ -93,6 +98,10 @@ private:
     // Puts `frame` at the place of the `index`th window of a cascade, at a new window's size.
     void place_cascaded(CChildFrame* frame, int index);
     bool route_update(int id, CommandState& state);
+    // The progress bar and Cancel button of a design being read, shown in the status bar once
+    // a reading takes longer than a moment.
+    void create_loading_indicator();
+    void loading_changed(bool busy);
 
     CThreadmillApp* app_;
     QMdiArea* mdi_;
@@ -109,4 +118,7 @@ private:
     CThreadList* thread_list_ = nullptr;
     SewOutBar* sew_bar_ = nullptr;
     bool closing_ = false;
+    QProgressBar* loading_bar_ = nullptr;
+    QToolButton* loading_cancel_ = nullptr;
+    QTimer* loading_delay_ = nullptr;
 };

@@ -35,6 +35,11 @@ const char* exhaustion_reason(const std::bad_alloc& e) {
     throw PatternExhausted(reason);
 }
 
+// A reading asked to stop gives up at the next thing it adds.
+static void stop_if_asked(const Pattern& p) {
+    if (p.stop_reading && p.stop_reading->load(std::memory_order_relaxed)) throw ReadingStopped();
+}
+
 static char* owned_copy(const char* s) {
     size_t n = std::strlen(s);
     char* block = static_cast<char*>(std::malloc(n + 1));
@@ -197,6 +202,7 @@ Pattern* Pattern::initialize_pattern() {
     variable_index = nullptr;
     stitch_limit = MAX_STITCHES;
     stitch_limit_reason = nullptr;
+    stop_reading = nullptr;
     stitch_capacity = STITCH_STEP;
     stitchlist = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCH_STEP));
     if (!stitchlist) {
@@ -317,6 +323,7 @@ void Pattern::set_variable(const char* name, const char* value) {
         return;
     }
     if (variable_count >= MAX_VARIABLES) too_many(MAX_VARIABLES, "variables");
+    stop_if_asked(*this);
     if (variable_count >= variable_capacity) {
         int grown = variable_capacity + VARIABLE_STEP;
         char** names = static_cast<char**>(std::realloc(variable_name, sizeof(char*) * grown));
@@ -386,6 +393,7 @@ static T* grow_table(T* table, int& capacity, int step, int most, const char* ro
 }
 
 int Pattern::add_color(int32_t rgb, const char* description, const char* catalog_number) {
+    stop_if_asked(*this);
     if (color_count + 1 > color_capacity)
         colors = grow_table(colors, color_capacity, COLOR_STEP, MAX_COLORS, "add_color", "colours");
     char *stored_description, *stored_catalog;
@@ -405,6 +413,7 @@ int Pattern::add_color(int32_t rgb, const char* description, const char* catalog
 
 int Pattern::add_stitch_abs(double x, double y, int type, int selected) {
     if (stitch_count >= stitch_limit) past_stitch_limit(*this);
+    stop_if_asked(*this);
     if (stitch_count + 1 > stitch_capacity)
         stitchlist = grow_table(stitchlist, stitch_capacity, STITCH_STEP, MAX_STITCHES,
                                 "add_stitch_abs", "stitches");

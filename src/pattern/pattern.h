@@ -2,8 +2,10 @@
 // Plain records with member operations; no windows, no Qt.
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
+#include <exception>
 #include <new>
 
 // Stitch type codes as stored in StitchEntry::type.
@@ -45,6 +47,13 @@ private:
 };
 // The reason for a failed allocation anywhere: the record's own text, or "out of memory".
 const char* exhaustion_reason(const std::bad_alloc& e);
+
+// Thrown by the design record when its reading was asked to stop (Pattern::stop_reading):
+// the reader that was filling it gives up at its next entry.
+class ReadingStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "the opening was cancelled"; }
+};
 
 struct VariableIndex;
 
@@ -122,6 +131,9 @@ struct Pattern {
     // bounds them by the file's size). MAX_STITCHES and nullptr otherwise.
     int stitch_limit = MAX_STITCHES;
     const char* stitch_limit_reason = nullptr;
+    // While a file is read on a worker thread: another thread sets it to stop the reading,
+    // and the next entry, colour or variable added throws ReadingStopped. Not owned.
+    const std::atomic<bool>* stop_reading = nullptr;
 
     // Construction and teardown (pattern.cpp).
     Pattern* initialize_pattern();

@@ -90,6 +90,9 @@ enum CommandId : int {
     ID_SEW_PAUSE_AT_COLOR = 33038,
     ID_HOOP_MENU = 33039,  // where the View menu holds the Hoop submenu; not a command
 
+    // Opening (33300-33349)
+    ID_FILE_CANCEL_OPEN = 33300,  // stops the design being read (Esc, the status bar's Cancel)
+
     // Undo history and selection (33000-33019)
     ID_EDIT_REDO = 33000,
     ID_EDIT_SELECT_ALL = 33001,

@@ -3,11 +3,13 @@
 // error, its random colours and the CSV fields it holds.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "formats/csv.h"
+#include "formats/dispatch.h"
 #include "formats/format_file.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
@@ -42,6 +44,23 @@ TEST(ReadingThreads, AWorkerLeavesTheInterfaceThreadsStateAlone) {
     EXPECT_EQ(last_format_error(), "the reason shown");
     EXPECT_STREQ(field, "kept");
     EXPECT_TRUE(sink.texts.empty()) << sink.texts.front().second;
+}
+
+// A reading asked to stop gives up at its next entry and fails with that reason; the design
+// takes entries again after.
+TEST(ReadingThreads, AStoppedReadingFailsWithItsReason) {
+    std::string csv;
+    for (int i = 0; i < 1000; ++i) csv += "*STITCH," + std::to_string(i) + ",0\n";
+    const std::vector<unsigned char> bytes(csv.begin(), csv.end());
+    std::atomic<bool> stop{true};
+    ScopedPattern p;
+    p->stop_reading = &stop;
+    EXPECT_EQ(read_design(*p, "stopped.csv", file_format("csv"), &bytes), 0);
+    EXPECT_EQ(last_format_error(), "the opening was cancelled");
+    EXPECT_EQ(p->stitch_count, 0);
+    stop = false;
+    EXPECT_EQ(read_design(*p, "stopped.csv", file_format("csv"), &bytes), 1);
+    EXPECT_EQ(p->stitch_count, 1000);
 }
 
 // Each thread draws its own sequence: what one draws does not move another's.
