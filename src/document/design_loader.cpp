@@ -1,6 +1,7 @@
 #include "document/design_loader.h"
 
 #include <QMetaObject>
+#include <optional>
 
 #include "formats/dispatch.h"
 #include "report/format_error.h"
@@ -22,6 +23,7 @@ void DesignLoader::load(const QString& path, const FileFormat& format) {
         return;
     }
     start({path, &format});
+    emit started(path, &format);
     emit busyChanged(true);
 }
 
@@ -44,7 +46,6 @@ void DesignLoader::start(const Request& request) {
         QMetaObject::invokeMethod(
             this, [this, number] { finish(number); }, Qt::QueuedConnection);
     });
-    emit started(request.path, request.format);
 }
 
 void DesignLoader::finish(uint64_t number) {
@@ -57,14 +58,20 @@ void DesignLoader::finish(uint64_t number) {
         job->outcome.read = false;
         job->outcome.cancelled = true;
     }
-    finish_(job->outcome);
-    // `finish_` may have asked for another file, which then started at once.
-    if (!current_ && !waiting_.empty()) {
-        const Request next = waiting_.front();
+    // The next file is read while this one's outcome is shown (a box may wait for the user);
+    // with none, the progress goes before the outcome shows. The next is announced after it,
+    // unless it ended meanwhile.
+    std::optional<Request> next;
+    if (!waiting_.empty()) {
+        next = waiting_.front();
         waiting_.pop_front();
-        start(next);
+        start(*next);
+    } else {
+        emit busyChanged(false);
     }
-    if (!current_) emit busyChanged(false);
+    const uint64_t next_number = next ? current_->number : 0;
+    finish_(job->outcome);
+    if (next && current_ && current_->number == next_number) emit started(next->path, next->format);
 }
 
 void DesignLoader::cancel() {
