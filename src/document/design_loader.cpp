@@ -39,7 +39,12 @@ void DesignLoader::start(const Request& request) {
         outcome.design->stop_reading = &job->stop;
         outcome.read = read_design(*outcome.design, job->local_path.constData(), *outcome.format);
         outcome.design->stop_reading = nullptr;
-        if (!outcome.read) outcome.reason = last_format_error();
+        if (!outcome.read) {
+            outcome.reason = last_format_error();
+            // What a refused reading made can be a gigabyte: it goes here, not on the
+            // interface thread, where unmapping it would stall the window.
+            outcome.design = ScopedPattern();
+        }
         // Delivered on the interface thread; dropped if the loader is gone by then (its
         // destructor has joined this thread).
         const uint64_t number = job->number;

@@ -27,7 +27,7 @@ public:
     struct Outcome {
         QString path;
         const FileFormat* format = nullptr;
-        ScopedPattern design;    // what was read; the reader's partial design when refused
+        ScopedPattern design;    // what was read; empty when refused
         bool read = false;       // the reader succeeded
         bool cancelled = false;  // cancel() came before the outcome was handed over
         std::string reason;      // why it was refused (the reader's format error)
