@@ -7,15 +7,17 @@
 #include <QSplitter>
 #include <algorithm>
 
-#include "app/threadmill_app.h"
+#include "document/doc_template.h"
 #include "document/document.h"
 #include "res/commands.h"
 #include "view/view.h"
 
-CChildFrame::CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue, QWidget* parent)
+CChildFrame::CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
+                         const HoopChoice* hoop, QWidget* parent)
     : QMdiSubWindow(parent),
       document_(document),
       idle_queue_(idle_queue),
+      hoop_(hoop),
       splitter_(new QSplitter(Qt::Horizontal, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     const DocTemplate* t = document->doc_template();
@@ -39,7 +41,7 @@ CChildFrame::CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
 }
 
 CEmbroideryView* CChildFrame::add_view() {
-    auto* view = new CEmbroideryView(document_, idle_queue_, splitter_);
+    auto* view = new CEmbroideryView(document_, idle_queue_, hoop_, splitter_);
     view->setMinimumSize(10, 10);
     splitter_->addWidget(view);
     views_.push_back(view);

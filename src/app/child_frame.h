@@ -9,6 +9,7 @@
 
 class CEmbroideryDoc;
 class CEmbroideryView;
+class HoopChoice;
 class IdleDrawingQueue;
 class QSplitter;
 
@@ -16,8 +17,9 @@ class CChildFrame : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 
 public:
-    // `idle_queue` (the application's) goes to every view the frame makes.
-    CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue, QWidget* parent = nullptr);
+    // `idle_queue` and `hoop` (the application's) go to every view the frame makes.
+    CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue, const HoopChoice* hoop,
+                QWidget* parent = nullptr);
 
     CEmbroideryDoc* document() const { return document_; }
     const std::vector<CEmbroideryView*>& views() const { return views_; }
@@ -52,6 +54,7 @@ private:
 
     CEmbroideryDoc* document_;
     IdleDrawingQueue* idle_queue_;
+    const HoopChoice* hoop_;
     QSplitter* splitter_;
     std::vector<CEmbroideryView*> views_;
     QPointer<CEmbroideryView> active_view_;

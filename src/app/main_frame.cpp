@@ -30,16 +30,13 @@
 
 #include "app/calibration_dialog.h"
 #include "app/child_frame.h"
-#include "app/hoop_dialog.h"
+#include "app/main_frame_owner.h"
 #include "app/sew_out_bar.h"
-#include "app/threadmill_app.h"
 #include "document/document.h"
 #include "platform/app_settings.h"
 #include "platform/screen_resolution.h"
 #include "platform/status_bar_sink.h"
-#include "report/status_line.h"
 #include "res/resources.h"
-#include "view/hoop.h"
 #include "view/thread_list.h"
 #include "view/view.h"
 
@@ -47,20 +44,6 @@ namespace {
 
 QString icon_path(const char* name) {
     return QStringLiteral(":/icons/") + QString::fromLatin1(name) + QStringLiteral(".svg");
-}
-
-QSettings settings() {
-    return QSettings(QStringLiteral("Threadmill"), QStringLiteral("threadmill"));
-}
-
-const QString kHoopWidthKey = QStringLiteral("Hoop/Width");
-const QString kHoopHeightKey = QStringLiteral("Hoop/Height");
-
-// The preset of a hoop command, or none.
-const HoopResource* hoop_resource(int id) {
-    for (const HoopResource& h : kHoops)
-        if (h.id == id) return &h;
-    return nullptr;
 }
 
 // The menu text of a command without the shortcut that follows its tab.
@@ -79,7 +62,7 @@ QString tool_tip(const CommandResource& c, const QString& text) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CThreadmillApp* app) : app_(app), mdi_(new QMdiArea(this)) {
+CMainFrame::CMainFrame(MainFrameOwner* owner) : owner_(owner), mdi_(new QMdiArea(this)) {
     setWindowTitle(QString::fromLatin1(kMainFrameTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/threadmill.svg")));
     setAcceptDrops(true);
@@ -96,9 +79,6 @@ CMainFrame::CMainFrame(CThreadmillApp* app) : app_(app), mdi_(new QMdiArea(this)
     sew_bar_ = new SewOutBar([this](int id) { return action(id); }, this);
     addToolBar(Qt::BottomToolBarArea, sew_bar_);
     connect(sew_bar_, &SewOutBar::commandStatesChanged, this, &CMainFrame::update_command_states);
-    const QSettings stored = settings();
-    choose_hoop(HoopSize{stored.value(kHoopWidthKey, 0).toDouble(),
-                         stored.value(kHoopHeightKey, 0).toDouble()});
 
     std::array<QString, 4> prototypes;
     for (int i = 0; i < 4; ++i) prototypes[i] = QString::fromLatin1(kIndicatorPrototypes[i]);
@@ -148,7 +128,7 @@ void CMainFrame::create_actions() {
         addAction(action);  // accelerators without a menu item (F6, Shift+F1) work too
         actions_[id] = action;
     }
-    for (int i = 0; i < CThreadmillApp::RECENT_FILE_COUNT; ++i) {
+    for (int i = 0; i < MainFrameOwner::RECENT_FILE_COUNT; ++i) {
         auto* action = new QAction(this);
         const int id = ID_FILE_MRU_FILE1 + i;
         action->setStatusTip(QStringLiteral("Open this document"));
@@ -185,10 +165,9 @@ void CMainFrame::create_loading_indicator() {
         loading_bar_->show();
         loading_cancel_->show();
     });
-    connect(&app_->loader(), &DesignLoader::busyChanged, this, &CMainFrame::loading_changed);
 }
 
-void CMainFrame::loading_changed(bool busy) {
+void CMainFrame::show_loading(bool busy) {
     if (busy) {
         loading_delay_->start();
     } else {
@@ -277,19 +256,6 @@ void CMainFrame::follow_active_view() {
     sew_bar_->set_view(view);
 }
 
-void CMainFrame::choose_hoop_for_all(const HoopSize& hoop) {
-    choose_hoop(hoop);
-    QSettings stored = settings();
-    stored.setValue(kHoopWidthKey, chosen_hoop().width);
-    stored.setValue(kHoopHeightKey, chosen_hoop().height);
-    for (CChildFrame* frame : child_frames())
-        for (CEmbroideryView* view : frame->views()) view->OnHoopChanged();
-    if (CEmbroideryView* view = active_view())
-        view->report_hoop_fit(true);
-    else if (!chosen_hoop().none())
-        app_status_line().set_message(("Hoop: " + hoop_size_text(chosen_hoop())).c_str());
-}
-
 QString CMainFrame::pane_text(int pane) const { return sink_->pane_text(pane); }
 
 QAction* CMainFrame::action(int id) const {
@@ -354,8 +320,8 @@ void CMainFrame::add_child_frame(CChildFrame* frame) {
     connect(frame, &QObject::destroyed, this, [this, document] {
         if (closing_) return;
         // The document may be on its way out too; only touch it while it has views.
-        if (std::find(app_->documents().begin(), app_->documents().end(), document) !=
-            app_->documents().end())
+        if (std::find(owner_->documents().begin(), owner_->documents().end(), document) !=
+            owner_->documents().end())
             update_frame_titles(document);
         follow_active_view();
         update_command_states();
@@ -427,7 +393,7 @@ bool CMainFrame::route_update(int id, CommandState& state) {
     if (CChildFrame* frame = active_child())
         if (frame->OnUpdateCommand(id, state)) return true;
     if (OnUpdateCommand(id, state)) return true;
-    return app_->OnUpdateCommand(id, state);
+    return owner_->OnUpdateCommand(id, state);
 }
 
 void CMainFrame::dispatch_command(int id) {
@@ -440,7 +406,7 @@ void CMainFrame::dispatch_command(int id) {
         if (CChildFrame* frame = active_child()) handled = frame->OnCommand(id);
     }
     if (!handled) handled = OnCommand(id);
-    if (!handled) app_->OnCommand(id);
+    if (!handled) owner_->OnCommand(id);
     update_command_states();
 }
 
@@ -464,7 +430,7 @@ void CMainFrame::update_command_states() {
 }
 
 void CMainFrame::update_recent_files() {
-    const QStringList files = app_->recent_files();
+    const QStringList files = owner_->recent_files();
     const QFontMetrics metrics(font());
     for (int i = 0; i < static_cast<int>(recent_actions_.size()); ++i) {
         QAction* action = recent_actions_[i];
@@ -509,10 +475,6 @@ void CMainFrame::close_document(CEmbroideryDoc* document) {
 }
 
 bool CMainFrame::OnCommand(int id) {
-    if (const HoopResource* hoop = hoop_resource(id)) {
-        choose_hoop_for_all(HoopSize{hoop->width, hoop->height});
-        return true;
-    }
     switch (id) {
         case ID_FILE_CLOSE:
             if (CEmbroideryView* view = active_view()) close_document(view->GetDocument());
@@ -531,14 +493,6 @@ bool CMainFrame::OnCommand(int id) {
         case ID_VIEW_THREAD_LIST:
             thread_dock_->setVisible(thread_dock_->isHidden());
             return true;
-        case ID_HOOP_NONE:
-            choose_hoop_for_all(HoopSize{});
-            return true;
-        case ID_HOOP_CUSTOM: {
-            HoopSize size = chosen_hoop();
-            if (ask_custom_hoop(this, size)) choose_hoop_for_all(size);
-            return true;
-        }
         case ID_WINDOW_CASCADE:
             cascade_child_frames();
             return true;
@@ -558,24 +512,10 @@ bool CMainFrame::OnCommand(int id) {
 }
 
 bool CMainFrame::OnUpdateCommand(int id, CommandState& state) {
-    const HoopSize& hoop = chosen_hoop();
-    if (const HoopResource* preset = hoop_resource(id)) {
-        state.checked = hoop == HoopSize{preset->width, preset->height};
-        return true;
-    }
     switch (id) {
         case ID_VIEW_THREAD_LIST:
             state.checked = !thread_dock_->isHidden();
             return true;
-        case ID_HOOP_NONE:
-            state.checked = hoop.none();
-            return true;
-        case ID_HOOP_CUSTOM: {
-            bool preset = false;
-            for (const HoopResource& h : kHoops) preset |= hoop == HoopSize{h.width, h.height};
-            state.checked = !hoop.none() && !preset;
-            return true;
-        }
         case ID_FILE_CLOSE:
             state.enabled = active_view() != nullptr;
             return true;
@@ -631,7 +571,7 @@ void CMainFrame::save_window_state() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!app_->SaveAllModified()) {
+    if (!owner_->SaveAllModified()) {
         event->ignore();
         return;
     }
@@ -649,5 +589,5 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     for (const QUrl& url : urls)
-        if (url.isLocalFile()) app_->start_opening(url.toLocalFile());
+        if (url.isLocalFile()) owner_->start_opening(url.toLocalFile());
 }

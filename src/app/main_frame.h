@@ -1,8 +1,7 @@
 // The main window: the MDI area with the child frames, the menus, the three toolbars, the
 // thread list dock, the sew-out player's toolbar and the five-pane status bar. Commands go
 // first to the active view, then its document, its child frame, this frame and the
-// application; command states are refreshed the same way. The hoop is chosen here for every
-// window and remembered in the settings.
+// application; command states are refreshed the same way.
 #pragma once
 
 #include <QMainWindow>
@@ -17,7 +16,7 @@ class CChildFrame;
 class CEmbroideryDoc;
 class CEmbroideryView;
 class CThreadList;
-class CThreadmillApp;
+class MainFrameOwner;
 class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
@@ -28,17 +27,20 @@ class QToolBar;
 class QToolButton;
 class SewOutBar;
 class StatusBarSink;
-struct HoopSize;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(CThreadmillApp* app);
+    // `owner` (the application) ends the command chain and holds the documents.
+    explicit CMainFrame(MainFrameOwner* owner);
     ~CMainFrame() override;
 
     StatusBarSink* status_sink() const { return sink_.get(); }
     QString pane_text(int pane) const;
+    // A design began to be read (the progress shows once that takes longer than a moment),
+    // or the last one ended.
+    void show_loading(bool busy);
     // Whether the status bar shows that a design is being read.
     bool loading_shown() const;
 
@@ -52,9 +54,6 @@ public:
     CThreadList* thread_list() const { return thread_list_; }
     QDockWidget* thread_list_dock() const { return thread_dock_; }
     SewOutBar* sew_out_bar() const { return sew_bar_; }
-
-    // Shows `hoop` in every window from now on, and remembers it for the next run.
-    void choose_hoop_for_all(const HoopSize& hoop);
 
     // Shows a new child window in its normal size, then lets its views fit themselves.
     void add_child_frame(CChildFrame* frame);
@@ -101,9 +100,8 @@ private:
     // The progress bar and Cancel button of a design being read, shown in the status bar once
     // a reading takes longer than a moment.
     void create_loading_indicator();
-    void loading_changed(bool busy);
 
-    CThreadmillApp* app_;
+    MainFrameOwner* owner_;
     QMdiArea* mdi_;
     std::unique_ptr<StatusBarSink> sink_;
     std::map<int, QAction*> actions_;

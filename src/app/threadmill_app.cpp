@@ -8,6 +8,7 @@
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
+#include "app/hoop_dialog.h"
 #include "app/main_frame.h"
 #include "document/design_file_filter.h"
 #include "document/document.h"
@@ -25,6 +26,15 @@
 namespace {
 
 const QString kRecentFilesKey = QStringLiteral("Recent File List");
+const QString kHoopWidthKey = QStringLiteral("Hoop/Width");
+const QString kHoopHeightKey = QStringLiteral("Hoop/Height");
+
+// The preset of a hoop command, or none.
+const HoopResource* hoop_resource(int id) {
+    for (const HoopResource& h : kHoops)
+        if (h.id == id) return &h;
+    return nullptr;
+}
 
 // Two paths name the same file when their canonical forms agree.
 QString canonical(const QString& path) {
@@ -33,18 +43,6 @@ QString canonical(const QString& path) {
 }
 
 }  // namespace
-
-DocTemplate::DocTemplate(int resource_id, const char* template_string) : resource(resource_id) {
-    const QStringList f = QString::fromLatin1(template_string).split(QLatin1Char('\n'));
-    auto field = [&f](int i) { return i < f.size() ? f[i] : QString(); };
-    window_title = field(0);
-    doc_name = field(1);
-    file_new_name = field(2);
-    filter_name = field(3);
-    filter_ext = field(4);
-    type_id = field(5);
-    type_name = field(6);
-}
 
 CThreadmillApp::CThreadmillApp()
     : m_statusLine(app_status_line()),
@@ -59,6 +57,9 @@ CThreadmillApp::CThreadmillApp()
                                              path.toLocal8Bit().constData());
             });
     set_idle_handler([this](int count) { return OnIdle(count); });
+    const QSettings settings = app_settings();
+    hoop_.choose(HoopSize{settings.value(kHoopWidthKey, 0).toDouble(),
+                          settings.value(kHoopHeightKey, 0).toDouble()});
 }
 
 CThreadmillApp::~CThreadmillApp() {
@@ -86,6 +87,8 @@ bool CThreadmillApp::InitInstance(const QStringList& files) {
     m_statusLine.set_sink(main_frame_->status_sink());
     connect(this, &CThreadmillApp::recentFilesChanged, main_frame_.get(),
             &CMainFrame::update_recent_files);
+    connect(loader_.get(), &DesignLoader::busyChanged, main_frame_.get(),
+            &CMainFrame::show_loading);
     main_frame_->update_recent_files();
     main_frame_->restore_window_state();
 
@@ -116,7 +119,7 @@ void CThreadmillApp::forget_document(CEmbroideryDoc* document) {
 }
 
 void CThreadmillApp::open_window(CEmbroideryDoc* document) {
-    main_frame_->add_child_frame(new CChildFrame(document, &idle_queue_));
+    main_frame_->add_child_frame(new CChildFrame(document, &idle_queue_, &hoop_));
 }
 
 CEmbroideryDoc* CThreadmillApp::OnFileNew() {
@@ -217,6 +220,17 @@ void CThreadmillApp::OnWindowNew() {
     if (view) open_window(view->GetDocument());
 }
 
+void CThreadmillApp::choose_hoop(const HoopSize& size) {
+    hoop_.choose(size);
+    QSettings settings = app_settings();
+    settings.setValue(kHoopWidthKey, hoop_.size().width);
+    settings.setValue(kHoopHeightKey, hoop_.size().height);
+    if (CEmbroideryView* view = main_frame_->active_view())
+        view->report_hoop_fit(true);
+    else if (!hoop_.size().none())
+        app_status_line().set_message(("Hoop: " + hoop_size_text(hoop_.size())).c_str());
+}
+
 int CThreadmillApp::OnIdle(int) { return idle_queue_.run_idle_drawing(); }
 
 bool CThreadmillApp::SaveAllModified() {
@@ -244,6 +258,10 @@ void CThreadmillApp::add_to_recent_file_list(const QString& path) {
 }
 
 bool CThreadmillApp::OnCommand(int id) {
+    if (const HoopResource* hoop = hoop_resource(id)) {
+        choose_hoop(HoopSize{hoop->width, hoop->height});
+        return true;
+    }
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
         const QStringList files = recent_files();
         const int index = id - ID_FILE_MRU_FILE1;
@@ -269,14 +287,36 @@ bool CThreadmillApp::OnCommand(int id) {
         case ID_FILE_CANCEL_OPEN:
             cancel_opening();
             return true;
+        case ID_HOOP_NONE:
+            choose_hoop(HoopSize{});
+            return true;
+        case ID_HOOP_CUSTOM: {
+            HoopSize size = hoop_.size();
+            if (ask_custom_hoop(main_frame_.get(), size)) choose_hoop(size);
+            return true;
+        }
         default:
             return false;
     }
 }
 
 bool CThreadmillApp::OnUpdateCommand(int id, CommandState& state) {
+    const HoopSize& hoop = hoop_.size();
+    if (const HoopResource* preset = hoop_resource(id)) {
+        state.checked = hoop == HoopSize{preset->width, preset->height};
+        return true;
+    }
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) return true;
     switch (id) {
+        case ID_HOOP_NONE:
+            state.checked = hoop.none();
+            return true;
+        case ID_HOOP_CUSTOM: {
+            bool preset = false;
+            for (const HoopResource& h : kHoops) preset |= hoop == HoopSize{h.width, h.height};
+            state.checked = !hoop.none() && !preset;
+            return true;
+        }
         case ID_WINDOW_NEW:
             state.enabled = main_frame_ && main_frame_->active_view();
             return true;

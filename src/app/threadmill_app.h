@@ -1,5 +1,6 @@
 // The program's one application object: start-up, the two document templates, File New
-// and File Open, the recent files, the About box, idle processing and the status line.
+// and File Open, the recent files, the About box, idle processing, the status line and the
+// choice of hoop that every window shows.
 #pragma once
 
 #include <QObject>
@@ -8,30 +9,20 @@
 #include <memory>
 #include <vector>
 
+#include "app/main_frame_owner.h"
 #include "document/design_loader.h"
-#include "platform/command_target.h"
+#include "document/doc_template.h"
+#include "view/hoop.h"
 #include "view/idle_drawing.h"
 
 class CEmbroideryDoc;
 class CMainFrame;
 class StatusLine;
 
-// A document type: the fields of its template string, and the running number of the
-// untitled documents it has named.
-struct DocTemplate {
-    int resource = 0;
-    QString window_title, doc_name, file_new_name, filter_name, filter_ext, type_id, type_name;
-    int untitled_count = 0;
-
-    DocTemplate(int resource_id, const char* template_string);
-};
-
-class CThreadmillApp : public QObject, public CommandTarget {
+class CThreadmillApp : public QObject, public MainFrameOwner {
     Q_OBJECT
 
 public:
-    static constexpr int RECENT_FILE_COUNT = 9;
-
     CThreadmillApp();
     ~CThreadmillApp() override;
 
@@ -48,10 +39,10 @@ public:
     // window once read. A file that cannot be read, or whose reading is cancelled, leaves no
     // window and the panes on the active document (File Open, the recent files, dropped
     // files, the command line).
-    void start_opening(const QString& path);
+    void start_opening(const QString& path) override;
     // The same, returning once the file is read: its document, or nullptr when it could not
     // be read.
-    CEmbroideryDoc* OpenDocumentFile(const QString& path);
+    CEmbroideryDoc* OpenDocumentFile(const QString& path) override;
     // Stops the file being read and forgets those waiting (Esc, the status bar's Cancel).
     void cancel_opening();
     DesignLoader& loader() { return *loader_; }
@@ -62,22 +53,24 @@ public:
     void OnFilePrintSetup();
     // A second window on the active document.
     void OnWindowNew();
+    // View > Hoop: every window shows `size` from now on, and the next run starts with it.
+    void choose_hoop(const HoopSize& size);
 
     // Idle work: continues unfinished design images. Non-zero while more is wanted.
     int OnIdle(int count);
 
-    // Asks about every modified document; false when the user cancelled.
-    bool SaveAllModified();
+    bool SaveAllModified() override;
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
     CMainFrame* main_frame() const { return main_frame_.get(); }
-    const std::vector<CEmbroideryDoc*>& documents() const { return documents_; }
+    const std::vector<CEmbroideryDoc*>& documents() const override { return documents_; }
     IdleDrawingQueue& idle_queue() { return idle_queue_; }
+    const HoopChoice& hoop() const { return hoop_; }
     StatusLine& m_statusLine;
 
-    QStringList recent_files() const;
+    QStringList recent_files() const override;
     void add_to_recent_file_list(const QString& path);
 
 signals:
@@ -94,6 +87,7 @@ private:
     void forget_document(CEmbroideryDoc* document);
 
     IdleDrawingQueue idle_queue_;
+    HoopChoice hoop_;
     std::vector<std::unique_ptr<DocTemplate>> templates_;
     std::vector<CEmbroideryDoc*> documents_;  // owned through QObject parenting
     std::unique_ptr<CMainFrame> main_frame_;

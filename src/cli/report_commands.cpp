@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "formats/format_table.h"
+#include "pattern/design_panes.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -50,7 +51,7 @@ int cmd_info(const CliArguments& arguments) {
         PaneRecorder recorder;
         StatusLine panes;
         panes.set_sink(&recorder);
-        panes.show_pattern(p);
+        show_pattern(panes, p);
         for (int pane = PANE_SIZE; pane <= PANE_STITCHES; ++pane) {
             std::printf("%s\n", recorder.panes[pane].c_str());
         }

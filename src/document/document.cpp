@@ -10,6 +10,7 @@
 
 #include "document/design_file_filter.h"
 #include "formats/format_table.h"
+#include "pattern/design_panes.h"
 #include "pattern/thread_blocks.h"
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
@@ -53,7 +54,7 @@ bool CEmbroideryDoc::OnNewDocument() {
     }
     DeleteContents();
     SetModifiedFlag(false);
-    app_status_line().show_pattern(pattern);
+    show_pattern(app_status_line(), pattern);
     return true;
 }
 
@@ -64,7 +65,7 @@ bool CEmbroideryDoc::OnOpenDocument(const QString& path) {
 
 void CEmbroideryDoc::adopt_design(const QString& path, Pattern& design) {
     DeleteContents();
-    std::swap(pattern, design);
+    pattern.swap(design);
     const QByteArray local = path.toLocal8Bit();
     finish_open(pattern, local.constData(), *this);
 }
@@ -117,7 +118,7 @@ void show_design_warning(const std::string& text) {
 void CEmbroideryDoc::message_box(const std::string& text) { show_design_warning(text); }
 
 void CEmbroideryDoc::OnUpdatingViews(const UpdateHint& hint) {
-    if (hint.kind == HINT_PATTERN_CHANGED) app_status_line().show_pattern(pattern);
+    if (hint.kind == HINT_PATTERN_CHANGED) show_pattern(app_status_line(), pattern);
 }
 
 void CEmbroideryDoc::OnClearText() {
@@ -172,7 +173,7 @@ void CEmbroideryDoc::rescale(double factor, const char* name, const char* status
             pattern.scale_pattern(factor, &record);
             OnStatistics();
             app_status_line().set_ready();
-            app_status_line().show_pattern(pattern);
+            show_pattern(app_status_line(), pattern);
         },
         UpdateHint::scaled(factor));
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "report/status_line.h"
 
 int CEmbroideryDoc::run_edit(const char* name, const EditChange& change, const UpdateHint& hint) {
@@ -52,7 +53,7 @@ void CEmbroideryDoc::step_history(bool forward) {
         history_.undo(pattern);
     follow_history();
     if (rescaled) {
-        app_status_line().show_pattern(pattern);
+        show_pattern(app_status_line(), pattern);
         UpdateAllViews(nullptr, UpdateHint::scaled(to / from));
     } else {
         UpdateAllViews(nullptr, HINT_PATTERN_CHANGED);  // which refreshes the panes

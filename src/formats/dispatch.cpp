@@ -5,6 +5,7 @@
 
 #include "formats/format_file.h"
 #include "formats/format_table.h"
+#include "pattern/design_panes.h"
 #include "pattern/pattern.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
@@ -72,7 +73,7 @@ int open_design_as(Pattern& pattern, const char* path, const FileFormat* format,
         status.set_message(text.c_str());
         hooks.message_box(text);
     }
-    status.show_pattern(pattern);
+    show_pattern(status, pattern);
     hooks.repaint_all_views();
     hooks.set_modified_flag(false);
     return result;
@@ -89,7 +90,7 @@ void refuse_unknown_type(const char* path,
 void finish_open(Pattern& pattern, const char* path, DocumentHooks& hooks) {
     StatusLine& status = app_status_line();
     status.set_message_str("Done loading", path);
-    status.show_pattern(pattern);
+    show_pattern(status, pattern);
     hooks.repaint_all_views();
     hooks.set_modified_flag(false);
 }
@@ -134,7 +135,7 @@ int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {
             status.set_message_str("Error: Unknown file type", extension.c_str());
         hooks.message_box(text);
     }
-    status.show_pattern(pattern);
+    show_pattern(status, pattern);
     // The DST writer may have inserted jumps, so the views redraw whatever the outcome.
     hooks.repaint_all_views();
     // A design that was not saved stays modified, so closing it still asks.

@@ -1,8 +1,8 @@
 #include "formats/format_table.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "formats/csv.h"
 #include "formats/dst.h"
@@ -176,10 +176,9 @@ const FileFormat* find_format_by_magic(const unsigned char* data, size_t size) {
 
 const FileFormat& file_format(const char* extension) {
     const FileFormat* format = find_format(extension);
-    if (!format) {
-        std::fprintf(stderr, "ERROR: the format table has no row for \"%s\".\n", extension);
-        std::abort();
-    }
+    if (!format)
+        throw std::out_of_range(std::string("the format table has no row for \"") + extension +
+                                "\"");
     return *format;
 }
 

@@ -97,7 +97,8 @@ const FileFormat* find_format(const std::string& extension);
 // The readable row whose MIME magic text `data` starts with, as the desktop types a file by
 // its content; nullptr when none matches.
 const FileFormat* find_format_by_magic(const unsigned char* data, size_t size);
-// The row for one of the table's own extensions; the program's own calls only.
+// The row for one of the table's own extensions; the program's own calls only. An extension
+// the table lacks is a fault in the caller: std::out_of_range, naming it.
 const FileFormat& file_format(const char* extension);
 // The rows ordered by one of the listing ranks (equal ranks in table order).
 std::vector<const FileFormat*> formats_by(int FormatListing::*rank);

@@ -1,8 +1,6 @@
 #include "pattern/edit_record.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -53,10 +51,8 @@ void StitchSplices::apply(Pattern& p) {
         gone += static_cast<size_t>(splices_[j].removed);
     }
     const int n = p.stitch_count;
-    if (n + shift[count] > INT32_MAX) {
-        std::fputs("ERROR: table too long to grow.\n", stderr);
-        std::exit(-1);
-    }
+    // Refused before anything changes, as an append past the bound is.
+    if (n + shift[count] > MAX_STITCHES) throw_too_many(MAX_STITCHES, "stitches");
     const int size = static_cast<int>(n + shift[count]);
 
     // The entries that give way are kept first: they become the splices' entries.

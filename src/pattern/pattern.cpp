@@ -29,7 +29,7 @@ const char* exhaustion_reason(const std::bad_alloc& e) {
 }
 
 // A table of the design at its bound: the request fails, naming the bound.
-[[noreturn]] static void too_many(int most, const char* what) {
+void throw_too_many(int most, const char* what) {
     char reason[96];
     std::snprintf(reason, sizeof reason, "the design would have more than %d %s", most, what);
     throw PatternExhausted(reason);
@@ -195,6 +195,41 @@ static constexpr int STITCH_STEP = 1000;
 static constexpr int COLOR_STEP = 64;
 static constexpr int VARIABLE_STEP = 32;
 
+// A table's next capacity for `needed` entries: twice the old one, at least `step` and at most
+// `most`, so appending n entries copies O(n) of them however the C library reallocates
+// (AddressSanitizer's realloc always copies). From the first sizes that is the same as adding
+// a step once: 1000 stitches grow to 2000, 64 colours to 128, 32 variables to 64.
+static int grown_capacity(int capacity, long long needed, int step, int most) {
+    const long long doubled = std::max<long long>(step, 2LL * capacity);
+    return static_cast<int>(std::min<long long>(most, std::max(needed, doubled)));
+}
+
+void Pattern::swap(Pattern& other) noexcept {
+    using std::swap;
+    swap(stitch_count, other.stitch_count);
+    swap(color_count, other.color_count);
+    swap(variable_count, other.variable_count);
+    swap(stitchlist, other.stitchlist);
+    swap(colors, other.colors);
+    swap(variable_name, other.variable_name);
+    swap(variable_value, other.variable_value);
+    swap(scale, other.scale);
+    swap(current_stitch, other.current_stitch);
+    swap(messages, other.messages);
+    swap(stitch_capacity, other.stitch_capacity);
+    swap(color_capacity, other.color_capacity);
+    swap(variable_capacity, other.variable_capacity);
+    swap(int_min_x, other.int_min_x);
+    swap(int_min_y, other.int_min_y);
+    swap(int_max_x, other.int_max_x);
+    swap(int_max_y, other.int_max_y);
+    swap(stand_in_stitches, other.stand_in_stitches);
+    swap(variable_index, other.variable_index);
+    swap(stitch_limit, other.stitch_limit);
+    swap(stitch_limit_reason, other.stitch_limit_reason);
+    swap(stop_reading, other.stop_reading);
+}
+
 Pattern* Pattern::initialize_pattern() {
     stitch_count = color_count = variable_count = current_stitch = 0;
     stand_in_stitches = false;
@@ -322,10 +357,11 @@ void Pattern::set_variable(const char* name, const char* value) {
         variable_value[found] = strrealloccopy(variable_value[found], value);
         return;
     }
-    if (variable_count >= MAX_VARIABLES) too_many(MAX_VARIABLES, "variables");
+    if (variable_count >= MAX_VARIABLES) throw_too_many(MAX_VARIABLES, "variables");
     stop_if_asked(*this);
     if (variable_count >= variable_capacity) {
-        int grown = variable_capacity + VARIABLE_STEP;
+        const int grown =
+            grown_capacity(variable_capacity, variable_count + 1LL, VARIABLE_STEP, MAX_VARIABLES);
         char** names = static_cast<char**>(std::realloc(variable_name, sizeof(char*) * grown));
         if (names) variable_name = names;
         char** values = static_cast<char**>(std::realloc(variable_value, sizeof(char*) * grown));
@@ -373,13 +409,13 @@ int Pattern::get_variable_int(const char* name) const {
 
 // ---- appending
 
-// Grows a table by one step, up to `most` entries. Past the bound, or when memory runs out
-// (after one line naming the routine and the size), it throws and the table is unchanged.
+// Grows a table for one more entry, up to `most` entries. Past the bound, or when memory runs
+// out (after one line naming the routine and the size), it throws and the table is unchanged.
 template <typename T>
 static T* grow_table(T* table, int& capacity, int step, int most, const char* routine,
                      const char* what) {
-    if (capacity >= most) too_many(most, what);
-    int grown = capacity > most - step ? most : capacity + step;
+    if (capacity >= most) throw_too_many(most, what);
+    const int grown = grown_capacity(capacity, capacity + 1LL, step, most);
     size_t bytes = sizeof(T) * static_cast<size_t>(grown);
     T* moved = static_cast<T*>(std::realloc(table, bytes));
     if (!moved) {
@@ -408,7 +444,7 @@ int Pattern::add_color(int32_t rgb, const char* description, const char* catalog
 // A file that would make more entries than its size allows is refused for that reason.
 [[noreturn]] static void past_stitch_limit(const Pattern& p) {
     if (p.stitch_limit_reason) throw PatternExhausted(p.stitch_limit_reason);
-    too_many(p.stitch_limit, "stitches");
+    throw_too_many(p.stitch_limit, "stitches");
 }
 
 int Pattern::add_stitch_abs(double x, double y, int type, int selected) {
@@ -439,10 +475,9 @@ int Pattern::add_stitch_rel(double dx, double dy, int type, int selected) {
 void Pattern::reserve_stitches(int count) {
     if (count > stitch_limit) past_stitch_limit(*this);
     if (count <= stitch_capacity) return;
-    if (count > MAX_STITCHES) too_many(MAX_STITCHES, "stitches");
-    // Whole steps, as single appends grow, so a bulk append leaves the usual room behind.
-    const long long steps = (static_cast<long long>(count) + STITCH_STEP - 1) / STITCH_STEP;
-    const int grown = static_cast<int>(std::min<long long>(steps * STITCH_STEP, MAX_STITCHES));
+    if (count > MAX_STITCHES) throw_too_many(MAX_STITCHES, "stitches");
+    // As single appends grow, so bulk appends one after another stay linear too.
+    const int grown = grown_capacity(stitch_capacity, count, STITCH_STEP, MAX_STITCHES);
     const size_t bytes = sizeof(StitchEntry) * static_cast<size_t>(grown);
     auto* moved = static_cast<StitchEntry*>(std::realloc(stitchlist, bytes));
     if (!moved) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <new>
+#include <utility>
 
 // Stitch type codes as stored in StitchEntry::type.
 enum StitchType : int32_t {
@@ -47,6 +48,9 @@ private:
 };
 // The reason for a failed allocation anywhere: the record's own text, or "out of memory".
 const char* exhaustion_reason(const std::bad_alloc& e);
+// Throws PatternExhausted naming the bound: "the design would have more than 20000000
+// stitches".
+[[noreturn]] void throw_too_many(int most, const char* what);
 
 // Thrown by the design record when its reading was asked to stop (Pattern::stop_reading):
 // the reader that was filling it gives up at its next entry.
@@ -107,7 +111,22 @@ struct text_buffer {
 
 class EditRecord;
 
+// Owns its tables and every text in them: it frees them when it goes (free_pattern may come
+// first, leaving nothing to free). Copying would share the blocks, so a Pattern is not
+// copyable; moving hands them over and leaves the source empty, ready to fill again.
 struct Pattern {
+    Pattern() = default;
+    ~Pattern() { free_pattern(); }
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+    Pattern(Pattern&& other) noexcept { swap(other); }
+    Pattern& operator=(Pattern&& other) noexcept {
+        Pattern gone(std::move(other));
+        swap(gone);
+        return *this;
+    }
+    void swap(Pattern& other) noexcept;
+
     int stitch_count = 0;
     int color_count = 0;
     int variable_count = 0;
@@ -134,6 +153,7 @@ struct Pattern {
     // While a file is read on a worker thread: another thread sets it to stop the reading,
     // and the next entry, colour or variable added throws ReadingStopped. Not owned.
     const std::atomic<bool>* stop_reading = nullptr;
+    // (Pattern::swap in pattern.cpp names every field above: a new field goes there too.)
 
     // Construction and teardown (pattern.cpp).
     Pattern* initialize_pattern();
@@ -235,26 +255,14 @@ struct Pattern {
     int read_hus(const char* path);
 };
 
-// Owns an initialised Pattern: the one owner of every design that is not a document's.
-// Moving hands the design over and leaves the moved-from owner empty.
+// An initialised Pattern, the way every design that is not a document's starts. Moving hands
+// the design over and leaves the moved-from owner empty.
 class ScopedPattern {
 public:
     ScopedPattern() {
         p_.initialize_pattern();
         p_.clear_pattern();
     }
-    ~ScopedPattern() { p_.free_pattern(); }
-    ScopedPattern(ScopedPattern&& other) noexcept : p_(other.p_) { other.p_ = Pattern(); }
-    ScopedPattern& operator=(ScopedPattern&& other) noexcept {
-        if (this != &other) {
-            p_.free_pattern();
-            p_ = other.p_;
-            other.p_ = Pattern();
-        }
-        return *this;
-    }
-    ScopedPattern(const ScopedPattern&) = delete;
-    ScopedPattern& operator=(const ScopedPattern&) = delete;
     Pattern& operator*() { return p_; }
     const Pattern& operator*() const { return p_; }
     Pattern* operator->() { return &p_; }

@@ -4,8 +4,6 @@
 
 #include <string>
 
-struct Pattern;  // show_pattern is defined with the design, in pattern/design_panes.cpp
-
 // Receives the five pane texts. The GUI sets status bar labels, the command line
 // prints pane 0 to standard error, tests record.
 class StatusSink {
@@ -38,8 +36,6 @@ public:
     void show_scale(double scale);
     void show_colors(int color_count);
     void show_stitches(int stitch_count);
-    // show_size, show_scale, show_colors and show_stitches of the design, in this order.
-    void show_pattern(const Pattern& p);
 
 private:
     StatusSink* sink_ = nullptr;

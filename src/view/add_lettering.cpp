@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "lettering/letter_dialog.h"
 #include "lettering/text_outline.h"
+#include "pattern/design_panes.h"
 #include "report/status_line.h"
 #include "view/view.h"
 
@@ -25,6 +26,6 @@ void CEmbroideryView::OnAddLettering() {
     CLetterDialog::FreeTextPath(path);
     document->run_edit("Add Lettering", [&](EditRecord& record) {
         AppendLettering(pattern, *lettering, dialog.m_posX, dialog.m_posY, &record);
-        app_status_line().show_pattern(pattern);
+        show_pattern(app_status_line(), pattern);
     });
 }

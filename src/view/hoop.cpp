@@ -9,11 +9,6 @@
 
 namespace {
 
-HoopSize& hoop() {
-    static HoopSize chosen;
-    return chosen;
-}
-
 // Quiet enough to sit under the thread, plain enough to see; red when the design is out.
 const QColor kHoopColor(0x45, 0x6e, 0xa8);
 const QColor kWarningColor(0xd3, 0x2f, 0x2f);
@@ -23,9 +18,10 @@ constexpr double CROSS_MM = 4.0;
 
 }  // namespace
 
-const HoopSize& chosen_hoop() { return hoop(); }
-
-void choose_hoop(const HoopSize& size) { hoop() = size.none() ? HoopSize{} : size; }
+void HoopChoice::choose(const HoopSize& size) {
+    size_ = size.none() ? HoopSize{} : size;
+    emit changed();
+}
 
 void draw_hoop(QPainter& painter, const ViewGeometry& g) {
     if (g.hoop.none()) return;

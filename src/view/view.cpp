@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "pattern/hoop_fit.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -20,12 +21,14 @@
 #include "view/hoop.h"
 
 CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
-                                 QWidget* parent)
+                                 const HoopChoice* hoop, QWidget* parent)
     : ScrollView(parent),
       renderer(geometry, document->pattern),
       sew_renderer(renderer, geometry, document->pattern),
       document_(document),
+      hoop_(hoop),
       sew_timer_(new QTimer(this)) {
+    if (hoop_) connect(hoop_, &HoopChoice::changed, this, &CEmbroideryView::OnHoopChanged);
     renderer.idle_queue = idle_queue;
     renderer.repaint = [this] { viewport()->update(); };
     sew_timer_->setInterval(SEW_FRAME_INTERVAL_MS);
@@ -45,7 +48,7 @@ void CEmbroideryView::sync_geometry() {
     geometry.client_rect = IntRect{0, 0, viewport()->width(), viewport()->height()};
     const QPoint scroll = GetScrollPosition();
     geometry.scroll = IntPoint{scroll.x(), scroll.y()};
-    geometry.hoop = chosen_hoop();
+    geometry.hoop = hoop_ ? hoop_->size() : HoopSize{};
 }
 
 BoundingBox CEmbroideryView::shown_extents() {
@@ -213,7 +216,7 @@ void CEmbroideryView::OnHoopChanged() {
 
 void CEmbroideryView::OnActivateView(bool activate) {
     if (!activate) return;
-    app_status_line().show_pattern(document_->pattern);
+    show_pattern(app_status_line(), document_->pattern);
     report_hoop_fit(false);
 }
 

@@ -18,6 +18,7 @@
 #include "view/view_geometry.h"
 
 class CEmbroideryDoc;
+class HoopChoice;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -63,9 +64,10 @@ class CEmbroideryView : public ScrollView, public DocumentView, public CommandTa
 
 public:
     // `idle_queue` finishes the design image in idle time; without one (tests, the command
-    // line) the image is finished by later paints.
+    // line) the image is finished by later paints. `hoop` is the application's choice of hoop,
+    // shown with the design; without one the view shows none.
     explicit CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue = nullptr,
-                             QWidget* parent = nullptr);
+                             const HoopChoice* hoop = nullptr, QWidget* parent = nullptr);
     ~CEmbroideryView() override;
 
     CEmbroideryDoc* GetDocument() const { return document_; }
@@ -105,7 +107,7 @@ public:
     // Zooms by `factor` as Zoom In and Zoom Out do, keeping the design point under client
     // pixel `at` where it is (as far as the scroll range allows): Ctrl + mouse wheel.
     void zoom_about(double factor, QPoint at);
-    // The chosen hoop (view/hoop.h) changed: the view fits design and hoop afresh.
+    // The choice of hoop changed: the view fits design and hoop afresh.
     void OnHoopChanged();
     // The hoop message when the design does not fit (`always`: whether it fits or not).
     void report_hoop_fit(bool always);
@@ -243,6 +245,7 @@ private:
     void release_capture();
 
     CEmbroideryDoc* document_;
+    const HoopChoice* hoop_;
     bool updating_size_ = false;
     int context_block_ = -1;  // the colour block of the entry under the right-button menu
     bool panning_ = false;

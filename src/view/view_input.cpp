@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "pattern/thread_blocks.h"
 #include "report/status_line.h"
 #include "res/commands.h"
@@ -61,7 +62,7 @@ int delete_nearest(CEmbroideryDoc& doc, DesignPoint mm, const char* name) {
         app_status_line().set_message_int("Delete stitch ", n);
         p.delete_stitch(n, &record);
         p.current_stitch = std::max(n - 1, 0);
-        app_status_line().show_pattern(p);
+        show_pattern(app_status_line(), p);
     });
 }
 
@@ -286,7 +287,7 @@ void CEmbroideryView::mouse_move(InputPoint& at, int flags) {
                     // goes before n.
                     app_status_line().set_message_int("Delete stitch ", n);
                     p.delete_stitch(n, &record);
-                    app_status_line().show_pattern(p);
+                    show_pattern(app_status_line(), p);
                 },
                 HINT_REPAINT);
         }
@@ -421,7 +422,7 @@ static void convert_nearest(CEmbroideryView& view, QPoint at, int type, const ch
     if (n == -1) return;
     doc->run_edit(name, [&](EditRecord& record) {
         doc->pattern.set_stitch_type(n, type, &record);
-        app_status_line().show_pattern(doc->pattern);
+        show_pattern(app_status_line(), doc->pattern);
     });
 }
 

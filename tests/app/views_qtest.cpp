@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "app/child_frame.h"
 #include "app/hoop_dialog.h"
 #include "app/main_frame.h"
 #include "app/sew_out_bar.h"
@@ -47,6 +48,7 @@ class ViewsTest : public QObject {
     CMainFrame& frame() { return *app_->main_frame(); }
     void run(int id) { frame().dispatch_command(id); }
     CEmbroideryView* view() { return frame().active_view(); }
+    const HoopSize& hoop() { return app_->hoop().size(); }
     QString pane(int i) { return frame().pane_text(i); }
     void start() {
         CEmbroideryDoc::reset_first_new_for_testing();
@@ -80,7 +82,6 @@ private slots:
     void init() { start(); }
     void cleanup() {
         app_.reset();
-        choose_hoop(HoopSize{});
         QSettings(QStringLiteral("Threadmill"), QStringLiteral("threadmill")).clear();
     }
 
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(!frame().action(ID_HOOP_NONE)->isChecked());
         QVERIFY(view()->geometry.hoop_fits);
         // The view fits the whole hoop, not just the design.
-        const IntRect field = view()->box_to_client(chosen_hoop().field());
+        const IntRect field = view()->box_to_client(hoop().field());
         QVERIFY(field.left >= 0 && field.right <= view()->viewport()->width());
         QVERIFY(field.top >= 0 && field.bottom <= view()->viewport()->height());
         QCOMPARE(count_colour(view()->viewport()->grab().toImage(), kWarning), 0);
@@ -142,6 +143,10 @@ private slots:
         QCOMPARE(pane(0),
                  QStringLiteral("The design (150.0 x 40.0 mm) fits the 200 x 200 mm hoop"));
         QVERIFY(view()->geometry.hoop_fits);
+        // Every window shows the one choice, the one behind too.
+        QCOMPARE(frame().child_frames().size(), size_t(2));
+        for (CChildFrame* f : frame().child_frames())
+            QVERIFY(f->active_view()->geometry.hoop == (HoopSize{200, 200}));
     }
 
     void hoopIsRememberedAndCustomSizesWork() {
@@ -151,19 +156,18 @@ private slots:
         });
         run(ID_HOOP_CUSTOM);
         set_custom_hoop_handler(nullptr);
-        QCOMPARE(chosen_hoop().width, 126.5);
-        QCOMPARE(chosen_hoop().height, 110.0);
+        QCOMPARE(hoop().width, 126.5);
+        QCOMPARE(hoop().height, 110.0);
         QVERIFY(frame().action(ID_HOOP_CUSTOM)->isChecked());
         QCOMPARE(pane(0), QStringLiteral("Hoop: 126.5 x 110 mm"));
 
         // The next run starts with it.
         app_.reset();
-        choose_hoop(HoopSize{});
         start();
-        QCOMPARE(chosen_hoop().width, 126.5);
-        QCOMPARE(chosen_hoop().height, 110.0);
+        QCOMPARE(hoop().width, 126.5);
+        QCOMPARE(hoop().height, 110.0);
         run(ID_HOOP_NONE);
-        QVERIFY(chosen_hoop().none());
+        QVERIFY(hoop().none());
         QVERIFY(frame().action(ID_HOOP_NONE)->isChecked());
     }
 

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "pattern/pattern.h"
+#include "support/test_support.h"
+#include "support/worked_square.h"
 
 namespace {
 
@@ -82,10 +84,7 @@ CliResult run_cli(const std::vector<std::string>& args, const std::string& folde
     return result;
 }
 
-struct Point {
-    double x, y;
-    int type;
-};
+using Point = TestPoint;
 
 // Writes a design through our own writers (CSV or DST by the name's end).
 void write_design(const std::string& path, const std::vector<Point>& points,
@@ -99,9 +98,6 @@ void write_design(const std::string& path, const std::vector<Point>& points,
     bool csv = path.substr(path.size() - 3) == "csv";
     ASSERT_EQ(csv ? p->write_csv(path.c_str()) : p->write_dst(path.c_str()), 1) << path;
 }
-
-const std::vector<Point> WORKED_SQUARE = {{0, 0, JUMP},    {10, 0, STITCH}, {10, 10, STITCH},
-                                          {10, 10, COLOR}, {0, 10, STITCH}, {0, 10, END}};
 
 class Cli : public ::testing::Test {
 protected:
@@ -169,10 +165,10 @@ TEST_F(Cli, ConvertRoundTripKeepsDstRecords) {
 
 // Real machine files hold moves of exactly 121 units; converting must not add to them.
 TEST_F(Cli, ConvertRoundTripKeepsCorpusDstRecords) {
-    const char* corpus = std::getenv("THREADMILL_CORPUS");
-    std::string folder = corpus ? std::string(corpus) + "/dst" : "";
-    DIR* listing = corpus ? opendir(folder.c_str()) : nullptr;
-    if (!listing) GTEST_SKIP() << "no corpus";
+    SKIP_WITHOUT_CORPUS("dst");
+    const std::string folder = corpus_dir() + "/dst";
+    DIR* listing = opendir(folder.c_str());
+    ASSERT_NE(listing, nullptr) << folder;
     std::vector<std::string> names;
     while (dirent* entry = readdir(listing)) {
         std::string name = entry->d_name;
@@ -205,7 +201,7 @@ TEST_F(Cli, RepeatedStatusTextsAreCounted) {
 
 TEST_F(Cli, ConvertWritesEveryWritableFormat) {
     std::string in = dir_ / "in.csv";
-    write_design(in, WORKED_SQUARE, "square", 2);
+    write_design(in, kWorkedSquare, "square", 2);
     for (const char* name : {"out.dst", "out.csv", "out.exp", "out.pcs", "out.ksm", "OUT.DST"}) {
         CliResult r = run({"convert", in, dir_ / name});
         EXPECT_EQ(r.status, 0) << name << ": " << r.err;
@@ -246,33 +242,10 @@ TEST_F(Cli, InfoDescribesAnEmptyDesignAndFails) {
 
 TEST_F(Cli, StatsPrintsTheReport) {
     std::string in = dir_ / "square.csv";
-    write_design(in, WORKED_SQUARE, "square");
+    write_design(in, kWorkedSquare, "square");
     CliResult r = run({"stats", in});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "Design name: square\n"
-              "Number of stitch entries: 6\n"
-              "  Real stitches: 3\n"
-              "  Jump stitches: 1\n"
-              "  Colors: 2\n"
-              "  Unknown stitches: 0\n"
-              "Design width x height = 10.0 x 10.0\n"
-              "Center of design = 5.0,5.0\n"
-              "Total length of stitches: 10.00\n"
-              "Maximum stitch length: 10.00 (1 at this length)\n"
-              "Minimum stitch length: 10.00 (1 at this length)\n"
-              "Average length of stitches: 3.33\n"
-              "Stitch length distribution:\n"
-              "   0.00-  1.00 == 0\n"
-              "   1.00-  2.00 == 0\n"
-              "   2.00-  3.00 == 0\n"
-              "   3.00-  4.00 == 0\n"
-              "   4.00-  5.00 == 0\n"
-              "   5.00-  6.00 == 0\n"
-              "   6.00-  7.00 == 0\n"
-              "   7.00-  8.00 == 0\n"
-              "   8.00-  9.00 == 0\n"
-              "   9.00- 10.00 == 1\n");
+    EXPECT_EQ(r.out, kWorkedSquareStatistics);
 }
 
 TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
@@ -301,14 +274,14 @@ TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
 // files typed by their first bytes, and designs named by their files.
 TEST_F(Cli, OptionsAndStreams) {
     const std::string square = dir_ / "square.csv";
-    write_design(square, WORKED_SQUARE, "square", 2);
-    write_design(dir_ / "named.dst", WORKED_SQUARE, "from-label");
+    write_design(square, kWorkedSquare, "square", 2);
+    write_design(dir_ / "named.dst", kWorkedSquare, "from-label");
     std::rename((dir_ / "named.dst").c_str(), (dir_ / "design").c_str());
     ScopedPattern plain;
-    for (const Point& pt : WORKED_SQUARE) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
+    for (const Point& pt : kWorkedSquare) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
     ASSERT_EQ(plain->write_exp((dir_ / "plain.exp").c_str()), 1);
     std::ofstream(dir_ / "junk") << "not a design";
-    write_design(dir_ / "-x.csv", WORKED_SQUARE, "dash", 2);
+    write_design(dir_ / "-x.csv", kWorkedSquare, "dash", 2);
 
     struct Case {
         std::vector<std::string> args;
@@ -398,7 +371,7 @@ TEST_F(Cli, DesktopProgramAnswersHelpAndVersionWithoutADisplay) {
 // info --json: one object a JSON parser reads back, with every key the manual page lists.
 TEST_F(Cli, InfoJsonParsesBack) {
     const std::string in = dir_ / "square.csv";
-    write_design(in, WORKED_SQUARE, "caf\xe9", 2);
+    write_design(in, kWorkedSquare, "caf\xe9", 2);
     CliResult r = run({"info", in, "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     QJsonParseError error;
@@ -449,8 +422,8 @@ TEST_F(Cli, InfoJsonParsesBack) {
 
 // A batch goes on after a failure, names it on one line, and sums up.
 TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
-    write_design(dir_ / "one.csv", WORKED_SQUARE, "one");
-    write_design(dir_ / "two.dst", WORKED_SQUARE, "two");
+    write_design(dir_ / "one.csv", kWorkedSquare, "one");
+    write_design(dir_ / "two.dst", kWorkedSquare, "two");
     std::ofstream(dir_ / "bad.exp").close();
     CliResult r = run({"convert", dir_ / "one.csv", dir_ / "bad.exp", dir_ / "two.dst", "-o", "out",
                        "--to", "DST"});
@@ -467,9 +440,9 @@ TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
 // No output of a batch may be one of its inputs, by name or by a link: such an input is
 // refused before anything is written, and the rest are converted.
 TEST_F(Cli, BatchNeverOverwritesItsInputs) {
-    write_design(dir_ / "flower.dst", WORKED_SQUARE, "flower");
-    write_design(dir_ / "other.csv", WORKED_SQUARE, "other");
-    write_design(dir_ / "fine.csv", WORKED_SQUARE, "fine");
+    write_design(dir_ / "flower.dst", kWorkedSquare, "flower");
+    write_design(dir_ / "other.csv", kWorkedSquare, "other");
+    write_design(dir_ / "fine.csv", kWorkedSquare, "fine");
     ASSERT_EQ(run({"convert", dir_ / "other.csv", dir_ / "flower.pes"}).status, 0);
     ASSERT_EQ(link((dir_ / "flower.pes").c_str(), (dir_ / "other.pes").c_str()), 0);
     const std::string before = read_file(dir_ / "flower.pes");
@@ -490,7 +463,7 @@ TEST_F(Cli, BatchNeverOverwritesItsInputs) {
 
 TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
     std::string good = dir_ / "good.csv";
-    write_design(good, WORKED_SQUARE, "square");
+    write_design(good, kWorkedSquare, "square");
     std::ofstream(dir_ / "empty.csv").close();
     std::ofstream(dir_ / "empty.exp").close();
     std::ofstream(dir_ / "design.art") << "not ours";

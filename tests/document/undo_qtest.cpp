@@ -13,6 +13,7 @@
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "support/design_snapshot.h"
+#include "support/view_fixture.h"
 #include "view/view.h"
 
 namespace {
@@ -27,10 +28,8 @@ public:
 
 // A saved design in a fitted view: a zig-zag of 29 stitches, entry i at (5 i, 10 (i % 2)) mm,
 // a jump at 14, a colour change at 20, an END; two colours and a variable.
-struct Fixture {
+struct Fixture : ViewFixture {
     QTemporaryDir dir;
-    CEmbroideryDoc doc;
-    std::unique_ptr<CEmbroideryView> view;
 
     Fixture() {
         Pattern& p = doc.pattern;
@@ -44,31 +43,11 @@ struct Fixture {
         p.add_stitch_abs(140, 0, END, 0);
         p.set_variable("Design_Name", "zig-zag");
         p.current_stitch = 3;
-        view = std::make_unique<CEmbroideryView>(&doc);
-        view->resize(600, 300);
-        view->show();
-        view->OnInitialUpdate();
+        show_view();
         doc.DoSave(dir.filePath(QStringLiteral("saved.csv")));
-    }
-    Pattern& p() { return doc.pattern; }
-    QWidget* port() { return view->viewport(); }
-    QPoint at_mm(double x, double y) {
-        const IntPoint c = view->design_to_client(x, y);
-        return QPoint(c.x, c.y);
-    }
-    QPoint at_entry(int i) { return at_mm(p().stitchlist[i].x, p().stitchlist[i].y); }
-    QPoint at_line(int i) {
-        const StitchEntry &a = p().stitchlist[i - 1], &b = p().stitchlist[i];
-        return at_mm((a.x + b.x) / 2, (a.y + b.y) / 2);
     }
     void select(int first, int last) {
         for (int i = first; i <= last; ++i) p().set_selected(i, 1);
-    }
-    void drag(QPoint from, QPoint to) {
-        QTest::mousePress(port(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(port(), (from + to) / 2);
-        QTest::mouseMove(port(), to);
-        QTest::mouseRelease(port(), Qt::LeftButton, Qt::NoModifier, to);
     }
     std::string menu_text(int id) {
         CommandState state;

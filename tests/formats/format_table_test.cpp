@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "formats/format_file.h"
@@ -48,6 +49,7 @@ TEST(FormatTable, LookupIgnoresCase) {
     EXPECT_EQ(find_format("art"), nullptr);
     EXPECT_EQ(find_format(""), nullptr);
     EXPECT_EQ(find_format("dst "), nullptr);
+    EXPECT_THROW(file_format("art"), std::out_of_range);  // a fault of the caller, not an end
 }
 
 // The seven formats the program has always had keep their places; others come after them.

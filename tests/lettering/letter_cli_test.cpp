@@ -24,7 +24,8 @@ class LetterCli : public ::testing::Test {
 protected:
     void SetUp() override {
         if (access(kCli.c_str(), X_OK) != 0) GTEST_SKIP() << "threadmill-cli is not built";
-        out_ = ::testing::TempDir() + "letter_cli_test.csv";
+        // The process's own name: other test runs on the machine share the folder.
+        out_ = ::testing::TempDir() + "letter_cli_test-" + std::to_string(getpid()) + ".csv";
         std::remove(out_.c_str());
     }
     void TearDown() override { std::remove(out_.c_str()); }

@@ -186,6 +186,18 @@ std::vector<int> model_apply(const std::vector<int>& list,
     return out;
 }
 
+// An edit that would take the list past its bound fails for that edit alone.
+TEST(StitchSplices, GrowingPastTheBoundIsRefusedBeforeAnythingChanges) {
+    ScopedPattern p;
+    p->add_stitch_abs(1, 2, STITCH, 0);
+    const StitchEntry entry = p->stitchlist[0];
+    StitchSplices huge;
+    huge.replace_borrowed(1, 0, &entry, MAX_STITCHES);  // never read: refused first
+    EXPECT_THROW(huge.apply(*p), PatternExhausted);
+    ASSERT_EQ(p->stitch_count, 1);
+    EXPECT_EQ(p->stitchlist[0].x, 1);
+}
+
 TEST(StitchSplices, ApplyAndChainAgreeWithAListModel) {
     std::mt19937 random(7);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };

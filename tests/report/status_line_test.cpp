@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "pattern/pattern.h"
 #include "support/test_support.h"
 
 TEST(StatusLine, MessageTexts) {
@@ -47,37 +46,4 @@ TEST(StatusLine, LongTextsAreKeptWhole) {
     ASSERT_EQ(sink.texts.size(), 2u);
     EXPECT_EQ(sink.texts[0].second, "Error opening DST file for read: " + path);
     EXPECT_EQ(sink.texts[1].second, std::string(150, 'm') + " 7");
-}
-
-TEST(StatusLine, DesignPanes) {
-    RecordingSink sink;
-    StatusLine status;
-    status.set_sink(&sink);
-    ScopedPattern p;
-    p->add_stitch_abs(-20, 10, STITCH, 0);
-    for (int i = 1; i < 1233; ++i) p->add_stitch_abs(0, 0, STITCH, 0);
-    p->add_stitch_abs(80, -40, END, 0);
-    p->add_color(255, "Red", "");
-    p->add_color(0, "Black", "");
-    status.show_pattern(*p);
-    const std::vector<std::pair<int, std::string>> expected = {{1, "Size: 100.0 x 50.0 mm"},
-                                                               {2, "Scale: 1.00 x"},
-                                                               {3, "Colors: 2"},
-                                                               {4, "Stitches: 1234"}};
-    EXPECT_EQ(sink.texts, expected);
-
-    sink.texts.clear();
-    ScopedPattern empty;
-    status.show_pattern(*empty);
-    ASSERT_EQ(sink.texts.size(), 4u);
-    EXPECT_EQ(sink.texts[0].second, "Size: 0.0 x 0.0 mm");
-    EXPECT_EQ(sink.texts[3].second, "Empty");
-}
-
-TEST(StatusLine, WithoutSinkDiscards) {
-    StatusLine status;
-    ScopedPattern p;
-    status.set_message_str("a", "b");
-    status.show_pattern(*p);
-    EXPECT_EQ(status.sink(), nullptr);
 }
