@@ -102,7 +102,7 @@ const char* stitch_type_keyword(int type) {
     }
 }
 
-// ---- the process-wide pseudo-random generator
+// ---- the pseudo-random generator, one per thread
 
 // Each thread's own, so a design read on a worker thread draws its colours without
 // disturbing the sequence of the interface thread.
