@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -262,7 +263,7 @@ void measure(int entries, std::vector<Row>& rows) {
     set_message_box_handler({});
 
     for (CEmbroideryDoc* d : app.documents()) d->SetModifiedFlag(false);
-    clipboard_pattern().clear_pattern();
+    QGuiApplication::clipboard()->clear();
 }
 
 // A DST file of `records` stitches of +-0.5 mm back and forth, then its end record.

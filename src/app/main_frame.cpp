@@ -33,6 +33,7 @@
 #include "app/main_frame_owner.h"
 #include "app/sew_out_bar.h"
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "platform/app_settings.h"
 #include "platform/screen_resolution.h"
 #include "platform/status_bar_sink.h"
@@ -324,6 +325,8 @@ void CMainFrame::add_child_frame(CChildFrame* frame) {
             owner_->documents().end())
             update_frame_titles(document);
         follow_active_view();
+        // The last design went: no pane describes it any more.
+        if (child_frames().empty()) show_no_design(app_status_line());
         update_command_states();
     });
     frame->showNormal();
@@ -379,7 +382,12 @@ void CMainFrame::view_activated(CEmbroideryView* view) {
         if (active_view_) active_view_->OnActivateView(false);
         active_view_ = view;
     }
-    view->OnActivateView(true);
+    // Only another window, once it shows its design, changes what the status bar describes;
+    // the focus coming back (from a menu, a dialog) leaves its texts.
+    if (described_view_ != view && view->view_ready) {
+        described_view_ = view;
+        view->OnActivateView(true);
+    }
     follow_active_view();
     update_window_title();
     update_command_states();

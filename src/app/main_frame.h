@@ -112,6 +112,7 @@ private:
     std::vector<QAction*> recent_actions_;
     std::vector<QAction*> window_list_actions_;
     QPointer<CEmbroideryView> active_view_;
+    QPointer<CEmbroideryView> described_view_;  // the view the status bar describes
     QDockWidget* thread_dock_ = nullptr;
     CThreadList* thread_list_ = nullptr;
     SewOutBar* sew_bar_ = nullptr;

@@ -16,9 +16,6 @@
 // What a left-button action in the view does.
 enum EditMode { SELECT_MODE = 10, MOVE_MODE = 15, INSERT_MODE = 20, DELETE_MODE = 25 };
 
-// The entries of the last Copy or Cut, shared by all documents for the whole run.
-Pattern& clipboard_pattern();
-
 // The box a design's failed open or save shows: a warning with the program's title.
 void show_design_warning(const std::string& text);
 

@@ -68,11 +68,14 @@ QVariant ThreadListModel::data(const QModelIndex& index, int role) const {
         return column == STITCHES || column == LENGTH || column == NUMBER
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && column == NUMBER) {
-        const QColor c = color_of(block_rgb(p, block));
+    if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) && column == NUMBER) {
+        const QString colour = color_of(block_rgb(p, block)).name().toUpper();
+        // The column shows a swatch; a screen reader says the colour.
+        if (role == Qt::AccessibleTextRole)
+            return tr("Thread %1, colour %2").arg(block + 1).arg(colour);
         return QStringLiteral("Thread %1: %2 (double-click to change its colour)")
             .arg(block + 1)
-            .arg(c.name().toUpper());
+            .arg(colour);
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
     const QLocale numbers(QLocale::English);
@@ -144,6 +147,7 @@ bool ThreadListModel::setData(const QModelIndex& index, const QVariant& value, i
 
 CThreadList::CThreadList(QWidget* parent) : QTableView(parent), model_(this) {
     setModel(&model_);
+    setAccessibleName(tr("Thread list"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -67,13 +68,18 @@ class ScratchDir {
 public:
     ScratchDir() {
         char tmpl[] = "/tmp/threadmill-test-XXXXXX";
-        dir_ = mkdtemp(tmpl) ? tmpl : "/tmp";
+        made_ = mkdtemp(tmpl) != nullptr;
+        dir_ = made_ ? tmpl : "/tmp";
     }
-    ~ScratchDir() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    ~ScratchDir() {
+        std::error_code ignored;
+        if (made_) std::filesystem::remove_all(dir_, ignored);
+    }
     const std::string& dir() const { return dir_; }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
 private:
+    bool made_ = false;
     std::string dir_;
 };
 
