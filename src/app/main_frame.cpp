@@ -31,6 +31,8 @@
 #include "app/calibration_dialog.h"
 #include "app/child_frame.h"
 #include "app/main_frame_owner.h"
+#include "app/number_dialog.h"
+#include "app/resize_dialog.h"
 #include "app/sew_out_bar.h"
 #include "document/document.h"
 #include "pattern/design_panes.h"
@@ -45,6 +47,12 @@ namespace {
 
 QString icon_path(const char* name) {
     return QStringLiteral(":/icons/") + QString::fromLatin1(name) + QStringLiteral(".svg");
+}
+
+const SubmenuResource* submenu_resource(int id) {
+    for (const SubmenuResource& s : kSubmenus)
+        if (s.marker == id) return &s;
+    return nullptr;
 }
 
 // The menu text of a command without the shortcut that follows its tab.
@@ -189,16 +197,17 @@ void CMainFrame::create_menus() {
             const int id = m.items[i];
             if (id == ID_SEPARATOR) {
                 menu->addSeparator();
-            } else if (id == ID_HOOP_MENU) {
-                QMenu* hoops = menu->addMenu(QString::fromLatin1(kHoopMenu.title));
-                // One hoop at a time: the items show as a radio group.
-                auto* group = new QActionGroup(hoops);
-                for (int h = 0; h < kHoopMenu.count; ++h) {
-                    if (kHoopMenu.items[h] == ID_SEPARATOR) {
-                        hoops->addSeparator();
+            } else if (const SubmenuResource* sub = submenu_resource(id)) {
+                QMenu* submenu = menu->addMenu(QString::fromLatin1(sub->menu->title));
+                // A radio submenu (the hoop) shows one item at a time as chosen.
+                auto* group = sub->radio ? new QActionGroup(submenu) : nullptr;
+                for (int h = 0; h < sub->menu->count; ++h) {
+                    const int item = sub->menu->items[h];
+                    if (item == ID_SEPARATOR) {
+                        submenu->addSeparator();
                     } else {
-                        hoops->addAction(actions_.at(kHoopMenu.items[h]));
-                        group->addAction(actions_.at(kHoopMenu.items[h]));
+                        submenu->addAction(actions_.at(item));
+                        if (group) group->addAction(actions_.at(item));
                     }
                 }
             } else if (id == ID_FILE_MRU_FILE1) {
@@ -507,6 +516,11 @@ bool CMainFrame::OnCommand(int id) {
         case ID_CALIBRATE_ACTUAL_SIZE:
             calibrate_actual_size();
             return true;
+        case ID_RESIZE:
+        case ID_ROTATE_ANGLE:
+        case ID_REMOVE_SHORT_STITCHES:
+            if (CEmbroideryView* view = active_view()) ask_and_transform(id, *view->GetDocument());
+            return true;
         case ID_WINDOW_TILE_HORZ:
             mdi_->tileSubWindows();
             return true;
@@ -544,6 +558,38 @@ bool CMainFrame::OnUpdateCommand(int id, CommandState& state) {
             return true;
         default:
             return false;
+    }
+}
+
+void CMainFrame::ask_and_transform(int id, CEmbroideryDoc& document) {
+    if (!document.can_transform()) return;
+    if (id == ID_RESIZE) {
+        ResizeChoice choice;
+        if (ask_resize(this, document.pattern, choice)) document.resize(choice.fx, choice.fy);
+        return;
+    }
+    NumberRequest request;
+    if (id == ID_ROTATE_ANGLE) {
+        request.title = QStringLiteral("Rotate by Angle");
+        request.label = QStringLiteral("&Angle (counter-clockwise; negative turns clockwise):");
+        request.suffix = QStringLiteral("\u00b0");
+        request.value = last_rotate_angle_;
+        request.minimum = -360;
+        request.maximum = 360;
+        if (!ask_number(this, request)) return;
+        last_rotate_angle_ = request.value;
+        document.rotate(request.value);
+    } else {
+        request.title = QStringLiteral("Remove Short Stitches");
+        request.label = QStringLiteral("&Remove stitches shorter than:");
+        request.suffix = QStringLiteral(" mm");
+        request.value = last_short_stitch_mm_;
+        request.minimum = 0.1;
+        request.maximum = 10;
+        request.decimals = 2;
+        if (!ask_number(this, request)) return;
+        last_short_stitch_mm_ = request.value;
+        document.remove_short_stitches(request.value);
     }
 }
 

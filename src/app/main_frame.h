@@ -94,6 +94,8 @@ private:
     void fill_window_menu();
     void close_document(CEmbroideryDoc* document);
     void calibrate_actual_size();
+    // Resize, Rotate by Angle and Remove Short Stitches: their dialog, then the edit.
+    void ask_and_transform(int id, CEmbroideryDoc& document);
     // Puts `frame` at the place of the `index`th window of a cascade, at a new window's size.
     void place_cascaded(CChildFrame* frame, int index);
     bool route_update(int id, CommandState& state);
@@ -120,4 +122,7 @@ private:
     QProgressBar* loading_bar_ = nullptr;
     QToolButton* loading_cancel_ = nullptr;
     QTimer* loading_delay_ = nullptr;
+    // What the number dialogs asked for last, for the next time in this run.
+    double last_rotate_angle_ = 15;
+    double last_short_stitch_mm_ = 0.3;
 };

@@ -25,14 +25,6 @@ namespace {
 // does not depend on the display the command happens to run on.
 constexpr int kPixelsPerInch = 96;
 
-std::optional<double> parse_number(const char* text) {
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text, &end);
-    if (end == text || *end || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 std::optional<int> parse_integer(const char* text) {
     char* end = nullptr;
     errno = 0;
@@ -76,7 +68,7 @@ int number_option(const CliArguments& arguments, const char* name, double low, b
                   double high, const char* what, double& out) {
     const char* value = arguments.get(name);
     if (!value) return EXIT_OK;
-    const std::optional<double> v = parse_number(value);
+    const std::optional<double> v = cli_parse_number(value);
     if (!v || (above_low ? *v <= low : *v < low) || *v > high)
         return cli_usage_error("%s needs %s, not '%s'", name, what, value);
     out = *v;

@@ -134,6 +134,33 @@ const Command COMMANDS[] = {
       {"--to", "FMT", "the format to write"}},
      false,
      true},
+    {"transform",
+     cmd_transform,
+     "transform IN OUT [--rotate DEG] [--mirror x|y]\n"
+     " [--scale PERCENT | --width MM | --height MM] [--merge-colors]\n"
+     " [--min-stitch MM] [--center] [--from FMT] [--to FMT]\n"
+     "transform IN... -o DIR [--to FMT] [OPTIONS]\n",
+     "turn, mirror, resize, merge colours and clean up designs as the Edit menu does",
+     "Reads the design IN, changes it as the options say, in the order they are listed\n"
+     "here whatever the order given, and writes it to OUT as convert does. With -o,\n"
+     "every IN is written into the folder DIR under its own name, in the format of\n"
+     "--to or else in its own.\n",
+     {{"--rotate", "DEG",
+       "turn by DEG degrees about the design's centre, counter-clockwise (negative: "
+       "clockwise); quarter turns are exact"},
+      {"--mirror", "x|y", "x: left and right swap; y: top and bottom swap"},
+      {"--scale", "PERCENT", "resize to PERCENT of the size (100 is the same)"},
+      {"--width", "MM", "resize to this width in mm, the height in proportion"},
+      {"--height", "MM", "resize to this height in mm, the width in proportion"},
+      {"--merge-colors", nullptr,
+       "sew blocks of one thread together where no block between them overlaps"},
+      {"--min-stitch", "MM", "remove stitches shorter than MM, joining each into the next"},
+      {"--center", nullptr, "move the design's centre onto the hoop's centre (the origin)"},
+      {"-o", "DIR", "write every IN into the folder DIR"},
+      {"--to", "FMT", "the format to write"},
+      {"--from", "FMT", "the format to read every IN as"}},
+     true,
+     true},
 };
 
 const char USAGE_TAIL[] =

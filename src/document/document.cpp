@@ -415,6 +415,27 @@ bool CEmbroideryDoc::OnCommand(int id) {
         case ID_CENTER_DESIGN:
             OnCenterDesign();
             return true;
+        case ID_ROTATE_LEFT:
+            rotate(90);
+            return true;
+        case ID_ROTATE_RIGHT:
+            rotate(-90);
+            return true;
+        case ID_ROTATE_180:
+            rotate(180);
+            return true;
+        case ID_MIRROR_HORIZONTAL:
+            mirror(MIRROR_HORIZONTAL);
+            return true;
+        case ID_MIRROR_VERTICAL:
+            mirror(MIRROR_VERTICAL);
+            return true;
+        case ID_FIRST_STITCH_TO_ORIGIN:
+            first_stitch_to_origin();
+            return true;
+        case ID_MERGE_SAME_COLORS:
+            merge_same_colors();
+            return true;
         default:
             return false;
     }
@@ -454,6 +475,22 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
         case ID_EDIT_SELECT_ALL:
         case ID_EDIT_SELECT_NONE:
             state.enabled = pattern.stitch_count > 0;
+            return true;
+        // The dialogs' commands (Resize, Rotate by Angle, Remove Short Stitches) are the main
+        // frame's; whether they can run is the design's.
+        case ID_ROTATE_LEFT:
+        case ID_ROTATE_RIGHT:
+        case ID_ROTATE_180:
+        case ID_ROTATE_ANGLE:
+        case ID_MIRROR_HORIZONTAL:
+        case ID_MIRROR_VERTICAL:
+        case ID_RESIZE:
+        case ID_FIRST_STITCH_TO_ORIGIN:
+        case ID_REMOVE_SHORT_STITCHES:
+            state.enabled = can_transform();
+            return true;
+        case ID_MERGE_SAME_COLORS:
+            state.enabled = can_transform() && color_block_count(pattern) > 1;
             return true;
         case ID_CLEAR_TEXT:
         case ID_STATISTICS:

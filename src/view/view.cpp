@@ -336,6 +336,9 @@ bool CEmbroideryView::OnCommand(int id) {
         case ID_ZOOM_SELECTION:
             OnZoomToSelection();
             return true;
+        case ID_ROTATE_TO_FIT:
+            if (hoop_) GetDocument()->rotate_to_fit(hoop_->size());
+            return true;
         case ID_ZOOM_ACTUAL:
             OnZoomActualSize();
             return true;
@@ -422,6 +425,12 @@ bool CEmbroideryView::OnUpdateCommand(int id, CommandState& state) {
         case ID_SEW_PAUSE_AT_COLOR:
             state.enabled = sew_out_active_;
             state.checked = sew_player.pause_at_color_change;
+            return true;
+        case ID_ROTATE_TO_FIT:
+            // Only when a quarter turn is what the design needs to fit the hoop.
+            state.enabled = hoop_ && GetDocument()->can_transform() &&
+                            hoop_fit(GetDocument()->pattern.pattern_extents(), hoop_->size()) ==
+                                HOOP_FITS_TURNED;
             return true;
         case ID_CENTER_DESIGN:  // the document centres; the view knows the hoop
             sync_geometry();

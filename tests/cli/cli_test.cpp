@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,9 +18,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "formats/dispatch.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
+#include "support/corpus_checks.h"
 #include "support/test_support.h"
 #include "support/worked_square.h"
 
@@ -512,3 +517,96 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
 }
 
 }  // namespace
+
+// ---- transform
+
+namespace {
+
+// The design of a file as whole tenths of a millimetre and types, read as File Open reads it.
+struct TenthsDesign {
+    std::vector<std::tuple<int, long long, long long>> entries;
+    long long width = 0, height = 0;
+};
+
+TenthsDesign read_tenths(const std::string& path) {
+    TenthsDesign d;
+    ScopedPattern p;
+    const FileFormat* format = format_for_path(path.c_str());
+    EXPECT_TRUE(format && read_format_file(*p, path.c_str(), *format)) << path;
+    for (int i = 0; i < p->stitch_count; ++i) {
+        const StitchEntry& e = p->stitchlist[i];
+        d.entries.emplace_back(e.type, std::llround(e.x * 10), std::llround(e.y * 10));
+    }
+    const BoundingBox box = p->pattern_extents();
+    d.width = std::llround(box.right * 10) - std::llround(box.left * 10);
+    d.height = std::llround(box.top * 10) - std::llround(box.bottom * 10);
+    return d;
+}
+
+}  // namespace
+
+// Every real design: a quarter turn swaps width and height exactly, two of them are the half
+// turn, a mirror twice gives the design back, and --width 100 makes it 100.0 mm wide.
+TEST_F(Cli, TransformTheCorpusDesigns) {
+    const std::vector<std::string> designs = corpus_designs("dst");
+    if (designs.empty()) GTEST_SKIP() << "no corpus";
+    for (const std::string& design : designs) {
+        SCOPED_TRACE(design);
+        const std::string in = corpus_path("dst", design);
+        const TenthsDesign original = read_tenths(in);
+        auto transform = [&](const std::string& from, const std::string& to,
+                             std::vector<std::string> options) {
+            options.insert(options.begin(), {"transform", from, dir_ / to});
+            const CliResult r = run(options);
+            EXPECT_EQ(r.status, 0) << r.err;
+            return read_tenths(dir_ / to);
+        };
+        const TenthsDesign turned = transform(in, "turned.dst", {"--rotate", "90"});
+        EXPECT_EQ(turned.width, original.height);
+        EXPECT_EQ(turned.height, original.width);
+        const TenthsDesign twice = transform(dir_ / "turned.dst", "twice.dst", {"--rotate=90"});
+        const TenthsDesign half = transform(in, "half.dst", {"--rotate", "180"});
+        EXPECT_EQ(twice.entries, half.entries);
+        EXPECT_EQ(read_file(dir_ / "twice.dst"), read_file(dir_ / "half.dst"));
+        transform(in, "mirrored.dst", {"--mirror", "x"});
+        EXPECT_EQ(transform(dir_ / "mirrored.dst", "back.dst", {"--mirror", "x"}).entries,
+                  original.entries);
+        const CliResult wide = run({"transform", in, dir_ / "wide.csv", "--width", "100"});
+        EXPECT_EQ(wide.status, 0) << wide.err;
+        EXPECT_EQ(read_tenths(dir_ / "wide.csv").width, 1000);
+        EXPECT_NE(run({"info", dir_ / "wide.csv"}).out.find("Size: 100.0 x "), std::string::npos);
+    }
+}
+
+TEST_F(Cli, TransformOptionsBatchAndMistakes) {
+    write_design(dir_ / "a.csv", {{0, 0, STITCH}, {10, 0, STITCH}, {10, 5, STITCH}});
+    write_design(dir_ / "b.dst", {{0, 0, STITCH}, {4, 0, STITCH}, {4, 8, STITCH}});
+    // A batch without --to keeps each design's format.
+    const CliResult batch = run({"transform", "a.csv", "b.dst", "-o", "out", "--rotate", "-90"});
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.err.find("Transformed 2 of 2 files in out"), std::string::npos) << batch.err;
+    EXPECT_EQ(read_tenths(dir_ / "out/a.csv").height, 100);
+    EXPECT_EQ(read_tenths(dir_ / "out/b.dst").width, 80);
+
+    const CliResult resized = run({"transform", "a.csv", "c.csv", "--scale", "200"});
+    EXPECT_EQ(resized.status, 0);
+    EXPECT_NE(resized.err.find("Resized to 20.0 x 10.0 mm"), std::string::npos) << resized.err;
+    EXPECT_NE(resized.err.find("density"), std::string::npos);
+
+    struct Mistake {
+        std::vector<std::string> args;
+        const char* names;
+    };
+    const Mistake mistakes[] = {
+        {{"transform", "a.csv", "x.csv", "--scale", "50", "--width", "3"}, "one of --scale"},
+        {{"transform", "a.csv", "x.csv", "--mirror", "z"}, "--mirror needs x or y"},
+        {{"transform", "a.csv", "x.csv", "--rotate", "left"}, "--rotate needs an angle"},
+        {{"transform", "a.csv", "x.csv", "--min-stitch", "0"}, "--min-stitch needs a length"},
+        {{"transform", "a.csv"}, "transform needs IN and OUT"},
+    };
+    for (const Mistake& m : mistakes) {
+        const CliResult r = run(m.args);
+        EXPECT_EQ(r.status, 2) << m.names;
+        EXPECT_NE(r.err.find(m.names), std::string::npos) << r.err;
+    }
+}
