@@ -92,6 +92,9 @@ enum CommandId : int {
 
     // The design library (33400-33449)
     ID_FILE_LIBRARY = 33400,
+    // Opening (33300-33349)
+    ID_FILE_CANCEL_OPEN = 33300,  // stops the design being read (Esc, the status bar's Cancel)
+
     // Turning, mirroring, resizing, moving the design and its colour order (33150-33199)
     ID_ROTATE_LEFT = 33150,
     ID_ROTATE_RIGHT = 33151,

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int PAINT_BUDGET_MS = 400;
 // The octagon around a selected point in points mode.
 constexpr int SELECTED_MARKER_RADIUS = 4;
 // The clock is read once per this many entries, or sooner once the stitches since the last
@@ -94,8 +93,10 @@ void PatternRenderer::paint(QPainter& painter, const QRect& clip) {
                 image_complete = false;
                 image_progress = 0;
             }
+            // No paint takes longer than an idle step, however large the design: what the
+            // image lacks comes in the idle steps, each followed by a paint that shows it.
             if (has_design_image())
-                continue_design_image(has_standin() ? standin_budget_ms : PAINT_BUDGET_MS);
+                continue_design_image(has_standin() ? standin_budget_ms : paint_budget_ms);
         }
         if (image_complete) standin_image_ = QImage();
         if (background_drawing && !image_complete && idle_queue)
@@ -104,7 +105,8 @@ void PatternRenderer::paint(QPainter& painter, const QRect& clip) {
     if (background_drawing && has_standin())
         draw_standin(painter, clip);
     else
-        draw_pattern(painter, clip);
+        draw_pattern(painter, clip,
+                     !background_drawing || !has_design_image() || image_complete || !idle_queue);
     draw_messages(painter, clip);
 }
 
@@ -330,7 +332,8 @@ bool PatternRenderer::draw_stitches_as_pixels(QPainter& painter, const QRect& cl
     return true;
 }
 
-void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
+void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect,
+                                   bool draw_unfinished) {
     const Pattern& p = pattern_;
     const int w = pen_width();
     const QRect clip = clip_rect.adjusted(-w, -w, w, w);
@@ -365,7 +368,9 @@ void PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect) {
         prev = {p.stitchlist[image_progress - 1].x, p.stitchlist[image_progress - 1].y};
     }
 
-    const bool rest_drawn = background_drawing && image_complete && has_design_image() && !printing;
+    const bool rest_drawn =
+        (background_drawing && image_complete && has_design_image() && !printing) ||
+        (from_image && !draw_unfinished);
     if (!rest_drawn &&
         (printing || vector_threads || !draw_stitches_as_pixels(painter, clip, start))) {
         c = start > 0 ? image_block_ : 0;

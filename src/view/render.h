@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "view/idle_drawing.h"
 #include "view/thread_canvas.h"
 #include "view/view_geometry.h"
 
 class QPainter;
 class QPaintDevice;
-class IdleDrawingQueue;
 
 // The drawing state of one view: its design image and how far that image is filled, plus
 // the view settings the overlays read. The view owns one and keeps `geometry` current
@@ -32,8 +32,9 @@ public:
     PatternRenderer(const PatternRenderer&) = delete;
     PatternRenderer& operator=(const PatternRenderer&) = delete;
 
-    // The paint handler body: continues the design image for up to 400 ms, queues the rest
-    // for idle time, then draws the pattern and the messages into `clip`.
+    // The paint handler body: continues the design image for one idle step's time, queues
+    // the rest for idle time, then draws what the image holds (or, without an image, the
+    // whole pattern) and the messages into `clip`.
     void paint(QPainter& painter, const QRect& clip);
 
     // Allocates the design image (content_width x content_height logical pixels at
@@ -56,7 +57,9 @@ public:
     // Stitches (the finished part of the image copied, the rest drawn directly), the hoop
     // of the geometry, and, unless printing or `overlays` is off, the selection, jump and
     // current-stitch overlays.
-    void draw_pattern(QPainter& painter, const QRect& clip);
+    // `draw_unfinished` false: the entries the design image does not hold yet are left to
+    // it (the paint handler's way; idle steps bring them).
+    void draw_pattern(QPainter& painter, const QRect& clip, bool draw_unfinished = true);
     // The complete lines of the design's message log over the top-left corner of the
     // content (on paper: below the design).
     void draw_messages(QPainter& painter, const QRect& clip);
@@ -79,6 +82,9 @@ public:
     // A paint over a stand-in only starts the new image, so the zoom shows at once; idle
     // steps do the rest.
     int standin_budget_ms = 30;
+    // Any other paint continues the image as long as an idle step does, and leaves what the
+    // image still lacks to the idle steps (without an idle queue it draws that directly).
+    int paint_budget_ms = IdleDrawingQueue::IDLE_BUDGET_MS;
 
     // The design image and its progress.
     QImage design_image;
