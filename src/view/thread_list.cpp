@@ -9,12 +9,9 @@
 #include <cstdint>
 
 #include "document/document.h"
+#include "platform/rgb_color.h"
 
-namespace {
-
-QColor color_of(int32_t rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
-
-}  // namespace
+namespace {}  // namespace
 
 ThreadListModel::ThreadListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -63,13 +60,13 @@ QVariant ThreadListModel::data(const QModelIndex& index, int role) const {
     const int block = index.row();
     const ColorEntry* thread = block < p.color_count ? &p.colors[block] : nullptr;
     const int column = index.column();
-    if (role == Qt::DecorationRole && column == NUMBER) return color_of(block_rgb(p, block));
+    if (role == Qt::DecorationRole && column == NUMBER) return rgb_to_qcolor(block_rgb(p, block));
     if (role == Qt::TextAlignmentRole)
         return column == STITCHES || column == LENGTH || column == NUMBER
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && column == NUMBER) {
-        const QColor c = color_of(block_rgb(p, block));
+        const QColor c = rgb_to_qcolor(block_rgb(p, block));
         return QStringLiteral("Thread %1: %2 (double-click to change its colour)")
             .arg(block + 1)
             .arg(c.name().toUpper());
