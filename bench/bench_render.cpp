@@ -219,7 +219,8 @@ void BM_RepaintCompleteImage(benchmark::State& state) {
     ViewGeometry g;
     open_view(g, p, zoom_factor);
     PatternRenderer renderer(g, p);
-    renderer.show_jumps = state.range(1) != 0;
+    renderer.options.editing_marks = true;
+    renderer.options.show_jumps = state.range(1) != 0;
     QImage window(VIEW_W, VIEW_H, QImage::Format_RGB32);
     {
         QPainter painter(&window);

@@ -90,6 +90,14 @@ enum CommandId : int {
     ID_SEW_PAUSE_AT_COLOR = 33038,
     ID_HOOP_MENU = 33039,  // where the View menu holds the Hoop submenu; not a command
 
+    // Pictures: the thread style, fabric, trim marks, messages, worksheet, export (33100-33149)
+    ID_REALISTIC_THREADS = 33100,
+    ID_FABRIC_COLOR = 33101,
+    ID_SHOW_TRIM_MARKS = 33102,
+    ID_SHOW_MESSAGES = 33103,
+    ID_FILE_PRINT_WORKSHEET = 33104,
+    ID_FILE_EXPORT = 33105,
+
     // Undo history and selection (33000-33019)
     ID_EDIT_REDO = 33000,
     ID_EDIT_SELECT_ALL = 33001,
