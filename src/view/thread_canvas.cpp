@@ -34,7 +34,7 @@ constexpr double TWIST_PERIOD = 0.9;
 constexpr int SHADOW_ALPHA = 64;
 constexpr double SHADOW_OFFSET = 0.22;
 // Threads this wide or wider get soft edges and a soft shadow; narrower ones stay crisp.
-constexpr double SMOOTH_RADIUS = 2.0;
+constexpr double SMOOTH_RADIUS = 2.5;
 // The share of the tube's light and shade a thread of two pixels keeps; from six pixels on,
 // all of it.
 constexpr double THIN_CONTRAST = 0.4;
@@ -66,7 +66,8 @@ ThreadCanvas::ThreadCanvas() : tube_(SHADE_STEPS * SHADE_STEPS), shade_(tube_.si
         for (int i = 0; i < SHADE_STEPS; ++i) {
             // The thread's surface as a tube: its normal leans out of the picture's plane
             // by how far from the middle of the thread the point lies.
-            double nx = (i + 0.5) * 2.0 / SHADE_STEPS - 1, ny = (j + 0.5) * 2.0 / SHADE_STEPS - 1;
+            double nx = (i + 0.5 - SHADE_MIDDLE) / SHADE_PER_RADIUS;
+            double ny = (j + 0.5 - SHADE_MIDDLE) / SHADE_PER_RADIUS;
             const double flat = nx * nx + ny * ny;
             if (flat > 1) {
                 nx /= std::sqrt(flat);
@@ -103,9 +104,23 @@ void ThreadCanvas::begin(QImage& image, const QRect& area, double scale, double 
         // A thread of a few pixels shows its roundness softly: its rows would otherwise turn
         // a fill into stripes of light and dark by the direction it was sewn in.
         const double contrast = std::clamp((pen_width - 2) / 4, THIN_CONTRAST, 1.0);
-        const int middle = tube_[(SHADE_STEPS / 2) * SHADE_STEPS + SHADE_STEPS / 2];
+        const int middle = tube_[SHADE_MIDDLE * SHADE_STEPS + SHADE_MIDDLE];
         for (size_t k = 0; k < tube_.size(); ++k)
             shade_[k] = static_cast<uint8_t>(middle + (tube_[k] - middle) * contrast);
+        // The stripes, stronger on wider threads; none below three pixels.
+        const double twist = TWIST_LEVELS * std::clamp((pen_width - 2) / 4, 0.0, 1.0);
+        twist_ = twist >= 1;
+        for (int k = 0; k < WAVE_STEPS; ++k)
+            wave_[k] =
+                static_cast<int>(std::lround(twist * std::sin(6.283185307 * k / WAVE_STEPS)));
+        const double r = radius_, inner = std::max(0.0, r - 0.5);
+        // The share of an edge pixel the thread covers, by its squared distance from the centre
+        // line between (r - 1/2)^2 and (r + 1/2)^2.
+        for (int k = 0; k < COVER_STEPS; ++k) {
+            const double d2 =
+                inner * inner + (k + 0.5) * ((r + 0.5) * (r + 0.5) - inner * inner) / COVER_STEPS;
+            cover_[k] = static_cast<uint8_t>(std::clamp(r + 0.5 - std::sqrt(d2), 0.0, 1.0) * 255);
+        }
     }
 }
 
@@ -173,7 +188,9 @@ void ThreadCanvas::set_color(uint32_t argb) {
     color_ = argb;
     if (style_ != ThreadStyle::REALISTIC) return;
     const int channel[3] = {qRed(argb), qGreen(argb), qBlue(argb)};
-    for (int level = 0; level < 256; ++level) {
+    // Levels past either end (the stripes' swing) keep the end's colour.
+    for (int index = 0; index < SHADES; ++index) {
+        const int level = std::clamp(index - TWIST_ROOM, 0, 255);
         const double b = DARKEST + level / 255.0 * (BRIGHTEST - DARKEST);
         int c[3];
         for (int k = 0; k < 3; ++k) {
@@ -181,7 +198,7 @@ void ThreadCanvas::set_color(uint32_t argb) {
                                     : channel[k] + (255 - channel[k]) * std::min(1.0, b - 1) * 0.7;
             c[k] = static_cast<int>(std::clamp(v + 0.5, 0.0, 255.0));
         }
-        shades_[level] = qRgb(c[0], c[1], c[2]);
+        shades_[index] = qRgb(c[0], c[1], c[2]);
     }
 }
 
@@ -309,38 +326,79 @@ int64_t ThreadCanvas::shaded_capsule(double au, double av, double bu, double bv)
         });
 
     // The stripes only where a thread is wide enough to show them, and only on stitches of
-    // a sensible length (the phase is taken in integers).
-    const double twist = length < 1e5 ? TWIST_LEVELS * std::clamp((2 * r - 2) / 4, 0.0, 1.0) : 0.0;
-    const double per_stripe = 1 / std::max(3.0, TWIST_PERIOD * 2 * r);
+    // a sensible length (the phase is taken in integers). Steep threads walk with u and v
+    // swapped: so is the light's direction, and the stripes mirror, which keeps their slant
+    // the same in the picture.
+    const bool stripes = twist_ && length < 1e5;
+    const double per_stripe = WAVE_STEPS / std::max(3.0, TWIST_PERIOD * 2 * r);
     const double inner2 = smooth ? (r - 0.5) * (r - 0.5) : 1e300;
-    const double half = SHADE_STEPS / 2.0;
-    // Steep threads walk with u and v swapped: so is the light's direction, and the stripes
-    // mirror, which keeps their slant the same in the picture.
-    const double across_sign = by_columns ? -1 : 1;
+    const double per_cover = COVER_STEPS / std::max(1e-9, (r + 0.5) * (r + 0.5) - inner2);
+    // The loop's values as its own, so they stay in registers.
+    const struct {
+        double au, av, uu, uv, length, inner2, per_cover, per_shade, per_stripe, sign;
+        bool stripes;
+        qsizetype stride;
+        uint32_t* bits;
+        const uint8_t *shade, *cover;
+        const int* wave;
+        const uint32_t* shades;
+    } k{au,
+        av,
+        uu,
+        uv,
+        length,
+        inner2,
+        per_cover,
+        SHADE_PER_RADIUS / r,
+        per_stripe,
+        by_columns ? -1.0 : 1.0,
+        stripes,
+        stride_,
+        bits_,
+        shade_.data(),
+        cover_,
+        wave_,
+        shades_ + TWIST_ROOM};
     pixels += capsule_lines<by_columns>(
-        au, av, bu, bv, smooth ? r + 0.5 : r, [&](int v, int from, int to) {
-            for (int u = from; u < to; ++u) {
-                const Offset o = offset(au, av, u, v);
-                const double d2 = o.ou * o.ou + o.ov * o.ov;
+        au, av, bu, bv, smooth ? r + 0.5 : r, [k](int v, int from, int to) {
+            // Along a line the pixel's place on the thread moves by constant steps.
+            const double pv = v + SAMPLE - k.av;
+            double pu = from + SAMPLE - k.au;
+            double along = pu * k.uu + pv * k.uv, across = pv * k.uu - pu * k.uv;
+            const qsizetype step = by_columns ? k.stride : 1;
+            uint32_t* p = k.bits + (by_columns ? from * k.stride + v : v * k.stride + from);
+            for (int u = from; u < to; ++u, pu += 1, along += k.uu, across -= k.uv, p += step) {
+                // The offset from the nearest point of the centre line: across the band, or
+                // from the end it lies beyond.
+                double ou, ov;
+                if (along < 0) {
+                    ou = pu;
+                    ov = pv;
+                } else if (along > k.length) {
+                    ou = pu - k.length * k.uu;
+                    ov = pv - k.length * k.uv;
+                } else {
+                    ou = -across * k.uv;
+                    ov = across * k.uu;
+                }
+                const double d2 = ou * ou + ov * ov;
                 uint32_t cover = 255;
-                if (d2 > inner2) {
-                    const double c = r + 0.5 - std::sqrt(d2);
-                    if (c <= 0) continue;
-                    cover = static_cast<uint32_t>(c * 255);
+                if (d2 > k.inner2) {
+                    const int c = static_cast<int>((d2 - k.inner2) * k.per_cover);
+                    if (c >= COVER_STEPS) continue;
+                    cover = k.cover[c];
                 }
-                const double nx = (by_columns ? o.ov : o.ou) / r;
-                const double ny = (by_columns ? o.ou : o.ov) / r;
-                const int ix = std::clamp(static_cast<int>((nx + 1) * half), 0, SHADE_STEPS - 1);
-                const int iy = std::clamp(static_cast<int>((ny + 1) * half), 0, SHADE_STEPS - 1);
-                int level = shade_[iy * SHADE_STEPS + ix];
-                if (twist > 0) {
+                const int ix =
+                    static_cast<int>((by_columns ? ov : ou) * k.per_shade + SHADE_MIDDLE);
+                const int iy =
+                    static_cast<int>((by_columns ? ou : ov) * k.per_shade + SHADE_MIDDLE);
+                int level = k.shade[iy * SHADE_STEPS + ix];
+                if (k.stripes) {
                     // Shifted to stay positive, so truncation takes the wave's index.
-                    const double phase = (o.along + across_sign * o.across) * per_stripe + 1e5;
-                    const int step = static_cast<int>(phase * WAVE_STEPS) & (WAVE_STEPS - 1);
-                    level = std::clamp(level + static_cast<int>(twist * wave_[step]), 0, 255);
+                    const double phase = (along + k.sign * across) * k.per_stripe + 1e7;
+                    level += k.wave[static_cast<int>(phase) & (WAVE_STEPS - 1)];
                 }
-                uint32_t& p = bits_[at(v, u)];
-                p = cover >= 255 ? shades_[level] : blend(p, shades_[level], cover);
+                *p = cover >= 255 ? k.shades[level] : blend(*p, k.shades[level], cover);
             }
         });
     return pixels;

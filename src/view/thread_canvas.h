@@ -66,13 +66,20 @@ private:
     QPainter painter_;
     QImage* image_ = nullptr;
     // The realistic style: the brightness of the thread's surface for each direction of its
-    // normal (SHADE_STEPS x SHADE_STEPS over [-1, 1] x [-1, 1] in the picture's plane), as the
-    // tube's light gives it and as drawn at this width, and the thread's colour at each
-    // brightness.
-    static constexpr int SHADE_STEPS = 32;
+    // normal in the picture's plane (SHADE_STEPS x SHADE_STEPS cells, SHADE_PER_RADIUS to the
+    // thread's radius, reaching past it for the soft edge), as the tube's light gives it and as
+    // drawn at this width; the thread's colour at each brightness; the ply's stripes in
+    // levels; the coverage of an edge pixel.
+    static constexpr int SHADE_PER_RADIUS = 16;
+    static constexpr int SHADE_MIDDLE = 20;
+    static constexpr int SHADE_STEPS = 2 * SHADE_MIDDLE + 1;
     std::vector<uint8_t> tube_, shade_;
-    uint32_t shades_[256];
-    // One period of the ply's stripes.
+    static constexpr int TWIST_ROOM = 32;  // the stripes' largest swing, in levels
+    static constexpr int SHADES = 256 + 2 * TWIST_ROOM;
+    uint32_t shades_[SHADES];
     static constexpr int WAVE_STEPS = 64;
-    float wave_[WAVE_STEPS];
+    int wave_[WAVE_STEPS] = {};
+    bool twist_ = false;
+    static constexpr int COVER_STEPS = 32;
+    uint8_t cover_[COVER_STEPS] = {};
 };
