@@ -462,7 +462,7 @@ int PatternRenderer::stroke_stitches(QPainter& painter, const QRect& clip, Curso
 // placed pixel for pixel) or the area is too large for a layer. `in_time` is false when
 // the budget ran out and the rest was drawn coarser.
 bool PatternRenderer::draw_stitches_as_pixels(QPainter& painter, const QRect& clip,
-                                              const Cursor& from,
+                                              const Cursor& from, bool over_image,
                                               std::chrono::steady_clock::time_point start,
                                               double budget_ms, bool& in_time) {
     const QTransform t = painter.deviceTransform();
@@ -483,9 +483,24 @@ bool PatternRenderer::draw_stitches_as_pixels(QPainter& painter, const QRect& cl
                         QImage::Format_ARGB32_Premultiplied);
         if (layer_.isNull()) return false;
     }
-    for (int y = 0; y < h; ++y) std::memset(layer_.scanLine(y), 0, static_cast<size_t>(w) * 4);
-    begin_canvas(canvas_, layer_, QRect(0, 0, w, h), s * f, (t.dx() - device.left()) * f,
-                 (t.dy() - device.top()) * f);
+    // On an opaque fabric the layer starts as the picture under it (the fabric, and the
+    // design image's part), so realistic shadows fall on the bare fabric only, as they do in
+    // the image; on none it starts clear and goes over whatever is there.
+    const bool opaque = options.fabric.alpha() == 255;
+    const uint32_t fabric = opaque ? options.fabric.rgb() : 0;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* line = reinterpret_cast<uint32_t*>(layer_.scanLine(y));
+        std::fill(line, line + w, fabric);
+    }
+    const QTransform to_layer(s * f, 0, 0, s * f, (t.dx() - device.left()) * f,
+                              (t.dy() - device.top()) * f);
+    if (over_image && opaque) {
+        QPainter layer(&layer_);
+        layer.setTransform(to_layer);
+        draw_image_part(layer, clip);
+    }
+    begin_canvas(canvas_, layer_, QRect(0, 0, w, h), to_layer.m11(), to_layer.dx(), to_layer.dy(),
+                 fabric);
     Cursor cursor = from;
     const int end = entries_end();
     draw_stitches(canvas_, cursor, end, start, budget_ms);
@@ -496,6 +511,22 @@ bool PatternRenderer::draw_stitches_as_pixels(QPainter& painter, const QRect& cl
                         device.width() / s, device.height() / s);
     painter.drawImage(target, layer_, QRectF(0, 0, device.width() * f, device.height() * f));
     return true;
+}
+
+// The part of the design image inside `clip`: it holds the content box, which on screen sits at
+// the frame margin, scrolled.
+void PatternRenderer::draw_image_part(QPainter& painter, const QRect& clip) {
+    const IntPoint scroll = geometry_.effective_scroll();
+    const QRect placed(geometry_.frame_margin.x - scroll.x - image_pad_,
+                       geometry_.frame_margin.y - scroll.y - image_pad_,
+                       geometry_.content_width + 2 * image_pad_,
+                       geometry_.content_height + 2 * image_pad_);
+    const QRect target = clip & placed;
+    if (target.isEmpty()) return;
+    const double r = design_image.devicePixelRatio();
+    const QRectF source((target.left() - placed.left()) * r, (target.top() - placed.top()) * r,
+                        target.width() * r, target.height() * r);
+    painter.drawImage(QRectF(target), design_image, source);
 }
 
 bool PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect, double budget_ms) {
@@ -515,36 +546,22 @@ bool PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect, do
     const bool whole = options.first == 0 && end == p.stitch_count;
     const bool from_image = background_drawing && whole && image_progress > 0 &&
                             has_design_image() && !printing && image_progress <= p.stitch_count;
-    if (from_image) {
-        // The image holds the content box; on screen it sits at the frame margin, scrolled.
-        const IntPoint scroll = geometry_.effective_scroll();
-        const QRect placed(geometry_.frame_margin.x - scroll.x - image_pad_,
-                           geometry_.frame_margin.y - scroll.y - image_pad_,
-                           geometry_.content_width + 2 * image_pad_,
-                           geometry_.content_height + 2 * image_pad_);
-        const QRect target = clip & placed;
-        if (!target.isEmpty()) {
-            const double r = design_image.devicePixelRatio();
-            const QRectF source((target.left() - placed.left()) * r,
-                                (target.top() - placed.top()) * r, target.width() * r,
-                                target.height() * r);
-            painter.drawImage(QRectF(target), design_image, source);
-        }
+    if (from_image)
         from = image_cursor_.next == image_progress ? image_cursor_ : cursor_at(image_progress);
-    }
 
     bool in_time = true;
-    const bool rest_drawn = from_image && image_complete;
-    if (!rest_drawn) {
-        const bool vectors = (printing || vector_threads) && !realistic();
-        if (vectors || !draw_stitches_as_pixels(painter, clip, from, start, budget_ms, in_time)) {
-            from.next = stroke_stitches(painter, clip, from, end, start, budget_ms);
-            // Out of time as vectors: the rest as the pixels' coarser picture.
-            if (from.next < end) {
-                from = cursor_at(from.next);
-                draw_stitches_as_pixels(painter, clip, from, start, 0, in_time);
-                in_time = false;
-            }
+    const bool vectors = (printing || vector_threads) && !realistic();
+    if (from_image && image_complete) {
+        draw_image_part(painter, clip);
+    } else if (vectors || !draw_stitches_as_pixels(painter, clip, from, from_image, start,
+                                                   budget_ms, in_time)) {
+        if (from_image) draw_image_part(painter, clip);
+        from.next = stroke_stitches(painter, clip, from, end, start, budget_ms);
+        // Out of time as vectors: the rest as the pixels' coarser picture.
+        if (from.next < end) {
+            from = cursor_at(from.next);
+            draw_stitches_as_pixels(painter, clip, from, false, start, 0, in_time);
+            in_time = false;
         }
     }
 
@@ -578,8 +595,8 @@ void PatternRenderer::collect_overlay_runs() {
 void PatternRenderer::draw_overlays(QPainter& painter, const QRect& clip,
                                     const BoundingBox& clip_mm) {
     // Jumps, trims and their marks belong to the machine's view of the design, not to how it
-    // looks sewn: the realistic style leaves them out.
-    const bool machine = !realistic();
+    // looks sewn: the realistic style leaves them out, also where its threads are drawn flat.
+    const bool machine = options.style != ThreadStyle::REALISTIC;
     const bool jumps = options.show_jumps && machine, trims = options.trim_marks && machine;
     const bool edit = options.editing_marks;
     if (!jumps && !trims && !edit) return;

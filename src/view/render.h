@@ -149,8 +149,9 @@ private:
     int stroke_stitches(QPainter& painter, const QRect& clip, Cursor cursor, int end,
                         std::chrono::steady_clock::time_point start, double budget_ms);
     bool draw_stitches_as_pixels(QPainter& painter, const QRect& clip, const Cursor& from,
-                                 std::chrono::steady_clock::time_point start, double budget_ms,
-                                 bool& in_time);
+                                 bool over_image, std::chrono::steady_clock::time_point start,
+                                 double budget_ms, bool& in_time);
+    void draw_image_part(QPainter& painter, const QRect& clip);
     void draw_overlays(QPainter& painter, const QRect& clip, const BoundingBox& clip_mm);
     void draw_selection(QPainter& painter, const QRect& clip);
     void draw_trim_marks(QPainter& painter);

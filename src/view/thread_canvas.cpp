@@ -39,11 +39,14 @@ constexpr double SMOOTH_RADIUS = 2.5;
 // all of it.
 constexpr double THIN_CONTRAST = 0.4;
 
-// `dst` under `src` (opaque) of coverage `a`, 0..255, in premultiplied channels.
+// `dst` under `src` (opaque) of coverage `a`, 0..255, in premultiplied channels, two at a
+// time, divided by 255 exactly: an opaque pixel stays opaque.
 inline uint32_t blend(uint32_t dst, uint32_t src, uint32_t a) {
     const uint32_t na = 255 - a;
-    const uint32_t rb = ((src & 0xff00ff) * a + (dst & 0xff00ff) * na) >> 8 & 0xff00ff;
-    const uint32_t ag = ((src >> 8 & 0xff00ff) * a + (dst >> 8 & 0xff00ff) * na) & 0xff00ff00;
+    uint32_t rb = (src & 0xff00ff) * a + (dst & 0xff00ff) * na + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+    uint32_t ag = (src >> 8 & 0xff00ff) * a + (dst >> 8 & 0xff00ff) * na + 0x800080;
+    ag = (ag + ((ag >> 8) & 0xff00ff)) & 0xff00ff00;
     return rb | ag;
 }
 

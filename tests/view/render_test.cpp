@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "pattern/thread_blocks.h"
 #include "support/corpus_checks.h"
@@ -236,27 +239,47 @@ void zigzag(Pattern& p, int n) {
     p.current_stitch = -1;
 }
 
-TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
+// Both styles: the realistic one (threads of 2 and 8 pixels, on a fabric that is not white)
+// shades and shadows the same whether drawn in steps, at once, or partly directly.
+class RenderInSteps : public ::testing::TestWithParam<ThreadStyle> {};
+INSTANTIATE_TEST_SUITE_P(Styles, RenderInSteps,
+                         ::testing::Values(ThreadStyle::FLAT, ThreadStyle::REALISTIC));
+
+TEST_P(RenderInSteps, InterruptedAndContinuedEqualsDrawnAtOnce) {
     ScopedPattern p;
     zigzag(*p, 5000);
-
-    Screen whole(*p, 300);
-    ASSERT_TRUE(
-        whole.renderer.create_image(whole.geometry.content_width, whole.geometry.content_height));
-    whole.renderer.continue_design_image(1000000);
-    ASSERT_TRUE(whole.renderer.image_complete);
-
-    Screen steps(*p, 300);
-    ASSERT_TRUE(
-        steps.renderer.create_image(steps.geometry.content_width, steps.geometry.content_height));
-    int calls = 0;
-    while (!steps.renderer.image_complete && calls < 100) {
-        steps.renderer.continue_design_image(0);  // stops after the first check
-        ++calls;
+    for (int size : {300, 1000}) {
+        SCOPED_TRACE(size);
+        Screen whole(*p, size), steps(*p, size), half(*p, size);
+        for (Screen* s : {&whole, &steps, &half}) {
+            s->renderer.options.style = GetParam();
+            s->renderer.options.fabric = QColor(0x1f, 0x3a, 0x5c);
+            s->renderer.options.editing_marks = false;
+            ASSERT_TRUE(
+                s->renderer.create_image(s->geometry.content_width, s->geometry.content_height));
+        }
+        whole.renderer.continue_design_image(1000000);
+        ASSERT_TRUE(whole.renderer.image_complete);
+        int calls = 0;
+        while (!steps.renderer.image_complete && calls < 100) {
+            steps.renderer.continue_design_image(0);  // stops after the first check
+            ++calls;
+        }
+        EXPECT_GT(calls, 2);
+        EXPECT_TRUE(steps.renderer.image_complete);
+        EXPECT_EQ(steps.renderer.design_image, whole.renderer.design_image);
+        // A paint over a half-filled image draws the rest directly: the same picture.
+        half.renderer.continue_design_image(0);
+        ASSERT_FALSE(half.renderer.image_complete);
+        ASSERT_GT(half.renderer.image_progress, 0);
+        EXPECT_EQ(half.draw(), whole.draw());
     }
-    EXPECT_GT(calls, 2);
-    EXPECT_TRUE(steps.renderer.image_complete);
-    EXPECT_EQ(steps.renderer.design_image, whole.renderer.design_image);
+}
+
+TEST(RenderImage, AFreshImageIsFilledInSteps) {
+    ScopedPattern p;
+    zigzag(*p, 5000);
+    int calls = 0;
 
     // An image too large to whiten in one step (at the zoom of a 1,200-pixel window) is
     // whitened over several before the stitches, and drawing over again from the start on
@@ -281,16 +304,6 @@ TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
             big.renderer.continue_design_image(0);
         EXPECT_EQ(big.renderer.design_image, big_whole.renderer.design_image) << again;
     }
-
-    // A paint over a half-filled image draws the rest directly: same picture on screen.
-    Screen half(*p, 300);
-    ASSERT_TRUE(
-        half.renderer.create_image(half.geometry.content_width, half.geometry.content_height));
-    half.renderer.continue_design_image(0);
-    ASSERT_FALSE(half.renderer.image_complete);
-    ASSERT_GT(half.renderer.image_progress, 0);
-    half.renderer.options.editing_marks = whole.renderer.options.editing_marks = false;
-    EXPECT_EQ(half.draw(), whole.draw());
 }
 
 // A zoom keeps the finished image as a stand-in: the paint after it shows the design at the
@@ -455,6 +468,172 @@ TEST(RenderStitches, PixelThreadsMatchTheStrokedOnes) {
                 EXPECT_LE(share, 0.02) << (image ? "through the image" : "drawn directly");
             }
         }
+    }
+}
+
+// The distance in pixels from (x, y) to the segment a-b.
+double distance_to(double x, double y, const IntPoint& a, const IntPoint& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
+}
+
+// A realistic zigzag, zoomed to threads 8 pixels wide: its pixels hold many shades of the
+// thread's colour, all within the thread's width of its stitches; the fabric around is bare
+// or shadowed grey, and a jump in it is not drawn even with Display Jump Stitches on.
+TEST(RenderStitches, RealisticThreadsAreShadedWithinTheirWidth) {
+    ScopedPattern p;
+    build(*p,
+          {{STITCH, 0, 0},
+           {STITCH, 4, 6},
+           {STITCH, 8, 0},
+           {STITCH, 12, 6},
+           {STITCH, 16, 0},
+           {JUMP, 16, 10},
+           {STITCH, 20, 10}},
+          {RED});
+    for (bool image : {true, false}) {
+        SCOPED_TRACE(image ? "through the design image" : "drawn directly");
+        Screen s(*p, 420);
+        s.renderer.options.style = ThreadStyle::REALISTIC;
+        s.renderer.options.show_jumps = true;
+        s.renderer.background_drawing = image;
+        image ? s.paint() : s.draw();
+        const double width = s.geometry.pixels_per_mm * 0.4;
+        ASSERT_GT(width, 7);
+        std::vector<std::pair<IntPoint, IntPoint>> stitches;
+        for (int i = 1; i < p->stitch_count; ++i)
+            if (p->stitchlist[i].type == STITCH)
+                stitches.emplace_back(
+                    s.geometry.design_to_client(p->stitchlist[i - 1].x, p->stitchlist[i - 1].y),
+                    s.geometry.design_to_client(p->stitchlist[i].x, p->stitchlist[i].y));
+        std::set<QRgb> shades;
+        int shadow = 0, outside = 0;
+        for (int y = 0; y < s.window.height(); ++y) {
+            for (int x = 0; x < s.window.width(); ++x) {
+                const QRgb c = s.window.pixel(x, y);
+                if (c == WHITE) continue;
+                // Grey is the shadow on the white fabric; red is the thread's.
+                if (qRed(c) - std::max(qGreen(c), qBlue(c)) < 12) {
+                    ++shadow;
+                    continue;
+                }
+                shades.insert(c);
+                double nearest = 1e9;
+                for (const auto& [a, b] : stitches)
+                    nearest = std::min(nearest, distance_to(x + 0.5, y + 0.5, a, b));
+                outside += nearest > width / 2 + 1;
+            }
+        }
+        EXPECT_GT(shades.size(), 20u);
+        EXPECT_GT(shadow, 0);
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(count_pixels(s.window, s.window.rect(), qRgb(0, 0, 0)), 0) << "no jump line";
+    }
+}
+
+// Where a realistic thread would be under two pixels it is drawn flat: the same picture.
+TEST(RenderStitches, RealisticThreadsUnderTwoPixelsAreFlat) {
+    ScopedPattern p;
+    zigzag(*p, 3000);
+    Screen flat(*p, 200), real(*p, 200);
+    ASSERT_LT(real.geometry.pixels_per_mm * 0.4, 2);
+    real.renderer.options.style = ThreadStyle::REALISTIC;
+    EXPECT_EQ(flat.paint(), real.paint());
+}
+
+// The fabric colour lies under the stitches in the view, directly and in the image, and
+// under a thumbnail; white thread shows on it.
+TEST(RenderStitches, TheFabricColourIsTheBackground) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 40, 0}, {STITCH, 40, 40}}, {0xffffff});
+    const QColor navy(0x1f, 0x3a, 0x5c);
+    for (bool image : {true, false}) {
+        Screen s(*p, 200);
+        s.renderer.options.fabric = navy;
+        s.renderer.background_drawing = image;
+        image ? s.paint() : s.draw();
+        EXPECT_EQ(s.window.pixel(1, 1), navy.rgb());
+        EXPECT_EQ(s.at(20, 20), navy.rgb());
+        EXPECT_EQ(s.at(20, 0), WHITE);
+    }
+    RenderOptions options;
+    options.fabric = navy;
+    const QImage thumbnail = render_thumbnail(*p, 64, options);
+    EXPECT_EQ(thumbnail.pixel(0, 0), navy.rgb());
+}
+
+// A trim is a jump with a small red cross where the thread is cut: the cross with Trim
+// Marks, the move as a dash-dot line with Display Jump Stitches, neither in the realistic
+// style; never a thread.
+TEST(RenderOverlays, TrimsAreJumpsWithAMark) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 20, 0}, {TRIM, 20, 30}, {STITCH, 40, 30}}, {BLUE});
+    const QRgb mark = qRgb(0xd3, 0x2f, 0x2f), black = qRgb(0, 0, 0);
+    struct Case {
+        bool marks, jumps;
+        ThreadStyle style;
+        bool mark_shown, line_shown;
+    } cases[] = {
+        {true, false, ThreadStyle::FLAT, true, false},
+        {false, false, ThreadStyle::FLAT, false, false},
+        {false, true, ThreadStyle::FLAT, false, true},
+        {true, true, ThreadStyle::REALISTIC, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.marks) + std::to_string(c.jumps));
+        Screen s(*p, 200);
+        s.renderer.options.trim_marks = c.marks;
+        s.renderer.options.show_jumps = c.jumps;
+        s.renderer.options.style = c.style;
+        s.paint();
+        const IntPoint cut = s.geometry.design_to_client(20, 0);
+        EXPECT_EQ(count_pixels(s.window, QRect(cut.x - 4, cut.y - 4, 9, 9), mark) > 0,
+                  c.mark_shown);
+        // The move from (20, 0) up to (20, 30), away from its ends.
+        const IntPoint top = s.geometry.design_to_client(20, 25);
+        const int length = s.geometry.design_to_client(20, 5).y - top.y;
+        EXPECT_EQ(count_pixels(s.window, QRect(top.x, top.y, 1, length), black) > 0, c.line_shown);
+        EXPECT_EQ(count_pixels(s.window, QRect(top.x - 2, top.y, 5, length), rgb_of(BLUE)), 0);
+    }
+}
+
+// The thread is 0.3 mm at the geometry's scale, but never wider than a sixteenth of the
+// design nor an eighth of the picture: a tiny design drawn large, or the largest zoom, keeps
+// a pen the picture can afford.
+TEST(RenderStitches, TheThreadsWidthIsBounded) {
+    struct Case {
+        double design_mm, pixels_per_mm;
+        int picture;
+        int width;
+    } cases[] = {
+        {100, 10, 1000, 3},     // as it is: 0.3 mm
+        {0.1, 5000, 512, 31},   // a 0.1 mm design in 512 pixels: 500 / 16, not 1,500
+        {100, 3000, 900, 113},  // the largest zoom in a window: 900 / 8, not 900
+        {100, 0.5, 50, 1},      // never under a pixel
+    };
+    for (const Case& c : cases) {
+        ViewGeometry g;
+        g.design_extents = {0, c.design_mm, c.design_mm, 0};
+        g.pixels_per_mm = c.pixels_per_mm;
+        g.client_rect = {0, 0, c.picture, c.picture};
+        EXPECT_EQ(thread_width(g, 0.3), c.width) << c.design_mm << " mm at " << c.pixels_per_mm;
+    }
+}
+
+// A drawing past its budget finishes coarser, every needle point a dot in its thread's
+// colour, and says so; with time enough the picture is whole.
+TEST(RenderStitches, ADrawingOutOfTimeFinishesCoarser) {
+    ScopedPattern p;
+    zigzag(*p, 30000);  // blue from entry 20,000 on
+    const ViewGeometry g = picture_geometry(*p, 400);
+    for (double budget : {0.0, -1.0}) {
+        QImage image(g.client_rect.width(), g.client_rect.height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        EXPECT_EQ(draw_design(painter, g, *p, RenderOptions{}, budget), budget < 0);
+        painter.end();
+        EXPECT_GT(count_pixels(image, image.rect(), rgb_of(BLUE)), 100) << budget;
     }
 }
 
