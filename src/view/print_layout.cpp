@@ -190,7 +190,8 @@ void print_plan_page(QPainter& painter, QPaintDevice& device, const Pattern& pat
     const QRect picture(0, 0, device.width(), std::max(1, device.height() - caption_px));
 
     painter.save();
-    painter.setClipRect(picture);
+    // The design keeps off the caption's strip.
+    if (plan.captioned) painter.setClipRect(picture);
     RenderOptions o = options;
     o.editing_marks = false;
     o.clip = picture;
