@@ -1,8 +1,9 @@
 // Drawing a 1,000,000-stitch design in a 1280 x 800 view: the first paint, the idle steps
-// that complete the design image, repaints over the finished image, and
-// `threadmill-cli render` to a 1024-pixel PNG. Floors in the same run: the same segments
-// drawn as plain polylines into a fresh image (no budget, no colour blocks), and for the
-// command line the unavoidable read-draw-encode work without the program around it.
+// that complete the design image, repaints over the finished image, the program's event loop
+// while it draws flat or realistic threads, and `threadmill-cli render` (flat and realistic)
+// and `worksheet`. Floors in the same run: the same segments drawn as plain polylines into a
+// fresh image (no budget, no colour blocks), and for the command line the unavoidable
+// read-draw-encode work without the program around it.
 //
 // Run with the offscreen platform (set by main when QT_QPA_PLATFORM is unset). The
 // command-line figures need THREADMILL_CLI or a threadmill-cli beside this folder.
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -43,6 +45,7 @@
 #include "document/document.h"
 #include "fill_design.h"
 #include "pattern/pattern.h"
+#include "view/display_choice.h"
 #include "view/idle_drawing.h"
 #include "view/render.h"
 #include "view/view.h"
@@ -273,6 +276,7 @@ std::string temp_design_path();
 // The whole program: File Open of the 1,000,000-stitch DST, then the view resized to
 // 1280 x 800 and fitted, painted, and the event loop run until the image is complete, with
 // the longest time the loop took to deliver a posted event after the first paint.
+// With the argument 1, the threads are realistic (View > Realistic Threads).
 void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
     const std::string path = temp_design_path();
     if (path.empty()) return state.SkipWithError("could not write the DST file");
@@ -280,6 +284,9 @@ void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
     for (auto _ : state) {
         CEmbroideryDoc::reset_first_new_for_testing();
         CThreadmillApp app;
+        DisplayValues look;
+        look.realistic = state.range(0) == 1;
+        app.choose_display(look);
         app.InitInstance({});
         app.main_frame()->resize(1800, 1200);
         app.main_frame()->show();
@@ -335,6 +342,9 @@ void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
     add_peak_rss(state);
 }
 BENCHMARK(BM_ProgramOpenAndCompleteInEventLoop)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("realistic")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -465,11 +475,56 @@ void time_cli_on_design(benchmark::State& state, const char* command, const char
     state.counters["cli_peak_rss_MB"] = child_rss_kb / 1024.0;
 }
 
-// `threadmill-cli render big.dst out.png --size 1024`.
-void BM_CliRender1024(benchmark::State& state) {
-    time_cli_on_design(state, "render", ".png", {"--size", "1024"});
+// `threadmill-cli render big.dst out.png --size N`, flat and `--realistic`. At 1024 pixels
+// the 200 mm fill's realistic thread is under two pixels and drawn flat; at 2048 it is four
+// pixels wide, shaded and shadowed.
+void BM_CliRender(benchmark::State& state) {
+    const std::string size = std::to_string(state.range(0));
+    std::vector<const char*> args{"--size", size.c_str()};
+    if (state.range(1)) args.push_back("--realistic");
+    time_cli_on_design(state, "render", ".png", args);
 }
-BENCHMARK(BM_CliRender1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CliRender)
+    ->ArgsProduct({{1024, 2048}, {0, 1}})
+    ->ArgNames({"size", "realistic"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// `threadmill-cli worksheet DESIGN out.pdf` of every PES design of the shared corpus (the
+// worksheet's real use: threads with names), realistic, with the template page; the slowest.
+void BM_CliWorksheetOfCorpusDesigns(benchmark::State& state) {
+    const std::string cli = cli_path();
+    const char* env = std::getenv("THREADMILL_CORPUS");
+    const std::string folder =
+        (env ? std::string(env) : cli.substr(0, cli.rfind('/')) + "/../../shared/corpus") + "/pes";
+    QDir dir(QString::fromStdString(folder));
+    const QStringList designs = dir.entryList({QStringLiteral("*.pes")}, QDir::Files);
+    if (designs.isEmpty()) return state.SkipWithError("no corpus (THREADMILL_CORPUS)");
+    if (access(cli.c_str(), X_OK) != 0) return state.SkipWithError("no threadmill-cli");
+    const std::string out = temp_design_path() + "-sheet.pdf";
+    double slowest = 0;
+    long rss = 0;
+    for (auto _ : state) {
+        for (const QString& name : designs) {
+            const std::string in = dir.filePath(name).toStdString();
+            const auto start = Clock::now();
+            if (!run_cli({cli.c_str(), "worksheet", in.c_str(), out.c_str(), "--realistic",
+                          "--template", "--hoop", "130x180"},
+                         rss))
+                return state.SkipWithError(("worksheet failed on " + in).c_str());
+            slowest = std::max(slowest, ms_since(start));
+        }
+    }
+    std::remove(out.c_str());
+    state.counters["designs"] = designs.size();
+    state.counters["slowest_ms"] = slowest;
+    state.counters["cli_peak_rss_MB"] = rss / 1024.0;
+}
+BENCHMARK(BM_CliWorksheetOfCorpusDesigns)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // What the render is held to: `threadmill-cli convert big.dst out.dst` of the same design.
 void BM_CliConvertDst(benchmark::State& state) {

@@ -110,8 +110,9 @@ void ThreadCanvas::begin(QImage& image, const QRect& area, double scale, double 
         const int middle = tube_[SHADE_MIDDLE * SHADE_STEPS + SHADE_MIDDLE];
         for (size_t k = 0; k < tube_.size(); ++k)
             shade_[k] = static_cast<uint8_t>(middle + (tube_[k] - middle) * contrast);
-        // The stripes, stronger on wider threads; none below three pixels.
-        const double twist = TWIST_LEVELS * std::clamp((pen_width - 2) / 4, 0.0, 1.0);
+        // The stripes, stronger on wider threads; none on threads of four pixels or less,
+        // too narrow to show them.
+        const double twist = TWIST_LEVELS * std::clamp((pen_width - 4) / 4, 0.0, 1.0);
         twist_ = twist >= 1;
         for (int k = 0; k < WAVE_STEPS; ++k)
             wave_[k] =
