@@ -122,20 +122,21 @@ QString print_caption(const PrintPlan& plan, int page) {
 namespace {
 
 // The registration marks of a tiled print that fall on the page shown by `g`: in the middle
-// of every overlap, level with the middle of the tiles beside it, and where overlaps cross.
-// Each lies at the same design point on every page it falls on.
+// of every overlap, a quarter and three quarters along the tiles beside it (two marks line a
+// page up in place and in angle), and where overlaps cross. Each lies at the same design
+// point on every page it falls on.
 void draw_registration_marks(QPainter& painter, const ViewGeometry& g, const PrintPlan& plan,
                              const QRect& picture) {
     std::vector<double> seams_x, middles_x, seams_y, middles_y;
     for (int c = 0; c < plan.columns; ++c) {
         const DesignPoint corner = tile_corner(plan, c, 0);
-        middles_x.push_back(corner.x + plan.tile_width / 2);
+        for (double share : {0.25, 0.75}) middles_x.push_back(corner.x + plan.tile_width * share);
         if (c + 1 < plan.columns)
             seams_x.push_back((tile_corner(plan, c + 1, 0).x + corner.x + plan.tile_width) / 2);
     }
     for (int r = 0; r < plan.rows; ++r) {
         const DesignPoint corner = tile_corner(plan, 0, r);
-        middles_y.push_back(corner.y - plan.tile_height / 2);
+        for (double share : {0.25, 0.75}) middles_y.push_back(corner.y - plan.tile_height * share);
         if (r + 1 < plan.rows)
             seams_y.push_back((tile_corner(plan, 0, r + 1).y + corner.y - plan.tile_height) / 2);
     }

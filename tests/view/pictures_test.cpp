@@ -121,9 +121,9 @@ TEST(PrintLayout, ALargerDesignIsFittedOrTiled) {
         QImage sheet = a4_page(dpi);
         print_on(sheet, *p, PrintFit::TILE_AT_ACTUAL_SIZE, k);
         const ViewGeometry& g = pages[k];
-        // The mark is level with the middle of the row's tiles.
-        const DesignPoint middle = g.client_to_design(0, (page.height() - caption) / 2);
-        const IntPoint mark = g.design_to_client(seam, middle.y);
+        // The marks are a quarter and three quarters down the row's tiles.
+        const DesignPoint quarter = g.client_to_design(0, (page.height() - caption) / 4);
+        const IntPoint mark = g.design_to_client(seam, quarter.y);
         EXPECT_GT(count_dark(sheet, QRect(mark.x - 1, mark.y - 8, 3, 17)), 8) << "page " << k;
     }
 }
