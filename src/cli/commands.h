@@ -83,6 +83,11 @@ void print_info_json(const Pattern& pattern, const char* name, const FileFormat&
 // ---- Pictures (render_command.cpp): render and worksheet share these.
 // --realistic and --background COLOR into `options`; EXIT_OK, or the usage error printed.
 int cli_picture_options(const CliArguments& arguments, const char* command, RenderOptions& options);
+// Refuses a target `out` that cannot be written, then reads `in` as cli_load_design does; a
+// design without a stitch, or with stand-in stitches, is refused. EXIT_OK, or explains and
+// returns the exit status.
+int cli_load_pictured_design(Pattern& pattern, const char* in, const char* out,
+                             const FileFormat* format);
 // Writes the picture to `out` ("-": standard output) by the policy of every file written;
 // EXIT_OK, or explains and returns EXIT_FILE_ERROR.
 int cli_write_picture(const char* out, const QByteArray& bytes, ExistingTarget existing);

@@ -73,6 +73,25 @@ int cli_picture_options(const CliArguments& arguments, const char* command,
     return EXIT_OK;
 }
 
+int cli_load_pictured_design(Pattern& pattern, const char* in, const char* out,
+                             const FileFormat* format) {
+    // A target that cannot be written is refused before any work.
+    std::string reason;
+    if (!cli_is_stream(out) && !check_write_target(out, reason)) {
+        cli_error("%s: %s", out, reason.c_str());
+        return EXIT_FILE_ERROR;
+    }
+    // A picture of nothing would pass for the design: without a stitch nothing is written.
+    if (int status = cli_load_design(pattern, in, format, Needs::STITCHES)) return status;
+    cli_print_messages(pattern);
+    // A picture of the stand-in shape would show a design the file does not hold.
+    if (pattern.stand_in_stitches) {
+        cli_error("%s: %s", cli_is_stream(in) ? "stdin" : in, kStandInStitchesReason);
+        return EXIT_FILE_ERROR;
+    }
+    return EXIT_OK;
+}
+
 int cli_write_picture(const char* out, const QByteArray& bytes, ExistingTarget existing) {
     const size_t size = static_cast<size_t>(bytes.size());
     if (cli_is_stream(out)) {
@@ -116,22 +135,8 @@ int cmd_render(const CliArguments& arguments) {
     PictureFormat picture = picture_format_of(QString::fromLocal8Bit(out));
     if (picture == PictureFormat::NONE) picture = PictureFormat::PNG;
 
-    // A target that cannot be written is refused before any work.
-    std::string reason;
-    if (!cli_is_stream(out) && !check_write_target(out, reason)) {
-        cli_error("%s: %s", out, reason.c_str());
-        return EXIT_FILE_ERROR;
-    }
-
-    // A picture of nothing would pass for the design: without a stitch nothing is written.
     ScopedPattern pattern;
-    if (int status = cli_load_design(*pattern, in, format, Needs::STITCHES)) return status;
-    cli_print_messages(*pattern);
-    // A thumbnail of the stand-in shape would show a design the file does not hold.
-    if (pattern->stand_in_stitches) {
-        cli_error("%s: %s", cli_is_stream(in) ? "stdin" : in, kStandInStitchesReason);
-        return EXIT_FILE_ERROR;
-    }
+    if (int status = cli_load_pictured_design(*pattern, in, out, format)) return status;
     if (picture == PictureFormat::SVG && settings.options.style == ThreadStyle::REALISTIC)
         cli_error(
             "%s: --realistic has no effect on an SVG drawing, which holds the threads as "

@@ -16,7 +16,6 @@
 #include "cli/commands.h"
 #include "cli/gui_app.h"
 #include "cli/options.h"
-#include "formats/encoded_writer.h"
 #include "formats/file_target.h"
 #include "pattern/pattern.h"
 #include "view/worksheet.h"
@@ -92,19 +91,8 @@ int cmd_worksheet(const CliArguments& arguments) {
     if (!cli_is_stream(out) &&
         !QString::fromLocal8Bit(out).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return cli_usage_error("worksheet: OUT must end in .pdf, not \"%s\"", out);
-    std::string reason;
-    if (!cli_is_stream(out) && !check_write_target(out, reason)) {
-        cli_error("%s: %s", out, reason.c_str());
-        return EXIT_FILE_ERROR;
-    }
-
     ScopedPattern pattern;
-    if (int status = cli_load_design(*pattern, in, format, Needs::STITCHES)) return status;
-    cli_print_messages(*pattern);
-    if (pattern->stand_in_stitches) {
-        cli_error("%s: %s", cli_is_stream(in) ? "stdin" : in, kStandInStitchesReason);
-        return EXIT_FILE_ERROR;
-    }
+    if (int status = cli_load_pictured_design(*pattern, in, out, format)) return status;
 
     std::unique_ptr<QGuiApplication> app = cli_start_gui();
     const QString path = cli_is_stream(in) ? QStringLiteral("stdin") : QString::fromLocal8Bit(in);
