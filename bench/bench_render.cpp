@@ -212,6 +212,52 @@ BENCHMARK(BM_ImageStepOvershoot)
     ->UseRealTime()
     ->Iterations(3);
 
+// The hostile case of a tiny design: 100,000 stitches back and forth in 0.1 mm, fitted to the
+// view as Zoom to Fit does (at the largest zoom, thousands of pixels a millimetre): the first
+// paint, the longest idle step and the time until the image is complete, flat and realistic.
+void BM_TinyDesignInTheView(benchmark::State& state) {
+    ScopedPattern tiny;
+    for (int i = 0; i < 100000; ++i) tiny->add_stitch_abs((i % 2) * 0.1, 0, STITCH, 0);
+    double first_paint = 0, max_step = 0, complete = 0;
+    QImage window(VIEW_W, VIEW_H, QImage::Format_RGB32);
+    for (auto _ : state) {
+        ViewGeometry g;
+        IdleDrawingQueue queue;
+        g.client_rect = {0, 0, VIEW_W, VIEW_H};
+        g.pixels_per_inch = 96;
+        g.zoom = g.fit_zoom(tiny->pattern_extents());
+        g.update_content_size(*tiny);
+        PatternRenderer renderer(g, *tiny);
+        renderer.idle_queue = &queue;
+        renderer.options.style = state.range(0) ? ThreadStyle::REALISTIC : ThreadStyle::FLAT;
+        const auto start = Clock::now();
+        {
+            QPainter painter(&window);
+            renderer.paint(painter, window.rect());
+        }
+        first_paint = ms_since(start);
+        max_step = 0;
+        while (!queue.empty()) {
+            const auto step = Clock::now();
+            queue.run_idle_drawing();
+            max_step = std::max(max_step, ms_since(step));
+        }
+        complete = ms_since(start);
+        state.counters["pen_px"] = renderer.pen_width();
+    }
+    state.counters["first_paint_ms"] = first_paint;
+    state.counters["max_idle_step_ms"] = max_step;
+    state.counters["complete_ms"] = complete;
+    add_peak_rss(state);
+}
+BENCHMARK(BM_TinyDesignInTheView)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("realistic")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 // Repaints with the image complete: the whole window (overlays included: selection loops,
 // current-stitch marker) at the fitted zoom, scrolled views at twice that zoom, and the
 // 21 x 21 pixels a current-stitch change invalidates.

@@ -65,11 +65,11 @@ SewOutRenderer::Layout SewOutRenderer::current_layout() const {
     return l;
 }
 
-bool SewOutRenderer::out_of_time() const {
+double SewOutRenderer::remaining_ms() const {
     const double spent =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_)
             .count();
-    return spent > frame_budget_ms_;
+    return frame_budget_ms_ - spent;
 }
 
 // The faint picture is the view's own design image (finished first, in budgeted steps)
@@ -118,11 +118,8 @@ bool SewOutRenderer::sew(Cursor& cursor, int to, const QRect* clip) {
                                      QPointF(clip->bottomRight() + QPoint(1, 1)) * ratio)
                                   .toAlignedRect()
                             : sewn_.rect();
-    const double spent =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_)
-            .count();
-    return design_.draw_entries(sewn_, area, ratio, cursor, to,
-                                std::max(0.0, frame_budget_ms_ - spent), fabric().rgb());
+    return design_.draw_entries(sewn_, area, ratio, cursor, to, std::max(0.0, remaining_ms()),
+                                fabric().rgb());
 }
 
 // The window area of the lines into entries first .. end - 1, from where the thread stood
@@ -181,7 +178,7 @@ bool SewOutRenderer::catch_up(int position, double budget_ms) {
         sewn_.setDevicePixelRatio(faint_.devicePixelRatio());
         sewn_to_ = 0;
         sewn_cursor_ = Cursor();
-        if (out_of_time()) return position != 0;
+        if (remaining_ms() < 0) return position != 0;
     }
 
     const int target = repairing_ ? repair_target_ : sewn_to_;

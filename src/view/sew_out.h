@@ -53,7 +53,7 @@ private:
     // Sews entries from `cursor` up to `to` into the picture, only inside `clip` (window
     // pixels) when it is given; false when the frame's time ran out first.
     bool sew(Cursor& cursor, int to, const QRect* clip);
-    bool out_of_time() const;
+    double remaining_ms() const;  // of the frame's budget
     void begin_repair(int position);
     QRect entries_rect(int first, int end) const;
     QColor fabric() const;
