@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -262,7 +263,7 @@ void measure(int entries, std::vector<Row>& rows) {
     set_message_box_handler({});
 
     for (CEmbroideryDoc* d : app.documents()) d->SetModifiedFlag(false);
-    clipboard_pattern().clear_pattern();
+    QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace

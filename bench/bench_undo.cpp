@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QSettings>
@@ -151,7 +152,7 @@ void BM_UndoRedo(benchmark::State& state) {
     state.counters["step_kB"] = std::max(step_kb, doc.history().bytes() / 1024.0);
     // Making the edit itself; for the sweep, all its 10,000 deletions (one per mouse move).
     state.counters["edit_ms"] = edit_ms;
-    clipboard_pattern().clear_pattern();
+    QGuiApplication::clipboard()->clear();
 }
 BENCHMARK(BM_UndoRedo)
     ->DenseRange(MOVE_1000, PASTE_1M)
@@ -273,7 +274,7 @@ void BM_ProgramUntilIdle(benchmark::State& state) {
         while (!renderer.image_complete) renderer.continue_design_image(100);
         redraw_ms = ms_since(fill);
         for (CEmbroideryDoc* d : app.documents()) d->SetModifiedFlag(false);
-        clipboard_pattern().clear_pattern();
+        QGuiApplication::clipboard()->clear();
     }
     state.SetLabel(kActionNames[action]);
     state.counters["command_ms"] = command_ms;

@@ -14,6 +14,8 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+#include "platform/qt_notes.h"
+
 namespace {
 
 constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
@@ -53,6 +55,7 @@ bool render(const QString& svg, const QString& folder, const QString& context) {
 int main(int argc, char** argv) {
     // The SVG texts need a font database; the offscreen platform gives one without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    hide_qt_session_notes();
     QGuiApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() < 4) {

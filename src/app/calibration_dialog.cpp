@@ -74,6 +74,7 @@ CalibrationDialog::CalibrationDialog(double pixels_per_inch, double screen_pixel
     text->setWordWrap(true);
 
     auto* bar = new RulerBar(this);
+    bar->setAccessibleName(tr("Bar to measure"));
     bar_ = bar;
     length_ = new QSpinBox(this);
     length_->setRange(bar_pixels(kMinPixelsPerInch), bar_pixels(kMaxPixelsPerInch));
@@ -81,7 +82,9 @@ CalibrationDialog::CalibrationDialog(double pixels_per_inch, double screen_pixel
     resolution_ = new QLabel(this);
     auto* screen = new QPushButton(QStringLiteral("Use the Screen's Value"), this);
     auto* length_row = new QHBoxLayout;
-    length_row->addWidget(new QLabel(QStringLiteral("Bar length:"), this));
+    auto* length_label = new QLabel(QStringLiteral("Bar length:"), this);
+    length_label->setBuddy(length_);
+    length_row->addWidget(length_label);
     length_row->addWidget(length_);
     length_row->addWidget(resolution_, 1);
     length_row->addWidget(screen);

@@ -10,6 +10,7 @@
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "platform/message_box.h"
+#include "platform/qt_notes.h"
 #include "res/resources.h"
 
 namespace {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    hide_qt_session_notes();
     ThreadmillApplication application(argc, argv);
     // Qt adopts the user's locale; design files always use a decimal point.
     std::setlocale(LC_NUMERIC, "C");

@@ -28,8 +28,11 @@
 #include "app/calibration_dialog.h"
 #include "app/child_frame.h"
 #include "app/main_frame_owner.h"
+#include "app/number_dialog.h"
+#include "app/resize_dialog.h"
 #include "app/sew_out_bar.h"
 #include "document/document.h"
+#include "pattern/design_panes.h"
 #include "platform/app_settings.h"
 #include "platform/screen_resolution.h"
 #include "platform/status_bar_sink.h"
@@ -41,6 +44,12 @@ namespace {
 
 QString icon_path(const char* name) {
     return QStringLiteral(":/icons/") + QString::fromLatin1(name) + QStringLiteral(".svg");
+}
+
+const SubmenuResource* submenu_resource(int id) {
+    for (const SubmenuResource& s : kSubmenus)
+        if (s.marker == id) return &s;
+    return nullptr;
 }
 
 // The menu text of a command without the shortcut that follows its tab.
@@ -142,16 +151,17 @@ void CMainFrame::create_menus() {
             const int id = m.items[i];
             if (id == ID_SEPARATOR) {
                 menu->addSeparator();
-            } else if (id == ID_HOOP_MENU) {
-                QMenu* hoops = menu->addMenu(QString::fromLatin1(kHoopMenu.title));
-                // One hoop at a time: the items show as a radio group.
-                auto* group = new QActionGroup(hoops);
-                for (int h = 0; h < kHoopMenu.count; ++h) {
-                    if (kHoopMenu.items[h] == ID_SEPARATOR) {
-                        hoops->addSeparator();
+            } else if (const SubmenuResource* sub = submenu_resource(id)) {
+                QMenu* submenu = menu->addMenu(QString::fromLatin1(sub->menu->title));
+                // A radio submenu (the hoop) shows one item at a time as chosen.
+                auto* group = sub->radio ? new QActionGroup(submenu) : nullptr;
+                for (int h = 0; h < sub->menu->count; ++h) {
+                    const int item = sub->menu->items[h];
+                    if (item == ID_SEPARATOR) {
+                        submenu->addSeparator();
                     } else {
-                        hoops->addAction(actions_.at(kHoopMenu.items[h]));
-                        group->addAction(actions_.at(kHoopMenu.items[h]));
+                        submenu->addAction(actions_.at(item));
+                        if (group) group->addAction(actions_.at(item));
                     }
                 }
             } else if (id == ID_FILE_MRU_FILE1) {
@@ -278,6 +288,8 @@ void CMainFrame::add_child_frame(CChildFrame* frame) {
             owner_->documents().end())
             update_frame_titles(document);
         follow_active_view();
+        // The last design went: no pane describes it any more.
+        if (child_frames().empty()) show_no_design(app_status_line());
         update_command_states();
     });
     frame->showNormal();
@@ -333,7 +345,12 @@ void CMainFrame::view_activated(CEmbroideryView* view) {
         if (active_view_) active_view_->OnActivateView(false);
         active_view_ = view;
     }
-    view->OnActivateView(true);
+    // Only another window, once it shows its design, changes what the status bar describes;
+    // the focus coming back (from a menu, a dialog) leaves its texts.
+    if (described_view_ != view && view->view_ready) {
+        described_view_ = view;
+        view->OnActivateView(true);
+    }
     follow_active_view();
     update_window_title();
     update_command_states();
@@ -453,6 +470,11 @@ bool CMainFrame::OnCommand(int id) {
         case ID_CALIBRATE_ACTUAL_SIZE:
             calibrate_actual_size();
             return true;
+        case ID_RESIZE:
+        case ID_ROTATE_ANGLE:
+        case ID_REMOVE_SHORT_STITCHES:
+            if (CEmbroideryView* view = active_view()) ask_and_transform(id, *view->GetDocument());
+            return true;
         case ID_WINDOW_TILE_HORZ:
             mdi_->tileSubWindows();
             return true;
@@ -490,6 +512,38 @@ bool CMainFrame::OnUpdateCommand(int id, CommandState& state) {
             return true;
         default:
             return false;
+    }
+}
+
+void CMainFrame::ask_and_transform(int id, CEmbroideryDoc& document) {
+    if (!document.can_transform()) return;
+    if (id == ID_RESIZE) {
+        ResizeChoice choice;
+        if (ask_resize(this, document.pattern, choice)) document.resize(choice.fx, choice.fy);
+        return;
+    }
+    NumberRequest request;
+    if (id == ID_ROTATE_ANGLE) {
+        request.title = QStringLiteral("Rotate by Angle");
+        request.label = QStringLiteral("&Angle (counter-clockwise; negative turns clockwise):");
+        request.suffix = QStringLiteral("\u00b0");
+        request.value = last_rotate_angle_;
+        request.minimum = -360;
+        request.maximum = 360;
+        if (!ask_number(this, request)) return;
+        last_rotate_angle_ = request.value;
+        document.rotate(request.value);
+    } else {
+        request.title = QStringLiteral("Remove Short Stitches");
+        request.label = QStringLiteral("&Remove stitches shorter than:");
+        request.suffix = QStringLiteral(" mm");
+        request.value = last_short_stitch_mm_;
+        request.minimum = 0.1;
+        request.maximum = 10;
+        request.decimals = 2;
+        if (!ask_number(this, request)) return;
+        last_short_stitch_mm_ = request.value;
+        document.remove_short_stitches(request.value);
     }
 }
 

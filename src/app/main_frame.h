@@ -86,6 +86,8 @@ private:
     void fill_window_menu();
     void close_document(CEmbroideryDoc* document);
     void calibrate_actual_size();
+    // Resize, Rotate by Angle and Remove Short Stitches: their dialog, then the edit.
+    void ask_and_transform(int id, CEmbroideryDoc& document);
     // Puts `frame` at the place of the `index`th window of a cascade, at a new window's size.
     void place_cascaded(CChildFrame* frame, int index);
     bool route_update(int id, CommandState& state);
@@ -101,8 +103,12 @@ private:
     std::vector<QAction*> recent_actions_;
     std::vector<QAction*> window_list_actions_;
     QPointer<CEmbroideryView> active_view_;
+    QPointer<CEmbroideryView> described_view_;  // the view the status bar describes
     QDockWidget* thread_dock_ = nullptr;
     CThreadList* thread_list_ = nullptr;
     SewOutBar* sew_bar_ = nullptr;
     bool closing_ = false;
+    // What the number dialogs asked for last, for the next time in this run.
+    double last_rotate_angle_ = 15;
+    double last_short_stitch_mm_ = 0.3;
 };

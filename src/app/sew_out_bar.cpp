@@ -34,6 +34,7 @@ SewOutBar::SewOutBar(const std::function<QAction*(int)>& action, QWidget* parent
     speed_->setRange(step_of(SewOutPlayer::MIN_SPEED), step_of(SewOutPlayer::MAX_SPEED));
     speed_->setFixedWidth(120);
     speed_->setToolTip(QStringLiteral("Stitches per second"));
+    speed_->setAccessibleName(tr("Speed"));
     addWidget(speed_);
     const QLocale numbers(QLocale::English);
     speed_text_->setMinimumWidth(
@@ -42,6 +43,7 @@ SewOutBar::SewOutBar(const std::function<QAction*(int)>& action, QWidget* parent
     addSeparator();
     position_->setMinimumWidth(200);
     position_->setToolTip(QStringLiteral("Position in the design"));
+    position_->setAccessibleName(tr("Position in the design"));
     addWidget(position_);
     addSeparator();
     for (int id : kSewOutOptions) addAction(action(id));
@@ -93,8 +95,11 @@ void SewOutBar::sync() {
     speed_->setValue(step_of(player.speed()));
     syncing_ = false;
     const QLocale numbers(QLocale::English);
-    speed_text_->setText(QStringLiteral(" %1 st/s")
-                             .arg(numbers.toString(static_cast<int>(std::lround(player.speed())))));
+    const QString speed = numbers.toString(static_cast<int>(std::lround(player.speed())));
+    speed_text_->setText(QStringLiteral(" %1 st/s").arg(speed));
+    // The slider's value is a step of its logarithmic scale: its description says the speed.
+    const QString spoken = tr("%1 stitches per second").arg(speed);
+    if (speed_->accessibleDescription() != spoken) speed_->setAccessibleDescription(spoken);
     const QByteArray text =
         sew_out_status_text(view_->GetDocument()->pattern, player).toLocal8Bit();
     app_status_line().set_message(text.constData());

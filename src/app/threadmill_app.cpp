@@ -161,7 +161,7 @@ CEmbroideryDoc* CThreadmillApp::OpenDocumentFile(const QString& path) {
 void CThreadmillApp::OnFileOpen() {
     FileDialogRequest request;
     request.filter = design_file_filter(FilterFor::Opening);
-    const QString path = run_file_dialog(request);
+    const QString path = run_file_dialog(request).path;
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
@@ -187,8 +187,9 @@ void CThreadmillApp::choose_hoop(const HoopSize& size) {
     settings.setValue(kHoopHeightKey, hoop_.size().height);
     if (CEmbroideryView* view = main_frame_->active_view())
         view->report_hoop_fit(true);
-    else if (!hoop_.size().none())
-        app_status_line().set_message(("Hoop: " + hoop_size_text(hoop_.size())).c_str());
+    else
+        app_status_line().set_message(
+            hoop_.size().none() ? "No hoop" : ("Hoop: " + hoop_size_text(hoop_.size())).c_str());
 }
 
 void CThreadmillApp::choose_display(const DisplayValues& values) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CliArguments;
 class QByteArray;
@@ -21,6 +22,7 @@ int cmd_stats(const CliArguments& arguments);
 int cmd_analyze(const CliArguments& arguments);
 int cmd_render(const CliArguments& arguments);
 int cmd_letter(const CliArguments& arguments);
+int cmd_transform(const CliArguments& arguments);
 int cmd_worksheet(const CliArguments& arguments);
 
 // ---- Texts on standard error (main.cpp).
@@ -75,6 +77,25 @@ int cli_save_design(Pattern& pattern, const char* path, const FileFormat& format
 int cli_write_stdout(const char* extension, const std::function<int(const char* path)>& write);
 // Writes the design's message log to standard error (reader warnings, writer notes).
 void cli_print_messages(const Pattern& pattern);
+
+// ---- Conversions (convert_command.cpp): IN OUT, or IN... -o DIR, with -o, --to and --from as
+// convert takes them.
+struct ConversionJob {
+    std::vector<const char*> paths;
+    const char* folder = nullptr;
+    const FileFormat* from = nullptr;
+    const FileFormat* to = nullptr;
+    // What happens to each design between reading and writing it: EXIT_OK, or the status after
+    // explaining, naming the file `in`. Empty: nothing.
+    std::function<int(Pattern& pattern, const char* in)> step;
+    const char* command = "convert";
+    const char* participle = "converted";  // "not converted: ..."
+    const char* progress = "Converting";   // "Converting 3 of 20: ..."
+    const char* summary = "Converted";     // "Converted 19 of 20 files ..."
+    // A batch without --to writes each design in the format its name has.
+    bool keep_formats = false;
+};
+int cli_run_conversion(const CliArguments& arguments, ConversionJob job);
 
 // info --json (info_json.cpp): the design read from `name` in `format` as one JSON object on
 // standard output.

@@ -1,5 +1,6 @@
 // convert IN OUT, and convert IN... -o DIR --to FMT: read any readable format, write any
-// writable one (the format table).
+// writable one (the format table). transform runs the same conversion with its edits between
+// reading and writing.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -11,26 +12,28 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "formats/dispatch.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
 #include "report/status_line.h"
 
 namespace {
 
-struct ConvertOptions {
-    std::vector<const char*> paths;
-    const char* folder = nullptr;
-    const FileFormat* from = nullptr;
-    const FileFormat* to = nullptr;
-};
+// Reads `in`, runs the job's step on it and writes it to `out` with `writer`.
+int convert_design(const ConversionJob& job, const char* in, const char* out,
+                   const FileFormat& writer, bool notes) {
+    ScopedPattern pattern;
+    if (int status = cli_load_design(*pattern, in, job.from, Needs::ENTRIES)) return status;
+    if (job.step)
+        if (int status = job.step(*pattern, in)) return status;
+    return cli_save_design(*pattern, out, writer, notes);
+}
 
-int convert_one(const char* in, const char* out, const ConvertOptions& options) {
+int convert_one(const ConversionJob& job, const char* in, const char* out) {
     // Refuse an unwritable type before spending time on reading.
     const FileFormat* writer = nullptr;
-    if (int status = cli_writer_for(out, options.to, writer)) return status;
-    ScopedPattern pattern;
-    if (int status = cli_load_design(*pattern, in, options.from, Needs::ENTRIES)) return status;
-    return cli_save_design(*pattern, out, *writer, true);
+    if (int status = cli_writer_for(out, job.to, writer)) return status;
+    return convert_design(job, in, out, *writer, true);
 }
 
 // IN's file name without its folder and its last extension ("a/flower.pes": "flower").
@@ -71,18 +74,27 @@ std::vector<std::string> overwritten_inputs(const std::vector<const char*>& inpu
     return reasons;
 }
 
+// The format each input is written in: --to, or with keep_formats and no --to the input's own
+// (by its name), when it can be written; nullptr when it cannot.
+const FileFormat* output_format(const ConversionJob& job, const char* in) {
+    if (job.to) return job.to;
+    const FileFormat* own = format_for_path(in);
+    return own && own->writable() ? own : nullptr;
+}
+
 // Every input is tried; each failure is one line, and the summary says how many went.
-int convert_batch(const ConvertOptions& options) {
-    if (!options.to) {
-        return cli_usage_error("convert: -o DIR needs --to FMT (%s)",
+int convert_batch(const ConversionJob& job) {
+    if (!job.to && !job.keep_formats) {
+        return cli_usage_error("%s: -o DIR needs --to FMT (%s)", job.command,
                                cli_writable_formats(", ").c_str());
     }
-    if (options.paths.empty()) return cli_usage_error("convert: -o DIR needs at least one IN");
-    for (const char* path : options.paths)
+    if (job.paths.empty()) return cli_usage_error("%s: -o DIR needs at least one IN", job.command);
+    for (const char* path : job.paths)
         if (cli_is_stream(path))
-            return cli_usage_error("convert: standard input cannot be converted with -o DIR");
+            return cli_usage_error("%s: standard input cannot be %s with -o DIR", job.command,
+                                   job.participle);
 
-    const std::string folder = options.folder;
+    const std::string folder = job.folder;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
@@ -95,34 +107,39 @@ int convert_batch(const ConvertOptions& options) {
     StatusLine& status_line = app_status_line();
     StatusSink* sink = status_line.sink();
     status_line.set_sink(nullptr);
-    const int total = static_cast<int>(options.paths.size());
+    const int total = static_cast<int>(job.paths.size());
     std::vector<std::string> outputs;
-    for (const char* in : options.paths)
-        outputs.push_back(folder + "/" + stem(in) + "." + options.to->extension);
-    const std::vector<std::string> refused = overwritten_inputs(options.paths, outputs);
+    std::vector<const FileFormat*> writers;
+    for (const char* in : job.paths) {
+        writers.push_back(output_format(job, in));
+        outputs.push_back(writers.back() ? folder + "/" + stem(in) + "." + writers.back()->extension
+                                         : std::string());
+    }
+    std::vector<std::string> refused = overwritten_inputs(job.paths, outputs);
     int failed = 0;
     for (int i = 0; i < total; ++i) {
+        if (!writers[i])
+            refused[i] = "not " + std::string(job.participle) +
+                         ": its format cannot be written; name one with --to FMT";
         if (refused[i].empty()) continue;
-        cli_error("%s: %s", options.paths[i], refused[i].c_str());
+        cli_error("%s: %s", job.paths[i], refused[i].c_str());
         ++failed;
     }
     std::map<std::string, std::string> written;  // output path: the input it came from
     for (int i = 0; i < total; ++i) {
         if (!refused[i].empty()) continue;
-        const std::string in = options.paths[i];
-        cli_progress("Converting " + std::to_string(i + 1) + " of " + std::to_string(total) + ": " +
-                     in);
+        const std::string in = job.paths[i];
+        cli_progress(std::string(job.progress) + " " + std::to_string(i + 1) + " of " +
+                     std::to_string(total) + ": " + in);
         const std::string& out = outputs[i];
         auto earlier = written.find(out);
         if (earlier != written.end()) {
-            cli_error("%s: not converted: %s was written from %s already", in.c_str(), out.c_str(),
-                      earlier->second.c_str());
+            cli_error("%s: not %s: %s was written from %s already", in.c_str(), job.participle,
+                      out.c_str(), earlier->second.c_str());
             ++failed;
             continue;
         }
-        ScopedPattern pattern;
-        if (cli_load_design(*pattern, in.c_str(), options.from, Needs::ENTRIES) ||
-            cli_save_design(*pattern, out.c_str(), *options.to, false)) {
+        if (convert_design(job, in.c_str(), out.c_str(), *writers[i], false)) {
             ++failed;
             continue;
         }
@@ -130,8 +147,9 @@ int convert_batch(const ConvertOptions& options) {
     }
     status_line.set_sink(sink);
     cli_end_progress();
-    std::fprintf(stderr, "Converted %d of %d files to %s in %s", total - failed, total,
-                 options.to->name, folder.c_str());
+    std::fprintf(stderr, "%s %d of %d files", job.summary, total - failed, total);
+    if (job.to) std::fprintf(stderr, " to %s", job.to->name);
+    std::fprintf(stderr, " in %s", folder.c_str());
     if (failed) std::fprintf(stderr, "; %d failed", failed);
     std::fputs(".\n", stderr);
     return failed ? EXIT_FILE_ERROR : EXIT_OK;
@@ -139,15 +157,17 @@ int convert_batch(const ConvertOptions& options) {
 
 }  // namespace
 
-int cmd_convert(const CliArguments& arguments) {
-    ConvertOptions options;
-    options.paths = arguments.operands;
-    options.folder = arguments.get("-o");
-    if (!cli_format_option(arguments, "--to", true, options.to) ||
-        !cli_format_option(arguments, "--from", false, options.from))
+int cli_run_conversion(const CliArguments& arguments, ConversionJob job) {
+    job.paths = arguments.operands;
+    job.folder = arguments.get("-o");
+    if (!cli_format_option(arguments, "--to", true, job.to) ||
+        !cli_format_option(arguments, "--from", false, job.from))
         return EXIT_USAGE;
-    if (options.folder) return convert_batch(options);
-    if (options.paths.size() != 2)
-        return cli_usage_error("convert needs IN and OUT, or IN... -o DIR --to FMT");
-    return convert_one(options.paths[0], options.paths[1], options);
+    if (job.folder) return convert_batch(job);
+    if (job.paths.size() != 2)
+        return cli_usage_error("%s needs IN and OUT, or IN... -o DIR%s", job.command,
+                               job.keep_formats ? "" : " --to FMT");
+    return convert_one(job, job.paths[0], job.paths[1]);
 }
+
+int cmd_convert(const CliArguments& arguments) { return cli_run_conversion(arguments, {}); }

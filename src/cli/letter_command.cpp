@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "cli/gui_app.h"
 #include "cli/options.h"
 #include "lettering/letter_dialog.h"
+#include "lettering/styles/satin_columns.h"
+#include "lettering/styles/stitch_run.h"
+#include "lettering/styles/styled_lettering.h"
 #include "lettering/text_outline.h"
 #include "pattern/pattern.h"
 
@@ -20,14 +24,6 @@ namespace {
 // The lettering font's height is taken at the standard screen resolution, so the output
 // does not depend on the display the command happens to run on.
 constexpr int kPixelsPerInch = 96;
-
-std::optional<double> parse_number(const char* text) {
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text, &end);
-    if (end == text || *end || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::optional<int> parse_integer(const char* text) {
     char* end = nullptr;
@@ -48,35 +44,98 @@ struct LetterOptions {
     LetteringSettings settings;
 };
 
+const char* const kStyleNames[] = {"running", "fill", "satin"};
+
+// The options that set what one style sews, and the styles they belong to.
+struct StyleOption {
+    const char* name;
+    bool running, fill, satin;
+};
+const StyleOption kStyleOptions[] = {
+    {"--stitch", true, true, false},
+    {"--passes", true, false, false},
+    {"--no-details", true, false, false},
+    {"--angle", false, true, false},
+    {"--spacing", false, true, false},
+    {"--density", false, false, true},
+    {"--pull-compensation", false, false, true},
+    {"--no-underlay", false, true, true},
+};
+
+// The value of the number option `name`, when given: within [low, high] (above `low` when
+// `above_low`). Returns EXIT_OK, or the usage error already reported.
+int number_option(const CliArguments& arguments, const char* name, double low, bool above_low,
+                  double high, const char* what, double& out) {
+    const char* value = arguments.get(name);
+    if (!value) return EXIT_OK;
+    const std::optional<double> v = cli_parse_number(value);
+    if (!v || (above_low ? *v <= low : *v < low) || *v > high)
+        return cli_usage_error("%s needs %s, not '%s'", name, what, value);
+    out = *v;
+    return EXIT_OK;
+}
+
 // Returns EXIT_OK, or the usage error already reported.
 int parse_options(const CliArguments& arguments, LetterOptions& options) {
+    LetteringSettings& s = options.settings;
+    if (const char* style = arguments.get("--style")) {
+        int found = -1;
+        for (int i = 0; i < 3; ++i)
+            if (!std::strcmp(style, kStyleNames[i])) found = i;
+        if (found < 0)
+            return cli_usage_error("--style needs running, fill or satin, not '%s'", style);
+        s.style = found;
+    }
+    for (const StyleOption& o : kStyleOptions) {
+        const bool belongs = s.style == STYLE_RUNNING ? o.running
+                             : s.style == STYLE_FILL  ? o.fill
+                                                      : o.satin;
+        if (arguments.has(o.name) && !belongs)
+            return cli_usage_error("letter: %s is not an option of the %s style", o.name,
+                                   kStyleNames[s.style]);
+    }
     if (const char* font = arguments.get("--font")) {
         options.font = font;
         if (options.font.empty()) return cli_usage_error("--font needs a font name");
     }
-    if (const char* height = arguments.get("--height")) {
-        options.height_mm = parse_number(height);
-        if (!options.height_mm || *options.height_mm <= 0)
-            return cli_usage_error("--height needs a height in mm greater than 0, not '%s'",
-                                   height);
+    if (arguments.has("--height")) {
+        double mm = 0;
+        if (int status = number_option(arguments, "--height", 0, true, HUGE_VAL,
+                                       "a height in mm greater than 0", mm))
+            return status;
+        options.height_mm = mm;
     }
-    if (const char* stitch = arguments.get("--stitch")) {
-        const std::optional<double> length = parse_number(stitch);
-        // A length of zero or less would never finish the walk around an outline.
-        if (!length || !valid_stitch_length(*length))
-            return cli_usage_error("--stitch needs a length in mm greater than 0, not '%s'",
-                                   stitch);
-        options.settings.stitch_length = *length;
-    }
+    // A running stitch of zero or less would never finish the walk around an outline; a fill
+    // stitch is at most what a machine sews.
+    const bool fill = s.style == STYLE_FILL;
+    if (int status = number_option(
+            arguments, "--stitch", 0, true, fill ? MAX_STITCH_MM : HUGE_VAL,
+            fill ? "a length in mm above 0 and at most 7" : "a length in mm greater than 0",
+            fill ? s.fill_stitch_length : s.stitch_length))
+        return status;
     if (const char* passes_text = arguments.get("--passes")) {
         const std::optional<int> passes = parse_integer(passes_text);
         if (!passes || *passes < 1)
             return cli_usage_error("--passes needs a whole number of 1 or more, not '%s'",
                                    passes_text);
-        options.settings.thread_count = *passes;
+        s.thread_count = *passes;
     }
+    if (int status = number_option(arguments, "--angle", -HUGE_VAL, false, HUGE_VAL,
+                                   "an angle in degrees", s.fill_angle))
+        return status;
+    if (int status = number_option(arguments, "--spacing", 0, true, HUGE_VAL,
+                                   "a row spacing in mm greater than 0", s.fill_spacing))
+        return status;
+    if (int status = number_option(arguments, "--density", 0, true, HUGE_VAL,
+                                   "a spacing in mm greater than 0", s.satin_density))
+        return status;
+    if (int status =
+            number_option(arguments, "--pull-compensation", 0, false, MAX_PULL_COMPENSATION_MM,
+                          "a width in mm from 0 to 2", s.pull_compensation))
+        return status;
+    if (arguments.has("--no-details")) s.preserve_details = 0;
+    if (arguments.has("--no-underlay")) s.underlay = 0;
     if (!cli_format_option(arguments, "--to", true, options.to)) return EXIT_USAGE;
-    if (arguments.has("--no-details")) options.settings.preserve_details = 0;
     const std::vector<const char*>& operands = arguments.operands;
     if (operands.size() < 2) return cli_usage_error("letter needs TEXT and OUT");
     if (operands.size() > 2)
@@ -98,9 +157,11 @@ int cmd_letter(const CliArguments& arguments) {
 
     LogFont log_font = default_lettering_font(kPixelsPerInch);
     log_font.face_name = options.font;
-    TextPath path =
-        GetTextPath(font_from_log_font(log_font), QString::fromLocal8Bit(options.text), 0, 0);
+    const QFont font = font_from_log_font(log_font);
+    const QString text = QString::fromLocal8Bit(options.text);
+    TextPath path = GetTextPath(font, text, 0, 0);
     LetteringSettings& settings = options.settings;
+    // The height is the outline's in whole pixels, as the dialog measures it.
     if (options.height_mm) {
         const PathRect extents = GetPathExtents(path);
         if (extents.bottom > extents.top) {
@@ -108,15 +169,18 @@ int cmd_letter(const CliArguments& arguments) {
                 *options.height_mm / (extents.bottom - extents.top);
         }
     }
-    ScaleTextPath(path, settings.scale_x, settings.scale_y);
-    const std::string problem = lettering_bound_problem(path, settings);
+    if (settings.style != STYLE_RUNNING)
+        path = GetTextPath(font, text, 0, 0, outline_units_per_pixel(settings.style));
+    const std::string problem = lettering_request_problem(path, settings);
     if (!problem.empty()) {
         // The request itself is what cannot be done: a usage error, exit status 2.
-        cli_error("letter: %s Use a longer --stitch, fewer --passes or a smaller --height.",
-                  problem.c_str());
+        cli_error("letter: %s Use %s or a smaller --height.", problem.c_str(),
+                  settings.style == STYLE_RUNNING ? "a longer --stitch, fewer --passes"
+                  : settings.style == STYLE_FILL  ? "a wider --spacing, a longer --stitch"
+                                                  : "a wider --density");
         return EXIT_USAGE;
     }
-    const LetteringPattern lettering = BuildLetteringPattern(path, settings);
+    const LetteringPattern lettering = build_lettering(path, settings);
     FreeTextPath(path);
 
     ScopedPattern design;

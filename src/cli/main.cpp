@@ -137,19 +137,64 @@ const Command COMMANDS[] = {
      false},
     {"letter",
      cmd_letter,
-     "letter TEXT OUT [--font F] [--height MM] [--stitch MM] [--passes N]\n"
-     " [--no-details] [--to FMT]\n",
+     "letter TEXT OUT [--style running|fill|satin] [--font F]\n"
+     " [--height MM] [--stitch MM] [--passes N]\n"
+     " [--no-details] [--angle DEG] [--spacing MM]\n"
+     " [--density MM] [--pull-compensation MM]\n"
+     " [--no-underlay] [--to FMT]\n",
      "the stitches Add Lettering makes for TEXT, written to OUT",
      "Writes the stitches that Add Lettering appends for TEXT to an empty design at\n"
-     "(0, 0) to OUT (\"-\" is standard output).\n",
-     {{"--font", "F", "the font's name (default \"Times New Roman\")"},
+     "(0, 0) to OUT (\"-\" is standard output). The running style, the default, sews\n"
+     "running stitches around every outline. Fill sews rows of stitches inside the\n"
+     "letters, over an underlay of rows at right angles; satin sews zigzag columns\n"
+     "across their strokes, over a run along each column's centre (strokes wider than\n"
+     "8 mm are filled). Fill and satin tie every letter in and off, and trim between\n"
+     "letters more than 2 mm apart. An option of another style is a usage error.\n",
+     {{"--style", "S", "running (the default), fill or satin"},
+      {"--font", "F", "the font's name (default \"Times New Roman\")"},
       {"--height", "MM",
        "the height of the text's outline in mm (default: the font's own size, 48 points)"},
-      {"--stitch", "MM", "the running stitch length in mm (default 1)"},
-      {"--passes", "N", "the number of running threads (default 2)"},
-      {"--no-details", nullptr, "stitch straight across small details"},
+      {"--stitch", "MM",
+       "running: the stitch length in mm (default 1); fill: the stitch length in the rows, "
+       "at most 7 (default 3.5)"},
+      {"--passes", "N", "running: the number of running threads (default 2)"},
+      {"--no-details", nullptr, "running: stitch straight across small details"},
+      {"--angle", "DEG", "fill: the rows' angle, counter-clockwise from the x axis (default 45)"},
+      {"--spacing", "MM", "fill: the distance between rows in mm (default 0.4)"},
+      {"--density", "MM",
+       "satin: the distance between stitches on one side of a column in mm (default 0.4)"},
+      {"--pull-compensation", "MM",
+       "satin: how much wider than its stroke a column is sewn, 0 to 2 mm (default 0.2)"},
+      {"--no-underlay", nullptr, "fill and satin: sew no underlay"},
       {"--to", "FMT", "the format to write"}},
      false,
+     true},
+    {"transform",
+     cmd_transform,
+     "transform IN OUT [--rotate DEG] [--mirror x|y]\n"
+     " [--scale PERCENT | --width MM | --height MM] [--merge-colors]\n"
+     " [--min-stitch MM] [--center] [--from FMT] [--to FMT]\n"
+     "transform IN... -o DIR [--to FMT] [OPTIONS]\n",
+     "turn, mirror, resize, merge colours and clean up designs as the Edit menu does",
+     "Reads the design IN, changes it as the options say, in the order they are listed\n"
+     "here whatever the order given, and writes it to OUT as convert does. With -o,\n"
+     "every IN is written into the folder DIR under its own name, in the format of\n"
+     "--to or else in its own.\n",
+     {{"--rotate", "DEG",
+       "turn by DEG degrees about the design's centre, counter-clockwise (negative: "
+       "clockwise); quarter turns are exact"},
+      {"--mirror", "x|y", "x: left and right swap; y: top and bottom swap"},
+      {"--scale", "PERCENT", "resize to PERCENT of the size (100 is the same)"},
+      {"--width", "MM", "resize to this width in mm, the height in proportion"},
+      {"--height", "MM", "resize to this height in mm, the width in proportion"},
+      {"--merge-colors", nullptr,
+       "sew blocks of one thread together where no block between them overlaps"},
+      {"--min-stitch", "MM", "remove stitches shorter than MM, joining each into the next"},
+      {"--center", nullptr, "move the design's centre onto the hoop's centre (the origin)"},
+      {"-o", "DIR", "write every IN into the folder DIR"},
+      {"--to", "FMT", "the format to write"},
+      {"--from", "FMT", "the format to read every IN as"}},
+     true,
      true},
 };
 

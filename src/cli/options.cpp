@@ -2,6 +2,9 @@
 #include "cli/options.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -18,6 +21,14 @@ const CliOption* find_option(const std::vector<CliOption>& options, const char* 
 }
 
 }  // namespace
+
+std::optional<double> cli_parse_number(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 bool cli_is_help(const char* arg) { return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h"); }
 

@@ -4,6 +4,7 @@
 // refuses an unknown, repeated or misused option with a usage error that names it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,9 @@ private:
     const std::vector<CliOption>* options_ = nullptr;
     std::vector<std::pair<const char*, const char*>> given_;  // option name: value
 };
+
+// The whole of `text` as a finite number; nothing for anything else.
+std::optional<double> cli_parse_number(const char* text);
 
 // -h or --help.
 bool cli_is_help(const char* arg);

@@ -3,12 +3,16 @@
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "document/design_clipboard.h"
 #include "document/design_file_filter.h"
 #include "formats/format_table.h"
+#include "pattern/block_threads.h"
 #include "pattern/design_panes.h"
 #include "pattern/thread_blocks.h"
 #include "platform/color_dialog.h"
@@ -25,11 +29,6 @@ namespace {
 bool first_new_done = false;
 
 }  // namespace
-
-Pattern& clipboard_pattern() {
-    static ScopedPattern clipboard;
-    return *clipboard;
-}
 
 void CEmbroideryDoc::reset_first_new_for_testing() { first_new_done = false; }
 
@@ -138,7 +137,7 @@ void CEmbroideryDoc::OnAnalyze() {
     const QString folder =
         GetPathName().isEmpty() ? QDir::currentPath() : QFileInfo(GetPathName()).absolutePath();
     request.proposed_path = QDir(folder).filePath(QString::fromLatin1(kAnalysisFileName));
-    const QString path = run_file_dialog(request);
+    const QString path = run_file_dialog(request).path;
     if (path.isEmpty()) return;
     app_status_line().set_message("Running analysis");
     const QByteArray local = path.toLocal8Bit();
@@ -206,13 +205,9 @@ void CEmbroideryDoc::report_selection(int count) {
 }
 
 void CEmbroideryDoc::OnEditCopy() {
-    Pattern& clipboard = clipboard_pattern();
-    clipboard.clear_pattern();
-    clipboard.reserve_stitches(pattern.count_selected());
-    for (int i = 0; i < pattern.stitch_count; ++i) {
-        const StitchEntry& e = pattern.stitchlist[i];
-        if (e.selected) clipboard.add_stitch_abs(e.x, e.y, e.type, 1);
-    }
+    ScopedPattern clip;
+    copy_selected_blocks(pattern, *clip);
+    put_design_on_clipboard(std::move(clip));
 }
 
 void CEmbroideryDoc::OnEditCut() {
@@ -222,14 +217,14 @@ void CEmbroideryDoc::OnEditCut() {
     });
 }
 
-// The clipboard's entries were made by Copy as Paste appends them: positions, types, selected.
 void CEmbroideryDoc::OnEditPaste() {
-    const Pattern& clipboard = clipboard_pattern();
-    run_edit("Paste", [&](EditRecord& record) {
-        pattern.add_stitches_before_end(clipboard.stitchlist, clipboard.stitch_count, &record);
-        // Pasted colour changes open blocks of their own; they get their colours now, for good.
-        complete_colors(pattern);
-    });
+    ScopedPattern holder;
+    const Pattern* clip = design_on_clipboard(holder);
+    if (!clip) {
+        app_status_line().set_message("The clipboard holds no design to paste");
+        return;
+    }
+    run_edit("Paste", [&](EditRecord& record) { paste_blocks(pattern, *clip, &record); });
 }
 
 void CEmbroideryDoc::OnCenterDesign() {
@@ -287,6 +282,7 @@ void CEmbroideryDoc::select_entries(int first, int end) {
     }
     for (int i = first; i < end; ++i) pattern.stitchlist[i].selected = 1;
     UpdateAllViews(nullptr, UpdateHint::selection_box(pattern.selected_extents(pick_mode)));
+    report_selection(std::max(end - first, 0));
 }
 
 bool CEmbroideryDoc::OnFileSave() {
@@ -296,17 +292,49 @@ bool CEmbroideryDoc::OnFileSave() {
     return DoSave(GetPathName());
 }
 
+// The file Save As writes, whose extension chooses the format: a name whose extension is a
+// format's follows it; any other gets the extension of the type chosen in the dialog, or of
+// `own` when that type lists several. Empty when the user would rather not replace the file.
+static QString path_of_chosen_type(const FileDialogAnswer& answer, const QString& filter,
+                                   const FileFormat& own) {
+    if (find_format(QFileInfo(answer.path).suffix().toStdString())) return answer.path;
+    const char* extension = own.extension;
+    const QStringList patterns = filter_patterns(filter, answer.filter);
+    if (patterns.size() == 1 && patterns[0].startsWith(QLatin1String("*."))) {
+        const FileFormat* chosen = find_format(patterns[0].mid(2).toStdString());
+        if (chosen && chosen->writable()) extension = chosen->extension;
+    }
+    const QString path = answer.path + QLatin1Char('.') + QLatin1String(extension);
+    // The dialog asked about the name as typed, not about this one.
+    if (QFileInfo::exists(path)) {
+        MessageBoxRequest request;
+        request.caption = QString::fromLatin1(kAppTitle);
+        request.text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                           .arg(QFileInfo(path).fileName());
+        request.buttons = MessageBoxButtons::YesNo;
+        request.icon = MessageBoxIcon::Warning;
+        if (show_message_box(request) != MessageBoxResult::Yes) return QString();
+    }
+    return path;
+}
+
 bool CEmbroideryDoc::OnFileSaveAs() {
+    // Proposed: the design's own name and format (CSV for a new design, or one from a format
+    // the program does not write), beside the file it came from.
+    const FileFormat* own = format_for_path(GetPathName().toLocal8Bit().constData());
+    if (GetPathName().isEmpty() || !own || !own->writable()) own = &file_format("csv");
+    const QFileInfo file(GetPathName());
+    const QString name = GetPathName().isEmpty() ? GetTitle() : file.completeBaseName();
     FileDialogRequest request;
     request.save = true;
     request.filter = design_file_filter(FilterFor::Saving);
-    request.default_suffix = QStringLiteral("csv");
-    // Beside the file the design came from, under its name: the user chooses the format.
-    if (!GetPathName().isEmpty()) {
-        const QFileInfo file(GetPathName());
-        request.proposed_path = file.dir().filePath(file.completeBaseName());
-    }
-    const QString path = run_file_dialog(request);
+    request.default_suffix = QLatin1String(own->extension);
+    request.selected_filter = QLatin1String(own->list.dialog_name);
+    request.proposed_path = (GetPathName().isEmpty() ? QDir() : file.dir())
+                                .filePath(name + QLatin1Char('.') + request.default_suffix);
+    const FileDialogAnswer answer = run_file_dialog(request);
+    if (answer.path.isEmpty()) return false;
+    const QString path = path_of_chosen_type(answer, request.filter, *own);
     if (path.isEmpty()) return false;
     // A failed save keeps the old name, so the title never names a file that was not written.
     if (!DoSave(path)) return false;
@@ -368,7 +396,7 @@ bool CEmbroideryDoc::OnCommand(int id) {
             OnEditCut();
             return true;
         case ID_EDIT_PASTE:
-            if (clipboard_pattern().stitch_count > 0) OnEditPaste();
+            if (clipboard_has_design()) OnEditPaste();
             return true;
         case ID_FILE_SAVE:
             OnFileSave();
@@ -378,6 +406,27 @@ bool CEmbroideryDoc::OnCommand(int id) {
             return true;
         case ID_CENTER_DESIGN:
             OnCenterDesign();
+            return true;
+        case ID_ROTATE_LEFT:
+            rotate(90);
+            return true;
+        case ID_ROTATE_RIGHT:
+            rotate(-90);
+            return true;
+        case ID_ROTATE_180:
+            rotate(180);
+            return true;
+        case ID_MIRROR_HORIZONTAL:
+            mirror(MIRROR_HORIZONTAL);
+            return true;
+        case ID_MIRROR_VERTICAL:
+            mirror(MIRROR_VERTICAL);
+            return true;
+        case ID_FIRST_STITCH_TO_ORIGIN:
+            first_stitch_to_origin();
+            return true;
+        case ID_MERGE_SAME_COLORS:
+            merge_same_colors();
             return true;
         default:
             return false;
@@ -405,9 +454,8 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
             state.checked = edit_mode == DELETE_MODE;
             return true;
         case ID_EDIT_PASTE:
-            state.enabled = clipboard_pattern().stitch_count > 0;
+            state.enabled = clipboard_has_design();
             return true;
-        case ID_CENTER_DESIGN:
         case ID_EDIT_UNDO:
             state.enabled = history_.can_undo();
             if (state.enabled) state.text = "&Undo " + history_.undo_name();
@@ -419,6 +467,22 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
         case ID_EDIT_SELECT_ALL:
         case ID_EDIT_SELECT_NONE:
             state.enabled = pattern.stitch_count > 0;
+            return true;
+        // The dialogs' commands (Resize, Rotate by Angle, Remove Short Stitches) are the main
+        // frame's; whether they can run is the design's.
+        case ID_ROTATE_LEFT:
+        case ID_ROTATE_RIGHT:
+        case ID_ROTATE_180:
+        case ID_ROTATE_ANGLE:
+        case ID_MIRROR_HORIZONTAL:
+        case ID_MIRROR_VERTICAL:
+        case ID_RESIZE:
+        case ID_FIRST_STITCH_TO_ORIGIN:
+        case ID_REMOVE_SHORT_STITCHES:
+            state.enabled = can_transform();
+            return true;
+        case ID_MERGE_SAME_COLORS:
+            state.enabled = can_transform() && color_block_count(pattern) > 1;
             return true;
         case ID_CLEAR_TEXT:
         case ID_STATISTICS:

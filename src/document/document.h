@@ -9,15 +9,14 @@
 
 #include "formats/dispatch.h"
 #include "pattern/edit_history.h"
+#include "pattern/hoop_fit.h"
 #include "pattern/pattern.h"
+#include "pattern/transform.h"
 #include "platform/command_target.h"
 #include "platform/document_base.h"
 
 // What a left-button action in the view does.
 enum EditMode { SELECT_MODE = 10, MOVE_MODE = 15, INSERT_MODE = 20, DELETE_MODE = 25 };
-
-// The entries of the last Copy or Cut, shared by all documents for the whole run.
-Pattern& clipboard_pattern();
 
 struct DocTemplate;
 
@@ -86,6 +85,21 @@ public:
     void OnEditPaste();
     // Moves the design so that its extents are centred on the origin (the hoop's centre).
     void OnCenterDesign();
+
+    // ---- Turning, mirroring, resizing, moving and the colour order (document_transform.cpp).
+    // Each is one step; the geometric ones act on the selection when there is one, else on the
+    // whole design. The message pane says what each did. False (or 0) when nothing changed.
+    bool rotate(double degrees);
+    bool mirror(MirrorAxis axis);
+    bool resize(double fx, double fy);
+    bool first_stitch_to_origin();
+    bool rotate_to_fit(const HoopSize& hoop);
+    int merge_same_colors();
+    int remove_short_stitches(double min_length_mm);
+    bool move_block(int block, int to);
+    bool delete_block(int block);
+    // The design has stitches these edits may change (not a stand-in's).
+    bool can_transform() const;
     // Changes the thread of colour block `block`: its colour, description and catalogue
     // number, copied from `thread`. An edit like any other: HINT_THREAD_CHANGED marks the
     // design modified and every view and the thread list follow. False for a block the

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLine>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <algorithm>
 #include <charconv>
@@ -16,6 +18,9 @@
 #include <string>
 #include <utility>
 
+#include "lettering/styles/satin_columns.h"
+#include "lettering/styles/stitch_run.h"
+#include "lettering/styles/styled_lettering.h"
 #include "lettering/text_outline.h"
 #include "platform/font_dialog.h"
 #include "platform/message_box.h"
@@ -24,12 +29,23 @@
 
 namespace {
 
-// ---- The dialog template: 267 x 313 dialog units, "MS Sans Serif" 8 point.
+// ---- The dialog template: 267 x 313 dialog units, "MS Sans Serif" 8 point, and the stitch
+// style group to the right of it.
 
-constexpr int kDialogWidth = 267;
+constexpr int kDialogWidth = 425;
 constexpr int kDialogHeight = 313;
 
-enum Kind { DEF_PUSH_BUTTON, PUSH_BUTTON, LTEXT, RTEXT, EDIT, AUTO_CHECK, OWNER_DRAW };
+enum Kind {
+    DEF_PUSH_BUTTON,
+    PUSH_BUTTON,
+    LTEXT,
+    RTEXT,
+    EDIT,
+    AUTO_CHECK,
+    AUTO_RADIO,
+    GROUP_BOX,
+    OWNER_DRAW
+};
 enum Flags { NONE = 0, READ_ONLY = 1, DISABLED = 2 };
 
 struct TemplateItem {
@@ -81,14 +97,94 @@ constexpr TemplateItem kTemplate[] = {
     {RTEXT, -1, "Y (mm):", 7, 191, 24, 8, NONE},
     {LTEXT, -1, "Position:", 44, 162, 28, 8, NONE},
     {OWNER_DRAW, IDC_PREVIEW, "Preview", 7, 223, 253, 67, NONE},
+    {GROUP_BOX, IDC_STYLE_GROUP, "Stitch Style", 267, 4, 151, 197, NONE},
+    {AUTO_RADIO, IDC_STYLE_RUNNING, "Running Stitch Outline", 274, 18, 130, 10, NONE},
+    {AUTO_RADIO, IDC_STYLE_FILL, "Fill", 274, 31, 60, 10, NONE},
+    {RTEXT, -1, "Fill Angle (degrees):", 274, 47, 92, 8, NONE},
+    {EDIT, IDC_FILL_ANGLE, "", 370, 44, 40, 14, NONE},
+    {RTEXT, -1, "Row Spacing (mm):", 274, 63, 92, 8, NONE},
+    {EDIT, IDC_FILL_SPACING, "", 370, 60, 40, 14, NONE},
+    {RTEXT, -1, "Fill Stitch Length (mm):", 274, 79, 92, 8, NONE},
+    {EDIT, IDC_FILL_STITCH_LENGTH, "", 370, 76, 40, 14, NONE},
+    {AUTO_RADIO, IDC_STYLE_SATIN, "Satin", 274, 97, 60, 10, NONE},
+    {RTEXT, -1, "Satin Density (mm):", 274, 113, 92, 8, NONE},
+    {EDIT, IDC_SATIN_DENSITY, "", 370, 110, 40, 14, NONE},
+    {RTEXT, -1, "Pull Compensation (mm):", 274, 129, 92, 8, NONE},
+    {EDIT, IDC_PULL_COMPENSATION, "", 370, 126, 40, 14, NONE},
+    {AUTO_CHECK, IDC_STYLE_UNDERLAY, "Underlay (fill and satin)", 274, 149, 130, 10, NONE},
+    {LTEXT, -1,
+     "Fill and satin letters are tied in and off, and trimmed from one letter to the next "
+     "when they are more than 2 mm apart.",
+     274, 166, 137, 30, NONE},
+};
+
+// What a screen reader calls each field and the preview: the static texts beside them name
+// them only by where they stand ("Size:" over "Width (mm):").
+struct AccessibleName {
+    int id;
+    const char* name;
+};
+constexpr AccessibleName kAccessibleNames[] = {
+    {IDC_TEXT, QT_TRANSLATE_NOOP("CLetterDialog", "Text")},
+    {IDC_FONT_DESCRIPTION, QT_TRANSLATE_NOOP("CLetterDialog", "Font")},
+    {IDC_THREAD_COUNT, QT_TRANSLATE_NOOP("CLetterDialog", "Running threads")},
+    {IDC_STITCH_LENGTH, QT_TRANSLATE_NOOP("CLetterDialog", "Running stitch length (mm)")},
+    {IDC_SATIN_WIDTH, QT_TRANSLATE_NOOP("CLetterDialog", "Satin width (mm)")},
+    {IDC_SATIN_LENGTH, QT_TRANSLATE_NOOP("CLetterDialog", "Satin length (mm)")},
+    {IDC_FILL_DESCRIPTION, QT_TRANSLATE_NOOP("CLetterDialog", "Fill")},
+    {IDC_POS_X, QT_TRANSLATE_NOOP("CLetterDialog", "Position X (mm)")},
+    {IDC_POS_Y, QT_TRANSLATE_NOOP("CLetterDialog", "Position Y (mm)")},
+    {IDC_WIDTH, QT_TRANSLATE_NOOP("CLetterDialog", "Width (mm)")},
+    {IDC_HEIGHT, QT_TRANSLATE_NOOP("CLetterDialog", "Height (mm)")},
+    {IDC_PREVIEW, QT_TRANSLATE_NOOP("CLetterDialog", "Preview")},
+    {IDC_FILL_ANGLE, QT_TRANSLATE_NOOP("CLetterDialog", "Fill angle (degrees)")},
+    {IDC_FILL_SPACING, QT_TRANSLATE_NOOP("CLetterDialog", "Fill row spacing (mm)")},
+    {IDC_FILL_STITCH_LENGTH, QT_TRANSLATE_NOOP("CLetterDialog", "Fill stitch length (mm)")},
+    {IDC_SATIN_DENSITY, QT_TRANSLATE_NOOP("CLetterDialog", "Satin density (mm)")},
+    {IDC_PULL_COMPENSATION, QT_TRANSLATE_NOOP("CLetterDialog", "Satin pull compensation (mm)")},
 };
 
 const char kNotANumber[] = "Enter a number.";
 const char kNotAnInteger[] = "Enter an integer.";
-const char kStitchLengthTooSmall[] = "Enter a running stitch length greater than 0 mm.";
-const char kPreviewNeedsStitchLength[] = "The running stitch length must be greater than 0 mm.";
-const char kTooManyStitchesHint[] =
-    " Use a longer running stitch, fewer running threads or a smaller size.";
+// What to use instead when a request in `style` would make too many stitches.
+QString too_many_stitches_hint(int style) {
+    static const char* const hints[] = {
+        " Use a longer running stitch, fewer running threads or a smaller size.",
+        " Use a wider row spacing, a longer fill stitch or a smaller size.",
+        " Use a wider satin density or a smaller size.",
+    };
+    return QString::fromLatin1(hints[std::clamp(style, 0, 2)]);
+}
+
+// The settings each style needs within range: the message on OK, and the preview's text.
+struct SettingCheck {
+    int style;
+    int control;
+    bool (*ok)(const CLetterDialog&);
+    const char* enter;
+    const char* preview;
+};
+const SettingCheck kSettingChecks[] = {
+    {STYLE_RUNNING, IDC_STITCH_LENGTH,
+     [](const CLetterDialog& d) { return valid_stitch_length(d.m_stitchLength); },
+     "Enter a running stitch length greater than 0 mm.",
+     "The running stitch length must be greater than 0 mm."},
+    {STYLE_FILL, IDC_FILL_SPACING, [](const CLetterDialog& d) { return d.m_fillSpacing > 0; },
+     "Enter a row spacing greater than 0 mm.", "The row spacing must be greater than 0 mm."},
+    {STYLE_FILL, IDC_FILL_STITCH_LENGTH,
+     [](const CLetterDialog& d) {
+         return d.m_fillStitchLength > 0 && d.m_fillStitchLength <= MAX_STITCH_MM;
+     },
+     "Enter a fill stitch length above 0 mm and at most 7 mm.",
+     "The fill stitch length must be above 0 mm and at most 7 mm."},
+    {STYLE_SATIN, IDC_SATIN_DENSITY, [](const CLetterDialog& d) { return d.m_satinDensity > 0; },
+     "Enter a satin density greater than 0 mm.", "The satin density must be greater than 0 mm."},
+    {STYLE_SATIN, IDC_PULL_COMPENSATION,
+     [](const CLetterDialog& d) {
+         return d.m_pullCompensation >= 0 && d.m_pullCompensation <= MAX_PULL_COMPENSATION_MM;
+     },
+     "Enter a pull compensation from 0 to 2 mm.", "The pull compensation must be from 0 to 2 mm."},
+};
 
 // ---- Numbers as the data exchange reads and writes them, independent of the locale.
 
@@ -120,12 +216,13 @@ bool parse_int(const QString& text, int& value) {
     return true;
 }
 
-// Up to 15 significant digits, as "%.15g" prints them.
+// Millimetres to 0.1 mm, the precision a machine sews; the member keeps its exact value.
 QString format_double(double value) {
-    char buffer[64];
+    char buffer[400];
     const auto r =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    const QString text = QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
+    return text == QLatin1String("-0.0") ? QStringLiteral("0.0") : text;
 }
 
 // A field written while the user is elsewhere shows its text from the first character: a
@@ -242,17 +339,23 @@ CLetterDialog::CLetterDialog(QWidget* parent)
                 auto* label = new QLabel(text, this);
                 label->setAlignment((item.kind == LTEXT ? Qt::AlignLeft : Qt::AlignRight) |
                                     Qt::AlignTop);
+                // A text taller than a line is a note, wrapped in its box.
+                label->setWordWrap(item.cy > 8);
                 // Substitute faces run a little wider than the template's: grow the box
                 // away from its aligned edge rather than cut the text.
                 const int needed = label->sizeHint().width();
-                if (needed > box.width()) {
-                    if (item.kind == LTEXT) {
-                        box.setWidth(needed);
-                    } else {
-                        box.setLeft(box.right() + 1 - needed);
+                if (label->wordWrap()) {
+                    box.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
+                } else {
+                    if (needed > box.width()) {
+                        if (item.kind == LTEXT) {
+                            box.setWidth(needed);
+                        } else {
+                            box.setLeft(box.right() + 1 - needed);
+                        }
                     }
+                    box.setHeight(std::max(box.height(), label->sizeHint().height()));
                 }
-                box.setHeight(std::max(box.height(), label->sizeHint().height()));
                 widget = label;
                 break;
             }
@@ -262,14 +365,21 @@ CLetterDialog::CLetterDialog(QWidget* parent)
                 widget = edit;
                 break;
             }
-            case AUTO_CHECK: {
-                auto* check = new QCheckBox(text, this);
+            case AUTO_CHECK:
+            case AUTO_RADIO: {
+                QAbstractButton* check =
+                    item.kind == AUTO_CHECK
+                        ? static_cast<QAbstractButton*>(new QCheckBox(text, this))
+                        : new QRadioButton(text, this);
                 box.setWidth(std::max(box.width(), check->sizeHint().width()));
                 box.setTop(box.center().y() - check->sizeHint().height() / 2);
                 box.setHeight(check->sizeHint().height());
                 widget = check;
                 break;
             }
+            case GROUP_BOX:
+                widget = new QGroupBox(text, this);
+                break;
             case OWNER_DRAW:
                 widget = new PreviewControl(this);
                 preview_ = widget;
@@ -283,6 +393,8 @@ CLetterDialog::CLetterDialog(QWidget* parent)
         }
     }
     setFixedSize(dialog_units_to_pixels(0, 0, kDialogWidth, kDialogHeight).size());
+    for (const AccessibleName& field : kAccessibleNames)
+        if (QWidget* widget = control(field.id)) widget->setAccessibleName(tr(field.name));
 
     auto edit = [this](int id) { return static_cast<QLineEdit*>(control(id)); };
     auto button = [this](int id) { return static_cast<QAbstractButton*>(control(id)); };
@@ -300,7 +412,15 @@ CLetterDialog::CLetterDialog(QWidget* parent)
     for (int id : {IDC_STITCH_LENGTH, IDC_THREAD_COUNT}) {
         connect(edit(id), &QLineEdit::textEdited, this, &CLetterDialog::OnOptionChanged);
     }
+    for (int id : {IDC_STYLE_RUNNING, IDC_STYLE_FILL, IDC_STYLE_SATIN, IDC_STYLE_UNDERLAY}) {
+        connect(button(id), &QAbstractButton::clicked, this, &CLetterDialog::OnOptionChanged);
+    }
+    for (int id : {IDC_FILL_ANGLE, IDC_FILL_SPACING, IDC_FILL_STITCH_LENGTH, IDC_SATIN_DENSITY,
+                   IDC_PULL_COMPENSATION}) {
+        connect(edit(id), &QLineEdit::textEdited, this, &CLetterDialog::OnOptionChanged);
+    }
     exchange(false, false);
+    enable_style_fields();
 }
 
 QRect CLetterDialog::dialog_units_to_pixels(int x, int y, int cx, int cy) const {
@@ -325,10 +445,31 @@ LetteringSettings CLetterDialog::lettering_settings() const {
     s.stitch_length = m_stitchLength;
     s.thread_count = m_threadCount;
     s.preserve_details = m_preserveDetails;
+    s.style = m_style;
+    s.fill_angle = m_fillAngle;
+    s.fill_spacing = m_fillSpacing;
+    s.fill_stitch_length = m_fillStitchLength;
+    s.satin_density = m_satinDensity;
+    s.pull_compensation = m_pullCompensation;
+    s.underlay = m_underlay;
     return s;
 }
 
 QFont CLetterDialog::lettering_font() const { return font_from_log_font(m_logFont); }
+
+TextPath CLetterDialog::style_outline(int x, int y) const {
+    return GetTextPath(lettering_font(), m_text, x, y, outline_units_per_pixel(m_style));
+}
+
+int CLetterDialog::invalid_setting(const char** enter, const char** preview) const {
+    for (const SettingCheck& c : kSettingChecks) {
+        if (c.style != m_style || c.ok(*this)) continue;
+        if (enter) *enter = c.enter;
+        if (preview) *preview = c.preview;
+        return c.control;
+    }
+    return 0;
+}
 
 double CLetterDialog::RunTo(Pattern& pattern, double x, double y, int exact) const {
     return ::RunTo(pattern, x, y, exact, lettering_settings());
@@ -349,7 +490,7 @@ void CLetterDialog::FreeTextPath(TextPath& path) { ::FreeTextPath(path); }
 bool CLetterDialog::UpdateData(bool save_and_validate) { return exchange(save_and_validate, true); }
 
 bool CLetterDialog::exchange(bool save, bool report) {
-    enum FieldKind { TEXT, CHECK, INT, DOUBLE };
+    enum FieldKind { TEXT, CHECK, INT, DOUBLE, RADIO };
     struct Field {
         FieldKind kind;
         int id;
@@ -369,6 +510,17 @@ bool CLetterDialog::exchange(bool save, bool report) {
         {CHECK, IDC_SHOW_STITCHES, &m_showStitches},
         {CHECK, IDC_SHOW_JUMPS, &m_showJumps},
         {CHECK, IDC_PRESERVE_DETAILS, &m_preserveDetails},
+        {RADIO, IDC_STYLE_RUNNING, &m_style},
+        {DOUBLE, IDC_FILL_ANGLE, &m_fillAngle},
+        {DOUBLE, IDC_FILL_SPACING, &m_fillSpacing},
+        {DOUBLE, IDC_FILL_STITCH_LENGTH, &m_fillStitchLength},
+        {DOUBLE, IDC_SATIN_DENSITY, &m_satinDensity},
+        {DOUBLE, IDC_PULL_COMPENSATION, &m_pullCompensation},
+        {CHECK, IDC_STYLE_UNDERLAY, &m_underlay},
+    };
+    // The style's three buttons, in order of the style values.
+    auto radio = [this](int index) {
+        return static_cast<QAbstractButton*>(control(IDC_STYLE_RUNNING + index));
     };
     for (const Field& f : fields) {
         QWidget* widget = control(f.id);
@@ -388,6 +540,11 @@ bool CLetterDialog::exchange(bool save, bool report) {
                 case DOUBLE:
                     write_double(edit, *static_cast<double*>(f.member));
                     break;
+                case RADIO: {
+                    const int value = *static_cast<int*>(f.member);
+                    radio(value >= 0 && value < 3 ? value : 0)->setChecked(true);
+                    break;
+                }
             }
             continue;
         }
@@ -402,8 +559,17 @@ bool CLetterDialog::exchange(bool save, bool report) {
             case INT:
                 ok = parse_int(edit->text(), *static_cast<int*>(f.member));
                 break;
-            case DOUBLE:
-                ok = parse_double(edit->text(), *static_cast<double*>(f.member));
+            case DOUBLE: {
+                // A field that still shows what was written there, the member rounded, leaves
+                // the member its exact value.
+                double& member = *static_cast<double*>(f.member);
+                if (edit->isModified() || edit->text().trimmed() != format_double(member))
+                    ok = parse_double(edit->text(), member);
+                break;
+            }
+            case RADIO:
+                for (int i = 0; i < 3; ++i)
+                    if (radio(i)->isChecked()) *static_cast<int*>(f.member) = i;
                 break;
         }
         if (!ok) {
@@ -426,7 +592,16 @@ bool CLetterDialog::exchange(bool save, bool report) {
 
 void CLetterDialog::finish_handler() {
     UpdateData(false);
+    enable_style_fields();
     preview_->update();
+}
+
+void CLetterDialog::enable_style_fields() {
+    for (int id : {IDC_FILL_ANGLE, IDC_FILL_SPACING, IDC_FILL_STITCH_LENGTH})
+        control(id)->setEnabled(m_style == STYLE_FILL);
+    for (int id : {IDC_SATIN_DENSITY, IDC_PULL_COMPENSATION})
+        control(id)->setEnabled(m_style == STYLE_SATIN);
+    control(IDC_STYLE_UNDERLAY)->setEnabled(m_style != STYLE_RUNNING);
 }
 
 void CLetterDialog::OnChangeText() {
@@ -495,6 +670,7 @@ void CLetterDialog::OnChangeFont() {
 
 void CLetterDialog::OnInitDialog() {
     UpdateData(false);
+    enable_style_fields();
     control(IDC_TEXT)->setFocus();
 }
 
@@ -508,27 +684,27 @@ void CLetterDialog::showEvent(QShowEvent* event) {
 
 void CLetterDialog::accept() {
     if (!UpdateData(true)) return;
-    if (!valid_stitch_length(m_stitchLength)) {
+    auto refuse = [this](const QString& text, int focus) {
         MessageBoxRequest request;
         request.caption = QString::fromLatin1(kAppTitle);
-        request.text = QString::fromLatin1(kStitchLengthTooSmall);
+        request.text = text;
         request.icon = MessageBoxIcon::Warning;
         show_message_box(request);
-        auto* edit = static_cast<QLineEdit*>(control(IDC_STITCH_LENGTH));
-        edit->setFocus();
-        edit->selectAll();
+        if (focus) {
+            auto* edit = static_cast<QLineEdit*>(control(focus));
+            edit->setFocus();
+            edit->selectAll();
+        }
+    };
+    const char* enter = nullptr;
+    if (const int field = invalid_setting(&enter, nullptr)) {
+        refuse(QString::fromLatin1(enter), field);
         return;
     }
-    TextPath path = GetTextPath(lettering_font(), m_text, 0, 0);
-    ScaleTextPath(path);
-    const std::string problem = lettering_bound_problem(path, lettering_settings());
-    FreeTextPath(path);
+    const TextPath path = style_outline(0, 0);
+    const std::string problem = lettering_request_problem(path, lettering_settings());
     if (!problem.empty()) {
-        MessageBoxRequest request;
-        request.caption = QString::fromLatin1(kAppTitle);
-        request.text = QString::fromStdString(problem) + QString::fromLatin1(kTooManyStitchesHint);
-        request.icon = MessageBoxIcon::Warning;
-        show_message_box(request);
+        refuse(QString::fromStdString(problem) + too_many_stitches_hint(m_style), 0);
         return;
     }
     QDialog::accept();
@@ -547,24 +723,24 @@ void CLetterDialog::OnDrawItem(QPainter& painter, const QRect& rect) {
     m_textHeight = extents.bottom - extents.top;
     m_widthMM = m_textWidth * m_scaleX;
     m_heightMM = m_textHeight * m_scaleY;
-    if (valid_stitch_length(m_stitchLength)) {
-        ScaleTextPath(path);
+    const char* invalid = nullptr;
+    if (!invalid_setting(nullptr, &invalid)) {
+        const TextPath styled =
+            m_style == STYLE_RUNNING ? path : style_outline(rect.left(), rect.top());
         // A request beyond the stitch bound is only described, so typing stays quick.
-        const std::string problem = lettering_bound_problem(path, lettering_settings());
+        const std::string problem = lettering_request_problem(styled, lettering_settings());
         if (problem.empty()) {
-            const LetteringPattern pattern = BuildLetteringPattern(path);
+            const LetteringPattern pattern = build_lettering(styled, lettering_settings());
             ++preview_conversions_;
             DrawLetteringPreview(painter, *pattern);
         } else {
             painter.setPen(Qt::black);
-            painter.drawText(
-                rect, Qt::AlignCenter | Qt::TextWordWrap,
-                QString::fromStdString(problem) + QString::fromLatin1(kTooManyStitchesHint));
+            painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap,
+                             QString::fromStdString(problem) + too_many_stitches_hint(m_style));
         }
     } else {
         painter.setPen(Qt::black);
-        painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromLatin1(kPreviewNeedsStitchLength));
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, QString::fromLatin1(invalid));
     }
     FreeTextPath(path);
     exchange(false, false);

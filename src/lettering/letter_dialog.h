@@ -42,6 +42,17 @@ enum LetterDialogControl {
     IDC_TEXT = 1021,
     IDC_POS_X = 1022,
     IDC_POS_Y = 1023,
+    // The stitch style group beside the template's controls.
+    IDC_STYLE_GROUP = 1030,
+    IDC_STYLE_RUNNING = 1031,
+    IDC_STYLE_FILL = 1032,
+    IDC_STYLE_SATIN = 1033,
+    IDC_FILL_ANGLE = 1034,
+    IDC_FILL_SPACING = 1035,
+    IDC_FILL_STITCH_LENGTH = 1036,
+    IDC_SATIN_DENSITY = 1037,
+    IDC_PULL_COMPENSATION = 1038,
+    IDC_STYLE_UNDERLAY = 1039,
 };
 
 class CLetterDialog : public QDialog {
@@ -72,10 +83,21 @@ public:
     int m_showStitches = 0;
     int m_showJumps = 0;
     int m_preserveDetails = 1;
+    // The stitch style group: running stitches (as above), fill or satin.
+    int m_style = STYLE_RUNNING;
+    double m_fillAngle = 45;
+    double m_fillSpacing = 0.4;
+    double m_fillStitchLength = 3.5;
+    double m_satinDensity = 0.4;
+    double m_pullCompensation = 0.2;
+    int m_underlay = 1;
 
-    // The conversion with this dialog's settings (lettering_walk.h).
+    // The conversion with this dialog's settings (lettering_walk.h, styled_lettering.h).
     LetteringSettings lettering_settings() const;
     QFont lettering_font() const;  // made from m_logFont
+    // The text's outline at (x, y) as the chosen style sews it: whole pixels for the running
+    // walk, finer for fill and satin.
+    TextPath style_outline(int x, int y) const;
     double RunTo(Pattern& pattern, double x, double y, int exact) const;
     void ScaleTextPath(TextPath& path) const;
     LetteringPattern BuildLetteringPattern(const TextPath& path) const;
@@ -113,6 +135,9 @@ protected:
 private:
     bool exchange(bool save, bool report);
     void finish_handler();
+    void enable_style_fields();
+    // The first setting of the chosen style that cannot be sewn: its control, or 0.
+    int invalid_setting(const char** enter, const char** preview) const;
     void OnInitDialog();
 
     struct Control {

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
 
 namespace {
 
@@ -15,14 +17,18 @@ PathPoint rounded(const QPointF& p) { return {round_to_int(p.x()), round_to_int(
 
 }  // namespace
 
-TextPath GetTextPath(const QFont& font, const QString& text, int x, int y) {
+int outline_units_per_pixel(int style) { return style == STYLE_RUNNING ? 1 : 16; }
+
+TextPath GetTextPath(const QFont& font, const QString& text, int x, int y, int units_per_pixel) {
     TextPath path;
     if (text.isEmpty()) return path;
+    const int units = std::max(1, units_per_pixel);
+    path.units_per_pixel = units;
 
     const QFontMetricsF metrics(font);
     QPainterPath outline;
     outline.addText(QPointF(x, y + metrics.ascent()), font, text);
-    const QList<QPolygonF> figures = outline.toSubpathPolygons();
+    const QList<QPolygonF> figures = outline.toSubpathPolygons(QTransform::fromScale(units, units));
 
     // The opaque background of the text cell comes first, as the glyph walk expects.
     const int right = x + round_to_int(metrics.horizontalAdvance(text));
@@ -31,10 +37,10 @@ TextPath GetTextPath(const QFont& font, const QString& text, int x, int y) {
     for (const QPolygonF& figure : figures) total += figure.size();
     path.points.reserve(total);
     path.types.reserve(total);
-    add_point(path, x, y, PT_MOVETO);
-    add_point(path, right, y, PT_LINETO);
-    add_point(path, right, bottom, PT_LINETO);
-    add_point(path, x, bottom, PT_LINETO | PT_CLOSEFIGURE);
+    add_point(path, x * units, y * units, PT_MOVETO);
+    add_point(path, right * units, y * units, PT_LINETO);
+    add_point(path, right * units, bottom * units, PT_LINETO);
+    add_point(path, x * units, bottom * units, PT_LINETO | PT_CLOSEFIGURE);
 
     for (const QPolygonF& figure : figures) {
         const size_t figure_start = path.points.size();

@@ -7,3 +7,5 @@ struct Pattern;
 
 // show_size, show_scale, show_colors and show_stitches of the design, in this order.
 void show_pattern(StatusLine& status, const Pattern& p);
+// No design: the four panes empty (the last design window closed).
+void show_no_design(StatusLine& status);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "pattern/block_threads.h"
 #include "pattern/edit_record.h"
 #include "pattern/pattern.h"
 
@@ -28,10 +29,15 @@ bool BoundingBox::may_intersect_segment(double x1, double y1, double x2, double 
 
 // ---- removing and relocating entries
 
+// Entries go with their colour changes' threads: every block left keeps its own
+// (pattern/block_threads.h).
+
 int Pattern::delete_stitch(int index, EditRecord* record) {
+    const RemovalThreads threads(*this, {{index, 1}});
     StitchSplices change;
     change.remove(index, 1);
     change_stitches(*this, std::move(change), record);
+    threads.keep(*this);
     if (current_stitch > index) --current_stitch;
     return stitch_count;
 }
@@ -45,24 +51,38 @@ int Pattern::move_last_stitch_to(int index) {
 }
 
 void Pattern::delete_selected_stitches(EditRecord* record) {
+    // A colour change the deletion leaves first, with nothing sewn before it, goes too: the
+    // block of the stitches before it went, so must its thread.
+    int left_first = 0;
+    while (left_first < stitch_count && stitchlist[left_first].selected) ++left_first;
+    const int lead_change =
+        left_first > 0 && left_first < stitch_count && stitchlist[left_first].type == COLOR
+            ? left_first
+            : -1;
+    auto gone = [&](int i) { return stitchlist[i].selected || i == lead_change; };
+
     StitchSplices change;
+    std::vector<EntryRun> runs;
     int kept = 0;
     int new_current = current_stitch;
     for (int i = 0; i < stitch_count;) {
         // The current entry, kept or not, ends up designating the next kept entry.
         if (i == current_stitch) new_current = kept;
-        if (!stitchlist[i].selected) {
+        if (!gone(i)) {
             ++kept;
             ++i;
             continue;
         }
         const int first = i;
-        for (; i < stitch_count && stitchlist[i].selected; ++i)
+        for (; i < stitch_count && gone(i); ++i)
             if (i == current_stitch) new_current = kept;
         change.remove(first, i - first);
+        runs.push_back({first, i - first});
     }
     if (current_stitch >= stitch_count) new_current = kept;
+    const RemovalThreads threads(*this, runs);
     change_stitches(*this, std::move(change), record);
+    threads.keep(*this);
     current_stitch = new_current;
 }
 

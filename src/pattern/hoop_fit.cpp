@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "pattern/transform.h"
+
 namespace {
 
 // Rounding in file units (a tenth of a millimetre) must not push an edge stitch out.
@@ -19,8 +21,12 @@ std::string millimetres(double v) {
 
 HoopFit hoop_fit(const BoundingBox& design, const HoopSize& hoop) {
     if (hoop.none()) return HOOP_FITS;
-    if (design.width() > hoop.width + TOLERANCE_MM || design.height() > hoop.height + TOLERANCE_MM)
-        return HOOP_TOO_SMALL;
+    const auto within = [](double size, double field) { return size <= field + TOLERANCE_MM; };
+    if (!within(design.width(), hoop.width) || !within(design.height(), hoop.height)) {
+        const bool turned =
+            within(design.height(), hoop.width) && within(design.width(), hoop.height);
+        return turned ? HOOP_FITS_TURNED : HOOP_TOO_SMALL;
+    }
     const BoundingBox field = hoop.field();
     const bool inside =
         design.left >= field.left - TOLERANCE_MM && design.right <= field.right + TOLERANCE_MM &&
@@ -43,8 +49,19 @@ std::string hoop_fit_message(const BoundingBox& design, const HoopSize& hoop) {
             return design_text + "fits the " + hoop_text;
         case HOOP_TOO_SMALL:
             return design_text + "does not fit the " + hoop_text;
+        case HOOP_FITS_TURNED:
+            return design_text + "does not fit the " + hoop_text +
+                   " as it lies; Edit > Rotate to Fit turns it to fit";
         default:
             return design_text + "lies partly outside the " + hoop_text +
                    "; Edit > Center Design moves it in";
     }
+}
+
+bool rotate_to_fit(Pattern& p, const HoopSize& hoop, EditRecord* record) {
+    if (hoop_fit(p.pattern_extents(), hoop) != HOOP_FITS_TURNED) return false;
+    const SelectionSetAside whole(p);
+    rotate_design(p, -90, record);
+    if (hoop_fit(p.pattern_extents(), hoop) == HOOP_OFF_CENTRE) p.center_design(record);
+    return true;
 }

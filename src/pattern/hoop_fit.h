@@ -19,9 +19,10 @@ struct HoopSize {
 };
 
 enum HoopFit {
-    HOOP_FITS,        // every entry lies inside the field (or there is no hoop)
-    HOOP_TOO_SMALL,   // the design is wider or taller than the field
-    HOOP_OFF_CENTRE,  // the design would fit, but lies partly outside: centring moves it in
+    HOOP_FITS,         // every entry lies inside the field (or there is no hoop)
+    HOOP_TOO_SMALL,    // the design is wider or taller than the field, however it is turned
+    HOOP_FITS_TURNED,  // too wide or tall as it lies, but not after a quarter turn
+    HOOP_OFF_CENTRE,   // the design would fit, but lies partly outside: centring moves it in
 };
 
 // `design` is the design's extents (pattern_extents).
@@ -30,6 +31,11 @@ HoopFit hoop_fit(const BoundingBox& design, const HoopSize& hoop);
 // The message pane's text: both sizes and whether the design fits, for instance "The design
 // (120.5 x 80.0 mm) does not fit the 100 x 100 mm hoop". Empty when there is no hoop.
 std::string hoop_fit_message(const BoundingBox& design, const HoopSize& hoop);
+
+// Edit > Rotate to Fit: when the design fits the hoop only after a quarter turn, turns the whole
+// design a quarter to the right about its centre, and centres it on the hoop when it then lies
+// partly outside. False, changing nothing, otherwise.
+bool rotate_to_fit(Pattern& p, const HoopSize& hoop, EditRecord* record = nullptr);
 
 // "100 x 100 mm", "126.5 x 110 mm": a hoop's size as menus and messages write it.
 std::string hoop_size_text(const HoopSize& hoop);

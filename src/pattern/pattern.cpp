@@ -184,6 +184,19 @@ void text_buffer::release() {
 
 // ---- Pattern construction and teardown
 
+static constexpr int STITCH_STEP = 1000;
+static constexpr int COLOR_STEP = 64;
+static constexpr int VARIABLE_STEP = 32;
+
+// A table's next capacity for `needed` entries: twice the old one, at least `step` and at most
+// `most`, so appending n entries copies O(n) of them however the C library reallocates
+// (AddressSanitizer's realloc always copies). From the first sizes that is the same as adding
+// a step once: 1000 stitches grow to 2000, 64 colours to 128, 32 variables to 64.
+static int grown_capacity(int capacity, long long needed, int step, int most) {
+    const long long doubled = std::max<long long>(step, 2LL * capacity);
+    return static_cast<int>(std::min<long long>(most, std::max(needed, doubled)));
+}
+
 void Pattern::swap(Pattern& other) noexcept {
     using std::swap;
     swap(stitch_count, other.stitch_count);
@@ -208,10 +221,6 @@ void Pattern::swap(Pattern& other) noexcept {
     swap(stitch_limit, other.stitch_limit);
     swap(stitch_limit_reason, other.stitch_limit_reason);
 }
-
-static constexpr int STITCH_STEP = 1000;
-static constexpr int COLOR_STEP = 64;
-static constexpr int VARIABLE_STEP = 32;
 
 Pattern* Pattern::initialize_pattern() {
     stitch_count = color_count = variable_count = current_stitch = 0;
@@ -341,7 +350,8 @@ void Pattern::set_variable(const char* name, const char* value) {
     }
     if (variable_count >= MAX_VARIABLES) throw_too_many(MAX_VARIABLES, "variables");
     if (variable_count >= variable_capacity) {
-        int grown = variable_capacity + VARIABLE_STEP;
+        const int grown =
+            grown_capacity(variable_capacity, variable_count + 1LL, VARIABLE_STEP, MAX_VARIABLES);
         char** names = static_cast<char**>(std::realloc(variable_name, sizeof(char*) * grown));
         if (names) variable_name = names;
         char** values = static_cast<char**>(std::realloc(variable_value, sizeof(char*) * grown));
@@ -389,13 +399,13 @@ int Pattern::get_variable_int(const char* name) const {
 
 // ---- appending
 
-// Grows a table by one step, up to `most` entries. Past the bound, or when memory runs out
-// (after one line naming the routine and the size), it throws and the table is unchanged.
+// Grows a table for one more entry, up to `most` entries. Past the bound, or when memory runs
+// out (after one line naming the routine and the size), it throws and the table is unchanged.
 template <typename T>
 static T* grow_table(T* table, int& capacity, int step, int most, const char* routine,
                      const char* what) {
     if (capacity >= most) throw_too_many(most, what);
-    int grown = capacity > most - step ? most : capacity + step;
+    const int grown = grown_capacity(capacity, capacity + 1LL, step, most);
     size_t bytes = sizeof(T) * static_cast<size_t>(grown);
     T* moved = static_cast<T*>(std::realloc(table, bytes));
     if (!moved) {
@@ -454,9 +464,8 @@ void Pattern::reserve_stitches(int count) {
     if (count > stitch_limit) past_stitch_limit(*this);
     if (count <= stitch_capacity) return;
     if (count > MAX_STITCHES) throw_too_many(MAX_STITCHES, "stitches");
-    // Whole steps, as single appends grow, so a bulk append leaves the usual room behind.
-    const long long steps = (static_cast<long long>(count) + STITCH_STEP - 1) / STITCH_STEP;
-    const int grown = static_cast<int>(std::min<long long>(steps * STITCH_STEP, MAX_STITCHES));
+    // As single appends grow, so bulk appends one after another stay linear too.
+    const int grown = grown_capacity(stitch_capacity, count, STITCH_STEP, MAX_STITCHES);
     const size_t bytes = sizeof(StitchEntry) * static_cast<size_t>(grown);
     auto* moved = static_cast<StitchEntry*>(std::realloc(stitchlist, bytes));
     if (!moved) {

@@ -179,6 +179,9 @@ struct Pattern {
     // The same for `count` entries at once, copied as they are: Paste and Add Lettering.
     void add_stitches_before_end(const StitchEntry* entries, int count,
                                  EditRecord* record = nullptr);
+    // The deletions take a removed colour change's thread out of the colour table with it,
+    // so every block left keeps its own (pattern/block_threads.h). Deleting the selection
+    // also takes the colour change it would leave first, after the stitches of block 0.
     int delete_stitch(int index, EditRecord* record = nullptr);
     int move_last_stitch_to(int index);
     void delete_selected_stitches(EditRecord* record = nullptr);

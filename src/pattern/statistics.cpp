@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pattern/pattern.h"
+#include "pattern/thread_blocks.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
 
@@ -45,7 +46,7 @@ void Pattern::report_statistics() {
         return;
     }
 
-    int real_count = 0, jump_count = 0, color_blocks = 1, unknown_count = 0;
+    int real_count = 0, jump_count = 0, unknown_count = 0;
     double max_length = 0, min_length = 999;
     int max_count = 0, min_count = 0;
     double total = 0;
@@ -79,9 +80,7 @@ void Pattern::report_statistics() {
             case JUMP:
                 ++jump_count;
                 break;
-            case COLOR:
-                ++color_blocks;
-                break;
+            case COLOR:  // counted as the threads the design sews with, below
             case END:
                 break;
             default:
@@ -113,7 +112,7 @@ void Pattern::report_statistics() {
     add_formatted(messages, "Number of stitch entries: %d\n", stitch_count);
     add_formatted(messages, "  Real stitches: %d\n", real_count);
     add_formatted(messages, "  Jump stitches: %d\n", jump_count);
-    add_formatted(messages, "  Colors: %d\n", color_blocks);
+    add_formatted(messages, "  Colors: %d\n", thread_count(*this));
     add_formatted(messages, "  Unknown stitches: %d\n", unknown_count);
     add_formatted(messages, "Design width x height = %.1lf x %.1lf\n", max_x - min_x,
                   max_y - min_y);

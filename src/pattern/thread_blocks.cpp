@@ -43,6 +43,10 @@ int color_block_count(const Pattern& p) {
     return blocks;
 }
 
+int thread_count(const Pattern& p) {
+    return p.stand_in_stitches ? p.color_count : color_block_count(p);
+}
+
 void thread_blocks(const Pattern& p, std::vector<ThreadBlock>& blocks) {
     blocks.clear();
     const int count = color_block_count(p);
@@ -114,10 +118,11 @@ int32_t block_rgb(const Pattern& p, int block) {
                                 (std::lround(b + m) << 16));
 }
 
-void complete_colors(Pattern& p) {
+void complete_colors(Pattern& p) { complete_colors(p, color_block_count(p)); }
+
+void complete_colors(Pattern& p, int blocks) {
     // A stand-in's colour changes are not the design's.
     if (p.stand_in_stitches) return;
-    const int blocks = color_block_count(p);
     if (p.color_count >= blocks) return;
     seed_random_from_clock();
     while (p.color_count < blocks) {

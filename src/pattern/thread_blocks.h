@@ -19,8 +19,14 @@ struct ThreadBlock {
                            // entry before (a colour change aside); none into the first entry
 };
 
-// COLOR entries + 1; 0 for a design without entries.
+// The blocks up to the last STITCH entry: the COLOR entries before it + 1; 0 for a design
+// that sews nothing.
 int color_block_count(const Pattern& p);
+
+// The number of threads the design sews with, as the program shows it everywhere (the status
+// bar, the statistics, the thread list's rows): one per colour block; for stitches that only
+// stand in for the file's (HUS), the file's colours.
+int thread_count(const Pattern& p);
 
 // The design's blocks in sewing order, in one pass. `blocks` is refilled (its storage reused).
 void thread_blocks(const Pattern& p, std::vector<ThreadBlock>& blocks);
@@ -39,6 +45,8 @@ int32_t block_rgb(const Pattern& p, int block);
 // seeded from the clock, but are never near white (the background) and never close to the
 // colour of the block before or to the other recent colours.
 void complete_colors(Pattern& p);
+// The same until the table holds `blocks` colours.
+void complete_colors(Pattern& p, int blocks);
 
 // How far apart two colours look, 0 (the same) to about 765 (black and white), weighting the
 // channels as the eye does.

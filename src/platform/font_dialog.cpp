@@ -1,12 +1,15 @@
 #include "platform/font_dialog.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <utility>
@@ -68,6 +71,26 @@ QComboBox* add_color_list(QFontDialog& dialog, int32_t color) {
     return combo;
 }
 
+// Qt's chooser heads the columns of its grid with labels ("Font", "Font style", "Size"), but a
+// screen reader finds no name for the fields and lists under them: they take their column's.
+void name_fields_by_column(QFontDialog& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    for (int i = 0; i < grid->count(); ++i) {
+        auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+        if (!label) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        const QString name = label->text().remove(QLatin1Char('&'));
+        for (int below = row + rows; below < grid->rowCount(); ++below) {
+            QLayoutItem* item = grid->itemAtPosition(below, column);
+            QWidget* field = item ? item->widget() : nullptr;
+            if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractItemView*>(field)) break;
+            if (field->accessibleName().isEmpty()) field->setAccessibleName(name);
+        }
+    }
+}
+
 FontDialogResult run_dialog(const FontDialogRequest& request) {
     FontDialogResult result{false, request.font, request.color};
     QFontDialog dialog(request.parent);
@@ -79,6 +102,7 @@ FontDialogResult run_dialog(const FontDialogRequest& request) {
     initial.setFamily(QFontInfo(initial).family());
     dialog.setCurrentFont(initial);
     QComboBox* colors = add_color_list(dialog, request.color);
+    name_fields_by_column(dialog);
     if (dialog.exec() != QDialog::Accepted) return result;
     result.accepted = true;
     result.font = log_font_from_font(dialog.selectedFont(), request.pixels_per_inch_y);

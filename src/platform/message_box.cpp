@@ -36,6 +36,11 @@ MessageBoxResult show_message_box(const MessageBoxRequest& request) {
         box.exec();
         return MessageBoxResult::Ok;
     }
+    if (request.buttons == MessageBoxButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageBoxResult::Yes : MessageBoxResult::No;
+    }
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

@@ -4,9 +4,9 @@
 #include <QString>
 #include <functional>
 
-enum class MessageBoxButtons { Ok, SaveDiscardCancel };
+enum class MessageBoxButtons { Ok, SaveDiscardCancel, YesNo };
 enum class MessageBoxIcon { Information, Warning, Question };
-enum class MessageBoxResult { Ok, Save, Discard, Cancel };
+enum class MessageBoxResult { Ok, Save, Discard, Cancel, Yes, No };
 
 struct MessageBoxRequest {
     QString caption;

@@ -98,6 +98,20 @@ enum CommandId : int {
     ID_FILE_PRINT_WORKSHEET = 33104,
     ID_FILE_EXPORT = 33105,
 
+    // Turning, mirroring, resizing, moving the design and its colour order (33150-33199)
+    ID_ROTATE_LEFT = 33150,
+    ID_ROTATE_RIGHT = 33151,
+    ID_ROTATE_180 = 33152,
+    ID_ROTATE_ANGLE = 33153,
+    ID_MIRROR_HORIZONTAL = 33154,
+    ID_MIRROR_VERTICAL = 33155,
+    ID_RESIZE = 33156,
+    ID_ROTATE_TO_FIT = 33157,
+    ID_FIRST_STITCH_TO_ORIGIN = 33158,
+    ID_MERGE_SAME_COLORS = 33159,
+    ID_REMOVE_SHORT_STITCHES = 33160,
+    ID_TRANSFORM_MENU = 33199,  // where the Edit menu holds the Rotate and Mirror submenu
+
     // Undo history and selection (33000-33019)
     ID_EDIT_REDO = 33000,
     ID_EDIT_SELECT_ALL = 33001,

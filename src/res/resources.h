@@ -115,6 +115,38 @@ inline constexpr CommandResource kCommands[] = {
     {ID_HOOP_360X200, "360 x 200 mm", "Show a 360 x 200 mm hoop\nHoop 360 x 200 mm", nullptr, true},
     {ID_HOOP_CUSTOM, "&Custom...", "Show a hoop of the width and height you give\nCustom Hoop",
      nullptr, true},
+    {ID_ROTATE_LEFT, "Rotate 90\xb0 &Left\tCtrl+L",
+     "Turn the design (or the selection) a quarter turn to the left\nRotate Left", "rotate_left",
+     false},
+    {ID_ROTATE_RIGHT, "Rotate 90\xb0 &Right\tCtrl+R",
+     "Turn the design (or the selection) a quarter turn to the right\nRotate Right", "rotate_right",
+     false},
+    {ID_ROTATE_180, "Rotate &180\xb0", "Turn the design (or the selection) upside down\nRotate 180",
+     nullptr, false},
+    {ID_ROTATE_ANGLE, "Rotate by &Angle...",
+     "Turn the design (or the selection) by an angle you give\nRotate by Angle", nullptr, false},
+    {ID_MIRROR_HORIZONTAL, "Mirror &Horizontally",
+     "Swap the left and right of the design (or the selection)\nMirror Horizontally",
+     "mirror_horizontal", false},
+    {ID_MIRROR_VERTICAL, "Mirror &Vertically",
+     "Swap the top and bottom of the design (or the selection)\nMirror Vertically",
+     "mirror_vertical", false},
+    {ID_RESIZE, "Resi&ze...",
+     "Resize the design (or the selection) to a percentage or an exact size\nResize", "resize",
+     false},
+    {ID_ROTATE_TO_FIT, "Rotate to &Fit",
+     "Turn the design a quarter so that it fits the hoop\nRotate to Fit", nullptr, false},
+    {ID_FIRST_STITCH_TO_ORIGIN, "First Stitch to &Origin",
+     "Move the design so that its first stitch is where the machine starts\nFirst Stitch to "
+     "Origin",
+     nullptr, false},
+    {ID_MERGE_SAME_COLORS, "&Merge Same Colors",
+     "Sew blocks of the same thread together where no block between them overlaps\nMerge Same "
+     "Colors",
+     nullptr, false},
+    {ID_REMOVE_SHORT_STITCHES, "Remove &Short Stitches...",
+     "Join stitches shorter than a length you give into the next ones\nRemove Short Stitches",
+     nullptr, false},
     {ID_SEW_OUT, "Se&w Out", "Watch the design sew itself, stitch by stitch\nSew Out", "sew_out",
      true},
     {ID_SEW_PLAY, "Play", "Play or pause the sew-out\nPlay / Pause", "sew_play", true},
@@ -145,12 +177,29 @@ struct MenuResource {
     int count;
 };
 
+// The submenus: each stands in its menu where its marker id does; a radio one checks one item.
+struct SubmenuResource {
+    int marker;
+    const MenuResource* menu;
+    bool radio;
+};
+
 // The View menu's Hoop submenu, which stands where ID_HOOP_MENU does.
 inline constexpr MenuResource kHoopMenu = {
     "H&oop",
     {ID_HOOP_NONE, ID_SEPARATOR, ID_HOOP_100X100, ID_HOOP_130X180, ID_HOOP_150X240, ID_HOOP_160X260,
      ID_HOOP_200X200, ID_HOOP_200X300, ID_HOOP_360X200, ID_SEPARATOR, ID_HOOP_CUSTOM},
     11};
+
+// The Edit menu's Rotate and Mirror submenu, which stands where ID_TRANSFORM_MENU does.
+inline constexpr MenuResource kTransformMenu = {
+    "Rotate and &Mirror",
+    {ID_ROTATE_LEFT, ID_ROTATE_RIGHT, ID_ROTATE_180, ID_ROTATE_ANGLE, ID_SEPARATOR,
+     ID_MIRROR_HORIZONTAL, ID_MIRROR_VERTICAL},
+    7};
+
+inline constexpr SubmenuResource kSubmenus[] = {{ID_HOOP_MENU, &kHoopMenu, true},
+                                                {ID_TRANSFORM_MENU, &kTransformMenu, false}};
 
 // The sewing fields of the common hoops, in millimetres.
 struct HoopResource {
@@ -171,12 +220,38 @@ inline constexpr MenuResource kMainMenu[] = {
       ID_FILE_PRINT_SETUP, ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT},
      15},
     {"&Edit",
-     {ID_EDIT_UNDO,  ID_EDIT_REDO,     ID_SEPARATOR,       ID_EDIT_CUT,         ID_EDIT_COPY,
-      ID_EDIT_PASTE, ID_SEPARATOR,     ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_NONE, ID_SEPARATOR,
-      ID_REDUCE,     ID_ENLARGE,       ID_SEPARATOR,       ID_POINTS_MODE,      ID_LINES_MODE,
-      ID_SEPARATOR,  ID_SELECT_MODE,   ID_MOVE_MODE,       ID_INSERT_MODE,      ID_DELETE_MODE,
-      ID_SEPARATOR,  ID_ADD_LETTERING, ID_SEPARATOR,       ID_CENTER_DESIGN},
-     24},
+     {ID_EDIT_UNDO,
+      ID_EDIT_REDO,
+      ID_SEPARATOR,
+      ID_EDIT_CUT,
+      ID_EDIT_COPY,
+      ID_EDIT_PASTE,
+      ID_SEPARATOR,
+      ID_EDIT_SELECT_ALL,
+      ID_EDIT_SELECT_NONE,
+      ID_SEPARATOR,
+      ID_REDUCE,
+      ID_ENLARGE,
+      ID_RESIZE,
+      ID_TRANSFORM_MENU,
+      ID_SEPARATOR,
+      ID_CENTER_DESIGN,
+      ID_ROTATE_TO_FIT,
+      ID_FIRST_STITCH_TO_ORIGIN,
+      ID_SEPARATOR,
+      ID_MERGE_SAME_COLORS,
+      ID_REMOVE_SHORT_STITCHES,
+      ID_SEPARATOR,
+      ID_POINTS_MODE,
+      ID_LINES_MODE,
+      ID_SEPARATOR,
+      ID_SELECT_MODE,
+      ID_MOVE_MODE,
+      ID_INSERT_MODE,
+      ID_DELETE_MODE,
+      ID_SEPARATOR,
+      ID_ADD_LETTERING},
+     31},
     {"&View",
      {ID_VIEW_TOOLBAR,      ID_VIEW_STATUS_BAR, ID_VIEW_THREAD_LIST, ID_SEPARATOR,
       ID_REALISTIC_THREADS, ID_FABRIC_COLOR,    ID_SHOW_JUMPS,       ID_SHOW_TRIM_MARKS,
@@ -228,6 +303,9 @@ inline constexpr AcceleratorResource kAccelerators[] = {
     {"Ctrl+-", ID_ZOOM_OUT},
     {"Ctrl+0", ID_ZOOM_FIT},
     {"Ctrl+1", ID_ZOOM_ACTUAL},
+    // Quarter turns as picture viewers have them.
+    {"Ctrl+L", ID_ROTATE_LEFT},
+    {"Ctrl+R", ID_ROTATE_RIGHT},
 };
 
 // Toolbars: main (128), edit modes (140), zoom (138), in the order they stand.
@@ -245,10 +323,13 @@ inline constexpr int kSewOutOptions[] = {ID_SEW_HIDE_UNSEWN, ID_SEW_PAUSE_AT_COL
 
 inline constexpr ToolbarResource kToolbars[] = {
     {"Main",
-     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_SEPARATOR, ID_EDIT_UNDO,
-      ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_REDUCE,
-      ID_ENLARGE, ID_SHOW_JUMPS, ID_ADD_LETTERING, ID_APP_ABOUT, ID_CONTEXT_HELP},
-     18},
+     {ID_FILE_NEW,     ID_FILE_OPEN,         ID_FILE_SAVE,       ID_FILE_PRINT,
+      ID_SEPARATOR,    ID_EDIT_UNDO,         ID_EDIT_REDO,       ID_SEPARATOR,
+      ID_EDIT_CUT,     ID_EDIT_COPY,         ID_EDIT_PASTE,      ID_SEPARATOR,
+      ID_REDUCE,       ID_ENLARGE,           ID_RESIZE,          ID_ROTATE_LEFT,
+      ID_ROTATE_RIGHT, ID_MIRROR_HORIZONTAL, ID_MIRROR_VERTICAL, ID_SEPARATOR,
+      ID_SHOW_JUMPS,   ID_ADD_LETTERING,     ID_APP_ABOUT,       ID_CONTEXT_HELP},
+     24},
     {"Edit Modes",
      {ID_POINTS_MODE, ID_LINES_MODE, ID_SELECT_MODE, ID_MOVE_MODE, ID_INSERT_MODE, ID_DELETE_MODE},
      6},

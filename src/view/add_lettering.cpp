@@ -2,6 +2,7 @@
 // the design, selected, with its thread colour, as one step of the history.
 #include "document/document.h"
 #include "lettering/letter_dialog.h"
+#include "lettering/styles/styled_lettering.h"
 #include "lettering/text_outline.h"
 #include "pattern/design_panes.h"
 #include "report/status_line.h"
@@ -20,9 +21,8 @@ void CEmbroideryView::OnAddLettering() {
     }
     if (run_letter_dialog(dialog) != QDialog::Accepted) return;
 
-    TextPath path = GetTextPath(dialog.lettering_font(), dialog.m_text, 0, 0);
-    dialog.ScaleTextPath(path);
-    const LetteringPattern lettering = dialog.BuildLetteringPattern(path);
+    TextPath path = dialog.style_outline(0, 0);
+    const LetteringPattern lettering = build_lettering(path, dialog.lettering_settings());
     CLetterDialog::FreeTextPath(path);
     document->run_edit("Add Lettering", [&](EditRecord& record) {
         AppendLettering(pattern, *lettering, dialog.m_posX, dialog.m_posY, &record);

@@ -4,14 +4,29 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
+#include <algorithm>
 #include <cstdint>
 
 #include "document/document.h"
 #include "platform/rgb_color.h"
 
-namespace {}  // namespace
+namespace {
+
+// A dragged row: the number of its block, within this program.
+const QString kBlockMimeType = QStringLiteral("application/x-threadmill-block");
+
+int dragged_block(const QMimeData* data) {
+    if (!data || !data->hasFormat(kBlockMimeType)) return -1;
+    bool ok = false;
+    const int block = QString::fromLatin1(data->data(kBlockMimeType)).toInt(&ok);
+    return ok ? block : -1;
+}
+
+}  // namespace
 
 ThreadListModel::ThreadListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -65,11 +80,14 @@ QVariant ThreadListModel::data(const QModelIndex& index, int role) const {
         return column == STITCHES || column == LENGTH || column == NUMBER
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && column == NUMBER) {
-        const QColor c = rgb_to_qcolor(block_rgb(p, block));
+    if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) && column == NUMBER) {
+        const QString colour = rgb_to_qcolor(block_rgb(p, block)).name().toUpper();
+        // The column shows a swatch; a screen reader says the colour.
+        if (role == Qt::AccessibleTextRole)
+            return tr("Thread %1, colour %2").arg(block + 1).arg(colour);
         return QStringLiteral("Thread %1: %2 (double-click to change its colour)")
             .arg(block + 1)
-            .arg(c.name().toUpper());
+            .arg(colour);
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
     const QLocale numbers(QLocale::English);
@@ -118,7 +136,40 @@ Qt::ItemFlags ThreadListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (index.isValid() && (index.column() == DESCRIPTION || index.column() == CATALOG))
         f |= Qt::ItemIsEditable;
+    // Blocks of stitches change places; a stand-in's colours have none.
+    if (!colours_only_) f |= Qt::ItemIsDropEnabled;
+    if (!colours_only_ && index.isValid()) f |= Qt::ItemIsDragEnabled;
     return f;
+}
+
+QStringList ThreadListModel::mimeTypes() const { return {kBlockMimeType}; }
+
+QMimeData* ThreadListModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty() || colours_only_) return nullptr;
+    auto* data = new QMimeData;
+    data->setData(kBlockMimeType, QByteArray::number(indexes.first().row()));
+    return data;
+}
+
+bool ThreadListModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                      const QModelIndex&) const {
+    const int block = dragged_block(data);
+    return action == Qt::MoveAction && block >= 0 && block < rowCount() && !colours_only_;
+}
+
+bool ThreadListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, 0, parent)) return false;
+    const int from = dragged_block(data);
+    // Dropped on a row, the block takes its place; between rows (or below the last), it goes
+    // before the row there.
+    int to = parent.isValid() ? parent.row() : row < 0 ? rowCount() - 1 : row;
+    if (!parent.isValid() && row >= 0 && from < row) --to;
+    to = std::min(std::max(to, 0), rowCount() - 1);
+    if (to == from) return false;
+    emit blockMoved(from, to);
+    // The list refreshes from the document; the view must not remove the dragged row itself.
+    return false;
 }
 
 bool ThreadListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -141,6 +192,7 @@ bool ThreadListModel::setData(const QModelIndex& index, const QVariant& value, i
 
 CThreadList::CThreadList(QWidget* parent) : QTableView(parent), model_(this) {
     setModel(&model_);
+    setAccessibleName(tr("Thread list"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -161,6 +213,16 @@ CThreadList::CThreadList(QWidget* parent) : QTableView(parent), model_(this) {
     header->setSectionResizeMode(ThreadListModel::DESCRIPTION, QHeaderView::Stretch);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { select_block(index.row()); });
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDragDropOverwriteMode(false);
+    // After the drop has finished: the move rebuilds the rows the drop still stands on.
+    connect(
+        &model_, &ThreadListModel::blockMoved, this,
+        [this](int from, int to) { move_block(from, to); }, Qt::QueuedConnection);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         // The texts are edited where they stand; the rest of the row is the colour.
         if (!(model_.flags(index) & Qt::ItemIsEditable)) change_color(index.row());
@@ -210,6 +272,39 @@ void CThreadList::select_block(int row) {
     if (doc && model_.block_range(row, first, end)) doc->select_entries(first, end);
 }
 
+void CThreadList::move_block(int row, int to) {
+    CEmbroideryDoc* doc = document();
+    if (!doc || !doc->move_block(row, to)) return;
+    selectionModel()->setCurrentIndex(
+        model_.index(to, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void CThreadList::delete_block(int row) {
+    CEmbroideryDoc* doc = document();
+    if (!doc || !doc->delete_block(row)) return;
+    const int next = std::min(row, model_.rowCount() - 1);
+    if (next >= 0)
+        selectionModel()->setCurrentIndex(
+            model_.index(next, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void CThreadList::keyPressEvent(QKeyEvent* event) {
+    const int row = currentIndex().row();
+    const bool editing = state() == QAbstractItemView::EditingState;
+    if (row >= 0 && !editing) {
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+            delete_block(row);
+            return;
+        }
+        if (event->modifiers() == Qt::AltModifier &&
+            (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+            move_block(row, row + (event->key() == Qt::Key_Up ? -1 : 1));
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void CThreadList::contextMenuEvent(QContextMenuEvent* event) {
     const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
     if (!index.isValid()) return;
@@ -219,9 +314,26 @@ void CThreadList::contextMenuEvent(QContextMenuEvent* event) {
     QAction* describe = menu.addAction(QStringLiteral("Edit Description"));
     QAction* select = menu.addAction(QStringLiteral("Select Stitches"));
     int first = 0, end = 0;
-    select->setEnabled(model_.block_range(index.row(), first, end));
+    const bool block = model_.block_range(index.row(), first, end);
+    select->setEnabled(block);
+    menu.addSeparator();
+    const int row = index.row(), rows = model_.rowCount();
+    QAction* earlier = menu.addAction(QStringLiteral("Sew &Earlier\tAlt+Up"));
+    QAction* later = menu.addAction(QStringLiteral("Sew &Later\tAlt+Down"));
+    QAction* remove = menu.addAction(QStringLiteral("&Delete Block\tDel"));
+    QAction* merge = menu.addAction(QStringLiteral("&Merge Same Colors"));
+    earlier->setEnabled(block && row > 0);
+    later->setEnabled(block && row < rows - 1);
+    remove->setEnabled(block);
+    merge->setEnabled(block && rows > 1);
     QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == change)
+    if (chosen == earlier || chosen == later)
+        move_block(row, chosen == earlier ? row - 1 : row + 1);
+    else if (chosen == remove)
+        delete_block(row);
+    else if (chosen == merge)
+        document()->merge_same_colors();
+    else if (chosen == change)
         change_color(index.row());
     else if (chosen == describe)
         edit(model_.index(index.row(), ThreadListModel::DESCRIPTION));

@@ -4,7 +4,9 @@
 // undo, thread changes), and keeps nothing of the design but the blocks' statistics, which
 // it takes afresh from the document whenever the stitches change. Clicking a row selects
 // the block's entries; double-clicking it (or Change Color on its menu) changes the thread's
-// colour; the description and catalogue number are edited in place.
+// colour; the description and catalogue number are edited in place. Dragging a row moves its
+// block to another place in the sewing order (Alt+Up and Alt+Down do it from the keyboard),
+// Delete removes it, and the menu offers Merge Same Colors.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -42,6 +44,19 @@ public:
     // A new description or catalogue number: a thread change of the document.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    // A row dragged carries its block's number; a drop moves the block there.
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+signals:
+    // A drop moved block `from` to place `to` of the sewing order.
+    void blockMoved(int from, int to);
+
 private:
     QPointer<CEmbroideryDoc> document_;
     std::vector<ThreadBlock> blocks_;
@@ -70,9 +85,14 @@ public:
     void change_color(int row);
     // Selects the row's block in the design.
     void select_block(int row);
+    // Sews the row's block at place `to`, or removes it, as one step of the document's history;
+    // the moved row stays the current one.
+    void move_block(int row, int to);
+    void delete_block(int row);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ThreadListModel model_;

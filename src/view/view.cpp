@@ -53,6 +53,11 @@ CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idl
     // Moves without a button pressed set the move cursor in move mode.
     viewport()->setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
+    setAccessibleName(tr("Design"));
+    setAccessibleDescription(
+        tr("The design drawn to scale in its thread colours. Left and Right step the current "
+           "stitch, Insert adds a midpoint, Delete deletes the stitch, Escape clears the "
+           "selection."));
     document_->AddView(this);
 }
 
@@ -215,8 +220,11 @@ void CEmbroideryView::OnUpdate(DocumentView*, const UpdateHint& hint) {
 }
 
 void CEmbroideryView::report_hoop_fit(bool always) {
-    if (geometry.hoop.none() || (geometry.hoop_fits && !always)) return;
-    const std::string text = hoop_fit_message(geometry.design_extents, geometry.hoop);
+    if (geometry.hoop_fits && !always) return;
+    // Without a hoop, no fit to tell: the message of the one there was goes.
+    const std::string text = geometry.hoop.none()
+                                 ? std::string("No hoop")
+                                 : hoop_fit_message(geometry.design_extents, geometry.hoop);
     app_status_line().set_message(text.c_str());
 }
 
@@ -231,7 +239,9 @@ void CEmbroideryView::OnHoopChanged() {
 void CEmbroideryView::OnActivateView(bool activate) {
     if (!activate) return;
     show_pattern(app_status_line(), document_->pattern);
-    report_hoop_fit(false);
+    // The hoop message is this window's, fits or not: no other window's stays.
+    sync_geometry();
+    if (!geometry.hoop.none()) report_hoop_fit(true);
 }
 
 void CEmbroideryView::OnSize() {
@@ -357,6 +367,9 @@ bool CEmbroideryView::OnCommand(int id) {
         case ID_ZOOM_SELECTION:
             OnZoomToSelection();
             return true;
+        case ID_ROTATE_TO_FIT:
+            if (hoop_) GetDocument()->rotate_to_fit(hoop_->size());
+            return true;
         case ID_ZOOM_ACTUAL:
             OnZoomActualSize();
             return true;
@@ -449,6 +462,16 @@ bool CEmbroideryView::OnUpdateCommand(int id, CommandState& state) {
         case ID_SEW_PAUSE_AT_COLOR:
             state.enabled = sew_out_active_;
             state.checked = sew_player.pause_at_color_change;
+            return true;
+        case ID_ROTATE_TO_FIT:
+            // Only when a quarter turn is what the design needs to fit the hoop.
+            state.enabled = hoop_ && GetDocument()->can_transform() &&
+                            hoop_fit(GetDocument()->pattern.pattern_extents(), hoop_->size()) ==
+                                HOOP_FITS_TURNED;
+            return true;
+        case ID_CENTER_DESIGN:  // the document centres; the view knows the hoop
+            sync_geometry();
+            state.enabled = document_->pattern.stitch_count > 0 && !geometry.hoop.none();
             return true;
         case ID_ZOOM_IN:
         case ID_ZOOM_OUT:

@@ -96,7 +96,8 @@ public:
     // After the window is shown at its size: the display resolution, then Zoom to Fit.
     void OnInitialUpdate();
     void OnUpdate(DocumentView* sender, const UpdateHint& hint) override;
-    // The view became the active one: the status bar shows its design.
+    // The view became the active one: the status bar shows its design, and its hoop message
+    // when a hoop is chosen.
     void OnActivateView(bool activate);
     // The actual-size calibration changed: the same zoom at the new resolution, the design
     // point in the middle staying there.
@@ -113,7 +114,8 @@ public:
     void zoom_about(double factor, QPoint at);
     // The choice of hoop changed: the view fits design and hoop afresh.
     void OnHoopChanged();
-    // The hoop message when the design does not fit (`always`: whether it fits or not).
+    // The hoop message when the design does not fit (`always`: whether it fits or not, and
+    // "No hoop" when none is chosen).
     void report_hoop_fit(bool always);
     void OnShowJumps();
     // The choice of how designs look changed: the view draws by it from now on.

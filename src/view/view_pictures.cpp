@@ -103,14 +103,15 @@ void CEmbroideryView::OnFileExport() {
     request.save = true;
     request.filter = QStringLiteral(
         "PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF at actual size (*.pdf)|*.pdf||");
-    request.default_suffix = QStringLiteral("png");
+    // The chosen entry gives a name without an extension its own.
+    request.selected_filter = QStringLiteral("PNG picture (*.png)");
     const QString& path = document_->GetPathName();
     if (!path.isEmpty()) {
         const QFileInfo design(path);
         request.proposed_path =
             design.dir().filePath(design.completeBaseName() + QStringLiteral(".png"));
     }
-    const QString target = run_file_dialog(request);
+    const QString target = run_file_dialog(request).path;
     if (target.isEmpty()) return;
 
     ExportSettings settings;

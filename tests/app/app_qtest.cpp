@@ -4,12 +4,18 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 #include <deque>
@@ -20,13 +26,16 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/threadmill_app.h"
+#include "document/design_clipboard.h"
 #include "document/document.h"
+#include "formats/clipboard_design.h"
 #include "formats/dispatch.h"
 #include "formats/format_file.h"
 #include "formats/format_table.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "res/commands.h"
+#include "view/thread_list.h"
 #include "view/view.h"
 
 namespace {
@@ -52,8 +61,13 @@ class AppTest : public QObject {
     std::deque<MessageBoxResult> answers_;
     std::vector<FileDialogRequest> dialogs_;
     QString dialog_answer_;
+    QString dialog_filter_;
 
     QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    static QByteArray read_all(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     void start(const QStringList& files = {}) {
         CEmbroideryDoc::reset_first_new_for_testing();
@@ -94,9 +108,13 @@ private slots:
             answers_.pop_front();
             return a;
         });
+        // The user types dialog_answer_ with the filter entry dialog_filter_ chosen.
         set_file_dialog_handler([this](const FileDialogRequest& r) {
             dialogs_.push_back(r);
-            return dialog_answer_;
+            QString filter = dialog_filter_.isEmpty() ? r.selected_filter : dialog_filter_;
+            if (!filter.isEmpty() && filter_patterns(r.filter, filter).isEmpty())
+                filter = QStringLiteral("(not in the dialog)");
+            return FileDialogAnswer(dialog_answer_, filter);
         });
     }
     void init() {
@@ -104,13 +122,14 @@ private slots:
         answers_.clear();
         dialogs_.clear();
         dialog_answer_.clear();
+        dialog_filter_.clear();
     }
     void cleanup() {
         if (app_) {
             for (CEmbroideryDoc* d : app_->documents()) d->SetModifiedFlag(false);
         }
         app_.reset();
-        clipboard_pattern().clear_pattern();
+        QGuiApplication::clipboard()->clear();
     }
 
     void startsWithoutDocumentThenNewCreatesOne() {
@@ -359,7 +378,7 @@ private slots:
         start({write_design("wide.csv", 1234)});
         CEmbroideryDoc* doc = active_document();
         QCOMPARE(pane(1), QStringLiteral("Size: 100.0 x 50.0 mm"));
-        QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 1"));  // two in the table, one sewn
         QCOMPARE(pane(4), QStringLiteral("Stitches: 1234"));
 
         run(ID_ENLARGE);
@@ -391,7 +410,10 @@ private slots:
         for (int i : {1, 2, 3}) source->pattern.set_selected(i, 1);
         app_->main_frame()->activate_document(source);
         run(ID_EDIT_COPY);
-        QCOMPARE(clipboard_pattern().stitch_count, 3);
+        ScopedPattern holder;
+        const Pattern* clip = design_on_clipboard(holder);
+        QVERIFY(clip);
+        QCOMPARE(clip->stitch_count, 3);
         QVERIFY(!source->IsModified());  // copying changes nothing
 
         app_->main_frame()->activate_document(target);
@@ -411,16 +433,100 @@ private slots:
         app_->main_frame()->activate_document(source);
         run(ID_EDIT_CUT);
         QCOMPARE(source->pattern.stitch_count, 5);
-        QCOMPARE(clipboard_pattern().stitch_count, 3);
+        clip = design_on_clipboard(holder);
+        QVERIFY(clip);
+        QCOMPARE(clip->stitch_count, 3);
         QVERIFY(source->IsModified());
 
         // Pasted into a design that ends with END, the entries go before it.
         run(ID_EDIT_PASTE);
         const Pattern& p = source->pattern;
         QCOMPARE(p.stitch_count, 8);
-        QCOMPARE(p.stitchlist[4].x, clipboard_pattern().stitchlist[0].x);
+        QCOMPARE(p.stitchlist[4].x, clip->stitchlist[0].x);
         QCOMPARE(p.stitchlist[7].type, int(END));
         QCOMPARE(p.stitchlist[7].x, p.stitchlist[6].x);
+    }
+
+    // Copy puts the copied blocks with their threads on the system clipboard, in the
+    // program's own form and as CSV text; what another running copy put there pastes too,
+    // each block on its own thread.
+    void clipboardCarriesThreadsToAnotherCopy() {
+        ScopedPattern two;  // red stitches, then blue ones
+        two->add_color(0x0000ff, "Red", "R1");
+        two->add_color(0xff0000, "Blue", "B2");
+        for (int i = 0; i < 4; ++i) two->add_stitch_abs(10 * i, 0, STITCH, 0);
+        two->add_stitch_abs(30, 0, COLOR, 0);
+        for (int i = 0; i < 4; ++i) two->add_stitch_abs(10 * i, 20, STITCH, 0);
+        two->add_stitch_abs(30, 20, END, 0);
+        const QString file = path("two.csv");
+        QVERIFY(write_format_file(*two, file.toLocal8Bit().constData(), file_format("csv")));
+        start({file});
+        CEmbroideryDoc* source = active_document();
+
+        // Cutting the red block takes its thread along, Undo brings it back; the thread list
+        // and the colour pane agree all the while.
+        CThreadList* list = frame().thread_list();
+        frame().thread_list()->select_block(0);
+        run(ID_EDIT_CUT);
+        QCOMPARE(list->list_model().rowCount(), 1);
+        QCOMPARE(list->list_model().index(0, ThreadListModel::DESCRIPTION).data().toString(),
+                 QStringLiteral("Blue"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 1"));
+        run(ID_EDIT_UNDO);
+        QCOMPARE(list->list_model().rowCount(), 2);
+        QCOMPARE(list->list_model().index(0, ThreadListModel::DESCRIPTION).data().toString(),
+                 QStringLiteral("Red"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
+        frame().thread_list()->select_block(1);  // a click on the blue row
+        run(ID_EDIT_COPY);
+        const QString mime = QString::fromLatin1(kClipboardDesignMime);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat(mime));
+        QVERIFY(data->text().startsWith(QStringLiteral("\"#CSV Embroidery File\"")));
+        QVERIFY(data->text().contains(QStringLiteral("$1,0,0,255,\"Blue\",\"B2\"")));
+
+        // As another process's copy arrives: the private form alone.
+        auto* foreign = new QMimeData;
+        foreign->setData(mime, data->data(mime));
+        QGuiApplication::clipboard()->setMimeData(foreign);
+        run(ID_FILE_NEW);
+        CEmbroideryDoc* target = active_document();
+        QVERIFY(action(ID_EDIT_PASTE).isEnabled());
+        run(ID_EDIT_PASTE);
+        const Pattern& p = target->pattern;
+        QCOMPARE(p.stitch_count, 4);  // the blue stitches: the colour change and END stay out
+        QCOMPARE(p.color_count, 1);
+        QCOMPARE(p.colors[0].rgb, 0xff0000);
+        QCOMPARE(QString::fromLatin1(p.colors[0].description), QStringLiteral("Blue"));
+        QCOMPARE(QString::fromLatin1(p.colors[0].catalog_number), QStringLiteral("B2"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 1"));
+
+        // Into the source after its blue block: the blue thread carries on. After a red
+        // block of the new design's own, the blue stitches get a block of their own.
+        app_->main_frame()->activate_document(source);
+        run(ID_EDIT_PASTE);
+        QCOMPARE(source->pattern.stitch_count, 14);
+        QCOMPARE(source->pattern.color_count, 2);
+        app_->main_frame()->activate_document(target);
+        target->change_thread(0, source->pattern.colors[0]);
+        run(ID_EDIT_PASTE);
+        QCOMPARE(p.stitch_count, 9);
+        QCOMPARE(p.stitchlist[4].type, int(COLOR));
+        QCOMPARE(p.color_count, 2);
+        QCOMPARE(QString::fromLatin1(p.colors[0].description), QStringLiteral("Red"));
+        QCOMPARE(QString::fromLatin1(p.colors[1].description), QStringLiteral("Blue"));
+
+        // Bytes of the private form that are not whole paste nothing and say so.
+        auto* broken = new QMimeData;
+        broken->setData(mime, QByteArray("TMCLIP"));
+        QGuiApplication::clipboard()->setMimeData(broken);
+        run(ID_EDIT_PASTE);
+        QCOMPARE(p.stitch_count, 9);
+        QCOMPARE(pane(0), QStringLiteral("The clipboard holds no design to paste"));
+        // Copy with nothing selected empties the clipboard.
+        target->pattern.clear_selection();
+        run(ID_EDIT_COPY);
+        QVERIFY(!action(ID_EDIT_PASTE).isEnabled());
     }
 
     // Every edit refreshes the size, colour and stitch panes, whichever command made it.
@@ -622,7 +728,103 @@ private slots:
         run(ID_FILE_SAVE);
         QCOMPARE(dialogs_.size(), size_t(1));
         QVERIFY(dialogs_[0].save);
-        QCOMPARE(dialogs_[0].proposed_path, path("cat"));
+        QCOMPARE(dialogs_[0].proposed_path, path("cat.csv"));  // a type the program writes
+        QCOMPARE(dialogs_[0].selected_filter, QStringLiteral("Excel (*.csv)"));
+    }
+
+    // Save As proposes the design's own name and format; the type chosen in the dialog
+    // gives a name without a format's extension its own, and a format's extension typed
+    // in the name wins over the type.
+    void saveAsSavesTheChosenType() {
+        ScopedPattern design;
+        fill_rectangle(*design, 10);
+        const QString pes = path("cat.pes");
+        QVERIFY(write_format_file(*design, pes.toLocal8Bit().constData(), file_format("pes")));
+        start({pes});
+        CEmbroideryDoc* doc = active_document();
+        run(ID_FILE_SAVE_AS);  // cancelled
+        QCOMPARE(dialogs_.back().proposed_path, pes);
+        QCOMPARE(dialogs_.back().selected_filter, QStringLiteral("Baby Lock (*.pes)"));
+        QCOMPARE(dialogs_.back().default_suffix, QStringLiteral("pes"));
+
+        struct Case {
+            const char* typed;
+            const char* filter;
+            const char* written;
+            const char* starts;  // the file's first bytes
+        } cases[] = {
+            {"cat_saved", "Baby Lock (*.pes)", "cat_saved.pes", "#PES"},
+            {"cat_other", "Embroidery Formats", "cat_other.pes", "#PES"},  // the design's own
+            {"cat_all", "All Files (*.*)", "cat_all.pes", "#PES"},
+            {"cat_saved", "Tajima (*.dst)", "cat_saved.dst", "LA:"},
+            {"cat_saved.csv", "Tajima (*.dst)", "cat_saved.csv", "\"#CSV"},
+            {"Rose 1.5", "Excel (*.csv)", "Rose 1.5.csv", "\"#CSV"},  // "5" is no format's
+        };
+        for (const Case& c : cases) {
+            dialog_answer_ = path(c.typed);
+            dialog_filter_ = QString::fromLatin1(c.filter);
+            const QString own = QFileInfo(doc->GetPathName()).completeBaseName() +
+                                QLatin1Char('.') + QFileInfo(doc->GetPathName()).suffix();
+            run(ID_FILE_SAVE_AS);
+            QCOMPARE(QFileInfo(dialogs_.back().proposed_path).fileName(), own);
+            QVERIFY2(pane(0) == QStringLiteral("Done saving ") + path(c.written),
+                     qPrintable(pane(0)));
+            QCOMPARE(doc->GetTitle(), QString::fromLatin1(c.written));
+            QFile file(path(c.written));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.read(8).startsWith(c.starts), c.written);
+            QVERIFY(!doc->IsModified());
+        }
+
+        // A name the type's extension was added to asks before it replaces that file.
+        doc->run_edit("Insert Stitch", [&](EditRecord& record) {
+            doc->pattern.insert_stitch(0, 10, 10, STITCH, 1, &record);
+        });
+        const QByteArray before = read_all(path("Rose 1.5.csv"));
+        dialog_answer_ = path("Rose 1.5");
+        dialog_filter_ = QStringLiteral("Excel (*.csv)");
+        boxes_.clear();
+        answers_ = {MessageBoxResult::No};
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(boxes_.size(), size_t(1));
+        QCOMPARE(boxes_[0].buttons, MessageBoxButtons::YesNo);
+        QVERIFY(boxes_[0].text.contains(QStringLiteral("Rose 1.5.csv")));
+        QCOMPARE(read_all(path("Rose 1.5.csv")), before);
+        QVERIFY(doc->IsModified());
+        answers_ = {MessageBoxResult::Yes};
+        run(ID_FILE_SAVE_AS);
+        QVERIFY(read_all(path("Rose 1.5.csv")) != before);
+        QVERIFY(!doc->IsModified());
+    }
+
+    // As an embroiderer works: a design with moves longer than a DST record reaches, Enlarge,
+    // Save As DST, Undo, Save As CSV: the CSV holds the design as it was opened.
+    void undoAfterSavingAsDstGivesBackTheOpenedDesign() {
+        ScopedPattern far;
+        far->add_color(0x2080ff, "Orange", "");
+        const double xs[] = {0, 14, 40, 41, 41, 70};
+        const int types[] = {JUMP, STITCH, STITCH, JUMP, STITCH, END};
+        for (int i = 0; i < 6; ++i) far->add_stitch_abs(xs[i], i % 2 ? 11 : 0, types[i], 0);
+        const QString opened = path("far.csv");
+        QVERIFY(write_format_file(*far, opened.toLocal8Bit().constData(), file_format("csv")));
+        start({opened});
+        run(ID_ENLARGE);
+        dialog_answer_ = path("far.dst");
+        run(ID_FILE_SAVE_AS);
+        QCOMPARE(pane(0), QStringLiteral("Done saving ") + dialog_answer_);
+        run(ID_EDIT_UNDO);
+        dialog_answer_ = path("far_again.csv");
+        run(ID_FILE_SAVE_AS);
+        ScopedPattern back;
+        QVERIFY(
+            read_format_file(*back, dialog_answer_.toLocal8Bit().constData(), file_format("csv")));
+        QEXPECT_FAIL("", "the DST writer inserts its jumps into the design", Abort);
+        QCOMPARE(back->stitch_count, far->stitch_count);
+        for (int i = 0; i < far->stitch_count; ++i) {
+            const StitchEntry &a = far->stitchlist[i], &b = back->stitchlist[i];
+            QVERIFY2(a.type == b.type && qAbs(a.x - b.x) < 1e-6 && qAbs(a.y - b.y) < 1e-6,
+                     qPrintable(QString::number(i)));
+        }
     }
 
     void closingModifiedAsks() {
@@ -680,6 +882,39 @@ private slots:
         QCOMPARE(recent.first(), path("recent11.csv"));
         QVERIFY(frame().action(ID_FILE_MRU_FILE1 + 8)->isVisible());
         QVERIFY(frame().action(ID_FILE_MRU_FILE1)->text().endsWith(QStringLiteral("recent11.csv")));
+    }
+
+    // The real dialog: it opens on the entry asked for, and the entry the user picks gives a
+    // name typed without an extension its own.
+    void saveDialogAddsTheChosenTypesExtension() {
+        const FileDialogHandler test_handler = set_file_dialog_handler(nullptr);
+        FileDialogRequest request;
+        request.save = true;
+        request.filter = QStringLiteral(
+            "Both|*.pes; *.dst|Baby Lock (*.pes)|*.pes|Tajima (*.dst)|"
+            "*.dst|All Files (*.*)|*.*||");
+        request.default_suffix = QStringLiteral("pes");
+        request.selected_filter = QStringLiteral("Baby Lock (*.pes)");
+        request.proposed_path = path("proposed.pes");
+        QString opened_on;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            opened_on = dialog->selectedNameFilter();
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);  // the user picks the next entry
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("typed"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const FileDialogAnswer answer = run_file_dialog(request);
+        set_file_dialog_handler(test_handler);
+        QCOMPARE(opened_on, QStringLiteral("Baby Lock (*.pes)"));
+        QCOMPARE(answer.filter, QStringLiteral("Tajima (*.dst)"));
+        QCOMPARE(answer.path, path("typed.dst"));
     }
 
     void fileFilterInQtForm() {

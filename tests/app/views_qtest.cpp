@@ -1,7 +1,9 @@
 // The embroiderer's views in the running program: the thread list follows the active
 // document, the hoop menu with its fit message, warning colour, settings and print, Center
-// Design, the sew-out toolbar, and the zoom keys beside the menus' own.
+// Design, the sew-out toolbar, the zoom keys beside the menus' own, and the names a screen
+// reader gives the window's controls and its dialogs' fields.
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QPainter>
@@ -12,6 +14,8 @@
 #include <map>
 #include <memory>
 
+#include "app/calibration_dialog.h"
+#include "app/child_frame.h"
 #include "app/hoop_dialog.h"
 #include "app/main_frame.h"
 #include "app/sew_out_bar.h"
@@ -21,6 +25,7 @@
 #include "platform/message_box.h"
 #include "res/commands.h"
 #include "res/resources.h"
+#include "support/accessible_names.h"
 #include "view/hoop.h"
 #include "view/thread_list.h"
 #include "view/view.h"
@@ -143,6 +148,40 @@ private slots:
         QCOMPARE(pane(0),
                  QStringLiteral("The design (150.0 x 40.0 mm) fits the 200 x 200 mm hoop"));
         QVERIFY(view()->geometry.hoop_fits);
+        // Every window shows the one choice, the one behind too.
+        QCOMPARE(frame().child_frames().size(), size_t(2));
+        for (CChildFrame* f : frame().child_frames())
+            QVERIFY(f->active_view()->geometry.hoop == (HoopSize{200, 200}));
+
+        // The message is always the active window's, and goes with the hoop.
+        run(ID_HOOP_100X100);
+        frame().mdi_area()->activatePreviousSubWindow();
+        QCOMPARE(pane(0), QStringLiteral("The design (50.0 x 40.0 mm) fits the 100 x 100 mm hoop"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 50.0 x 40.0 mm"));
+        frame().mdi_area()->activateNextSubWindow();
+        QCOMPARE(pane(0),
+                 QStringLiteral("The design (150.0 x 40.0 mm) does not fit the 100 x 100 mm hoop"));
+        run(ID_HOOP_NONE);
+        QCOMPARE(pane(0), QStringLiteral("No hoop"));
+        frame().mdi_area()->activatePreviousSubWindow();
+        QCOMPARE(pane(0), QStringLiteral("No hoop"));
+        QCOMPARE(pane(1), QStringLiteral("Size: 50.0 x 40.0 mm"));
+    }
+
+    // A click on a thread-list row selects the block and says how much; closing the last
+    // design leaves no pane describing it.
+    void threadListSelectionAndTheLastDesignGoing() {
+        open_design("blocks.csv", 0, 0, 50, 20, 2);
+        CThreadList* list = frame().thread_list();
+        const QRect row = list->visualRect(list->list_model().index(1, ThreadListModel::STITCHES));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QCOMPARE(view()->GetDocument()->pattern.count_selected(), 21);  // its change, 20 stitches
+        QCOMPARE(pane(0), QStringLiteral("21 stitches selected"));
+        QCOMPARE(pane(3), QStringLiteral("Colors: 2"));
+
+        frame().mdi_area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 1; i <= 4; ++i) QCOMPARE(pane(i), QString());
     }
 
     void hoopIsRememberedAndCustomSizesWork() {
@@ -206,14 +245,25 @@ private slots:
         QVERIFY(!view()->renderer.show_messages);
     }
 
+    // Center Design: there whenever a design and a hoop are, and nothing but centring.
     void centerDesignMovesItIntoTheHoop() {
+        QAction* center = frame().action(ID_CENTER_DESIGN);
+        QVERIFY(!center->isEnabled());
         CEmbroideryDoc* doc = open_design("aside.csv", 20, 10, 60, 30);
+        QVERIFY(!center->isEnabled());  // no hoop
         run(ID_HOOP_100X100);
         QCOMPARE(pane(0),
                  QStringLiteral("The design (60.0 x 30.0 mm) lies partly outside the 100 x "
                                 "100 mm hoop; Edit > Center Design moves it in"));
+        QVERIFY(center->isEnabled());
         QVERIFY(!doc->IsModified());
-        run(ID_CENTER_DESIGN);
+        run(ID_ENLARGE);
+        QCOMPARE(center->text(), QStringLiteral("Center &Design"));
+        run(ID_EDIT_UNDO);
+        QVERIFY(!doc->IsModified());
+        center->trigger();
+        QCOMPARE(doc->history().size(), 1);  // the undone Enlarge gave way to it
+        QCOMPARE(frame().action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Center Design"));
         const BoundingBox box = doc->pattern.pattern_extents();
         QCOMPARE(box.left, -30.0);
         QCOMPARE(box.right, 30.0);
@@ -285,6 +335,37 @@ private slots:
             const QString keys = QKeySequence(QString::fromLatin1(a.keys)).toString();
             QVERIFY2(bound.emplace(keys, a.id).second || bound[keys] == a.id, qPrintable(keys));
         }
+    }
+
+    // Every control of the window, the sew-out player's among them, has a name, the design
+    // view and the thread list's colours too; so has every field of the window's dialogs.
+    void screenReadersNameEveryControl() {
+        open_design("named.csv", 0, 0, 50, 20, 2);
+        run(ID_SEW_OUT);
+        QCOMPARE(accessible_name(view()), QStringLiteral("Design"));
+        QCOMPARE(unnamed_controls(&frame()), QString());
+        const QModelIndex colour =
+            frame().thread_list()->list_model().index(1, ThreadListModel::NUMBER);
+        QCOMPARE(colour.data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Thread 2, colour ") +
+                     colour.data(Qt::DecorationRole).value<QColor>().name().toUpper());
+        QCOMPARE(frame().sew_out_bar()->speed_slider()->accessibleDescription(),
+                 QStringLiteral("1,000 stitches per second"));
+
+        CalibrationDialog calibration(96, 96, &frame());
+        calibration.show();
+        QCOMPARE(unnamed_controls(&calibration), QString());
+
+        QString hoop_unnamed = QStringLiteral("the dialog never opened");
+        QTimer::singleShot(0, &frame(), [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            hoop_unnamed = unnamed_controls(dialog);
+            dialog->close();
+        });
+        HoopSize size;
+        QVERIFY(!ask_custom_hoop(&frame(), size));
+        QCOMPARE(hoop_unnamed, QString());
     }
 };
 

@@ -10,15 +10,23 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "formats/dispatch.h"
+#include "formats/format_file.h"
 #include "pattern/pattern.h"
+#include "support/corpus_checks.h"
+#include "support/test_support.h"
+#include "support/worked_square.h"
 
 namespace {
 
@@ -41,7 +49,10 @@ public:
         char name[] = "/tmp/threadmill-cli-XXXXXX";
         path_ = mkdtemp(name);
     }
-    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
     const std::string& path() const { return path_; }
 
@@ -82,10 +93,7 @@ CliResult run_cli(const std::vector<std::string>& args, const std::string& folde
     return result;
 }
 
-struct Point {
-    double x, y;
-    int type;
-};
+using Point = TestPoint;
 
 // Writes a design through our own writers (CSV or DST by the name's end).
 void write_design(const std::string& path, const std::vector<Point>& points,
@@ -99,9 +107,6 @@ void write_design(const std::string& path, const std::vector<Point>& points,
     bool csv = path.substr(path.size() - 3) == "csv";
     ASSERT_EQ(csv ? p->write_csv(path.c_str()) : p->write_dst(path.c_str()), 1) << path;
 }
-
-const std::vector<Point> WORKED_SQUARE = {{0, 0, JUMP},    {10, 0, STITCH}, {10, 10, STITCH},
-                                          {10, 10, COLOR}, {0, 10, STITCH}, {0, 10, END}};
 
 class Cli : public ::testing::Test {
 protected:
@@ -169,10 +174,10 @@ TEST_F(Cli, ConvertRoundTripKeepsDstRecords) {
 
 // Real machine files hold moves of exactly 121 units; converting must not add to them.
 TEST_F(Cli, ConvertRoundTripKeepsCorpusDstRecords) {
-    const char* corpus = std::getenv("THREADMILL_CORPUS");
-    std::string folder = corpus ? std::string(corpus) + "/dst" : "";
-    DIR* listing = corpus ? opendir(folder.c_str()) : nullptr;
-    if (!listing) GTEST_SKIP() << "no corpus";
+    SKIP_WITHOUT_CORPUS("dst");
+    const std::string folder = corpus_dir() + "/dst";
+    DIR* listing = opendir(folder.c_str());
+    ASSERT_NE(listing, nullptr) << folder;
     std::vector<std::string> names;
     while (dirent* entry = readdir(listing)) {
         std::string name = entry->d_name;
@@ -205,7 +210,7 @@ TEST_F(Cli, RepeatedStatusTextsAreCounted) {
 
 TEST_F(Cli, ConvertWritesEveryWritableFormat) {
     std::string in = dir_ / "in.csv";
-    write_design(in, WORKED_SQUARE, "square", 2);
+    write_design(in, kWorkedSquare, "square", 2);
     for (const char* name : {"out.dst", "out.csv", "out.exp", "out.pcs", "out.ksm", "OUT.DST"}) {
         CliResult r = run({"convert", in, dir_ / name});
         EXPECT_EQ(r.status, 0) << name << ": " << r.err;
@@ -246,33 +251,10 @@ TEST_F(Cli, InfoDescribesAnEmptyDesignAndFails) {
 
 TEST_F(Cli, StatsPrintsTheReport) {
     std::string in = dir_ / "square.csv";
-    write_design(in, WORKED_SQUARE, "square");
+    write_design(in, kWorkedSquare, "square");
     CliResult r = run({"stats", in});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "Design name: square\n"
-              "Number of stitch entries: 6\n"
-              "  Real stitches: 3\n"
-              "  Jump stitches: 1\n"
-              "  Colors: 2\n"
-              "  Unknown stitches: 0\n"
-              "Design width x height = 10.0 x 10.0\n"
-              "Center of design = 5.0,5.0\n"
-              "Total length of stitches: 10.00\n"
-              "Maximum stitch length: 10.00 (1 at this length)\n"
-              "Minimum stitch length: 10.00 (1 at this length)\n"
-              "Average length of stitches: 3.33\n"
-              "Stitch length distribution:\n"
-              "   0.00-  1.00 == 0\n"
-              "   1.00-  2.00 == 0\n"
-              "   2.00-  3.00 == 0\n"
-              "   3.00-  4.00 == 0\n"
-              "   4.00-  5.00 == 0\n"
-              "   5.00-  6.00 == 0\n"
-              "   6.00-  7.00 == 0\n"
-              "   7.00-  8.00 == 0\n"
-              "   8.00-  9.00 == 0\n"
-              "   9.00- 10.00 == 1\n");
+    EXPECT_EQ(r.out, kWorkedSquareStatistics);
 }
 
 TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
@@ -301,14 +283,14 @@ TEST_F(Cli, AnalyzeWritesLinesCsvOrTheChosenFile) {
 // files typed by their first bytes, and designs named by their files.
 TEST_F(Cli, OptionsAndStreams) {
     const std::string square = dir_ / "square.csv";
-    write_design(square, WORKED_SQUARE, "square", 2);
-    write_design(dir_ / "named.dst", WORKED_SQUARE, "from-label");
+    write_design(square, kWorkedSquare, "square", 2);
+    write_design(dir_ / "named.dst", kWorkedSquare, "from-label");
     std::rename((dir_ / "named.dst").c_str(), (dir_ / "design").c_str());
     ScopedPattern plain;
-    for (const Point& pt : WORKED_SQUARE) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
+    for (const Point& pt : kWorkedSquare) plain->add_stitch_abs(pt.x, pt.y, pt.type, 0);
     ASSERT_EQ(plain->write_exp((dir_ / "plain.exp").c_str()), 1);
     std::ofstream(dir_ / "junk") << "not a design";
-    write_design(dir_ / "-x.csv", WORKED_SQUARE, "dash", 2);
+    write_design(dir_ / "-x.csv", kWorkedSquare, "dash", 2);
 
     struct Case {
         std::vector<std::string> args;
@@ -398,7 +380,7 @@ TEST_F(Cli, DesktopProgramAnswersHelpAndVersionWithoutADisplay) {
 // info --json: one object a JSON parser reads back, with every key the manual page lists.
 TEST_F(Cli, InfoJsonParsesBack) {
     const std::string in = dir_ / "square.csv";
-    write_design(in, WORKED_SQUARE, "caf\xe9", 2);
+    write_design(in, kWorkedSquare, "caf\xe9", 2);
     CliResult r = run({"info", in, "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     QJsonParseError error;
@@ -449,8 +431,8 @@ TEST_F(Cli, InfoJsonParsesBack) {
 
 // A batch goes on after a failure, names it on one line, and sums up.
 TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
-    write_design(dir_ / "one.csv", WORKED_SQUARE, "one");
-    write_design(dir_ / "two.dst", WORKED_SQUARE, "two");
+    write_design(dir_ / "one.csv", kWorkedSquare, "one");
+    write_design(dir_ / "two.dst", kWorkedSquare, "two");
     std::ofstream(dir_ / "bad.exp").close();
     CliResult r = run({"convert", dir_ / "one.csv", dir_ / "bad.exp", dir_ / "two.dst", "-o", "out",
                        "--to", "DST"});
@@ -467,9 +449,9 @@ TEST_F(Cli, BatchConvertsTheRestAndSumsUp) {
 // No output of a batch may be one of its inputs, by name or by a link: such an input is
 // refused before anything is written, and the rest are converted.
 TEST_F(Cli, BatchNeverOverwritesItsInputs) {
-    write_design(dir_ / "flower.dst", WORKED_SQUARE, "flower");
-    write_design(dir_ / "other.csv", WORKED_SQUARE, "other");
-    write_design(dir_ / "fine.csv", WORKED_SQUARE, "fine");
+    write_design(dir_ / "flower.dst", kWorkedSquare, "flower");
+    write_design(dir_ / "other.csv", kWorkedSquare, "other");
+    write_design(dir_ / "fine.csv", kWorkedSquare, "fine");
     ASSERT_EQ(run({"convert", dir_ / "other.csv", dir_ / "flower.pes"}).status, 0);
     ASSERT_EQ(link((dir_ / "flower.pes").c_str(), (dir_ / "other.pes").c_str()), 0);
     const std::string before = read_file(dir_ / "flower.pes");
@@ -490,7 +472,7 @@ TEST_F(Cli, BatchNeverOverwritesItsInputs) {
 
 TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
     std::string good = dir_ / "good.csv";
-    write_design(good, WORKED_SQUARE, "square");
+    write_design(good, kWorkedSquare, "square");
     std::ofstream(dir_ / "empty.csv").close();
     std::ofstream(dir_ / "empty.exp").close();
     std::ofstream(dir_ / "design.art") << "not ours";
@@ -535,3 +517,96 @@ TEST_F(Cli, FailuresExitWithOneAndNameTheFile) {
 }
 
 }  // namespace
+
+// ---- transform
+
+namespace {
+
+// The design of a file as whole tenths of a millimetre and types, read as File Open reads it.
+struct TenthsDesign {
+    std::vector<std::tuple<int, long long, long long>> entries;
+    long long width = 0, height = 0;
+};
+
+TenthsDesign read_tenths(const std::string& path) {
+    TenthsDesign d;
+    ScopedPattern p;
+    const FileFormat* format = format_for_path(path.c_str());
+    EXPECT_TRUE(format && read_format_file(*p, path.c_str(), *format)) << path;
+    for (int i = 0; i < p->stitch_count; ++i) {
+        const StitchEntry& e = p->stitchlist[i];
+        d.entries.emplace_back(e.type, std::llround(e.x * 10), std::llround(e.y * 10));
+    }
+    const BoundingBox box = p->pattern_extents();
+    d.width = std::llround(box.right * 10) - std::llround(box.left * 10);
+    d.height = std::llround(box.top * 10) - std::llround(box.bottom * 10);
+    return d;
+}
+
+}  // namespace
+
+// Every real design: a quarter turn swaps width and height exactly, two of them are the half
+// turn, a mirror twice gives the design back, and --width 100 makes it 100.0 mm wide.
+TEST_F(Cli, TransformTheCorpusDesigns) {
+    const std::vector<std::string> designs = corpus_designs("dst");
+    if (designs.empty()) GTEST_SKIP() << "no corpus";
+    for (const std::string& design : designs) {
+        SCOPED_TRACE(design);
+        const std::string in = corpus_path("dst", design);
+        const TenthsDesign original = read_tenths(in);
+        auto transform = [&](const std::string& from, const std::string& to,
+                             std::vector<std::string> options) {
+            options.insert(options.begin(), {"transform", from, dir_ / to});
+            const CliResult r = run(options);
+            EXPECT_EQ(r.status, 0) << r.err;
+            return read_tenths(dir_ / to);
+        };
+        const TenthsDesign turned = transform(in, "turned.dst", {"--rotate", "90"});
+        EXPECT_EQ(turned.width, original.height);
+        EXPECT_EQ(turned.height, original.width);
+        const TenthsDesign twice = transform(dir_ / "turned.dst", "twice.dst", {"--rotate=90"});
+        const TenthsDesign half = transform(in, "half.dst", {"--rotate", "180"});
+        EXPECT_EQ(twice.entries, half.entries);
+        EXPECT_EQ(read_file(dir_ / "twice.dst"), read_file(dir_ / "half.dst"));
+        transform(in, "mirrored.dst", {"--mirror", "x"});
+        EXPECT_EQ(transform(dir_ / "mirrored.dst", "back.dst", {"--mirror", "x"}).entries,
+                  original.entries);
+        const CliResult wide = run({"transform", in, dir_ / "wide.csv", "--width", "100"});
+        EXPECT_EQ(wide.status, 0) << wide.err;
+        EXPECT_EQ(read_tenths(dir_ / "wide.csv").width, 1000);
+        EXPECT_NE(run({"info", dir_ / "wide.csv"}).out.find("Size: 100.0 x "), std::string::npos);
+    }
+}
+
+TEST_F(Cli, TransformOptionsBatchAndMistakes) {
+    write_design(dir_ / "a.csv", {{0, 0, STITCH}, {10, 0, STITCH}, {10, 5, STITCH}});
+    write_design(dir_ / "b.dst", {{0, 0, STITCH}, {4, 0, STITCH}, {4, 8, STITCH}});
+    // A batch without --to keeps each design's format.
+    const CliResult batch = run({"transform", "a.csv", "b.dst", "-o", "out", "--rotate", "-90"});
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.err.find("Transformed 2 of 2 files in out"), std::string::npos) << batch.err;
+    EXPECT_EQ(read_tenths(dir_ / "out/a.csv").height, 100);
+    EXPECT_EQ(read_tenths(dir_ / "out/b.dst").width, 80);
+
+    const CliResult resized = run({"transform", "a.csv", "c.csv", "--scale", "200"});
+    EXPECT_EQ(resized.status, 0);
+    EXPECT_NE(resized.err.find("Resized to 20.0 x 10.0 mm"), std::string::npos) << resized.err;
+    EXPECT_NE(resized.err.find("density"), std::string::npos);
+
+    struct Mistake {
+        std::vector<std::string> args;
+        const char* names;
+    };
+    const Mistake mistakes[] = {
+        {{"transform", "a.csv", "x.csv", "--scale", "50", "--width", "3"}, "one of --scale"},
+        {{"transform", "a.csv", "x.csv", "--mirror", "z"}, "--mirror needs x or y"},
+        {{"transform", "a.csv", "x.csv", "--rotate", "left"}, "--rotate needs an angle"},
+        {{"transform", "a.csv", "x.csv", "--min-stitch", "0"}, "--min-stitch needs a length"},
+        {{"transform", "a.csv"}, "transform needs IN and OUT"},
+    };
+    for (const Mistake& m : mistakes) {
+        const CliResult r = run(m.args);
+        EXPECT_EQ(r.status, 2) << m.names;
+        EXPECT_NE(r.err.find(m.names), std::string::npos) << r.err;
+    }
+}

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -48,7 +49,8 @@ std::string sample(const char* name) {
 // A file without a known extension renders by the type its first bytes show.
 TEST(CliRender, DrawsTheDesignInItsProportionsOnTransparency) {
     const std::string named = testing::TempDir() + "design";
-    std::system(("cp '" + sample("flower.dst") + "' '" + named + "'").c_str());
+    std::filesystem::copy_file(sample("flower.dst"), named,
+                               std::filesystem::copy_options::overwrite_existing);
     for (const std::string& in : {sample("flower.csv"), named}) {
         SCOPED_TRACE(in);
         const std::string out = testing::TempDir() + "flower.png";

@@ -9,13 +9,39 @@
 #include <string>
 
 #include "document/document.h"
+#include "formats/format_table.h"
 #include "lettering/letter_dialog.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "support/design_snapshot.h"
+#include "support/view_fixture.h"
 #include "view/view.h"
 
 namespace {
+
+// What the user sees of a design: its entries (type, position and selection, bit for bit),
+// the current stitch, the scale and the threads.
+struct ShownDesign {
+    DesignSnapshot all;
+    explicit ShownDesign(const Pattern& p) : all(p) {}
+    // The first difference, or an empty text.
+    QString difference(const ShownDesign& other) const {
+        if (all.entries.size() != other.all.entries.size())
+            return QStringLiteral("%1 entries, not %2")
+                .arg(all.entries.size())
+                .arg(other.all.entries.size());
+        for (size_t i = 0; i < all.entries.size(); ++i) {
+            const StitchEntry &a = all.entries[i], &b = other.all.entries[i];
+            if (a.type != b.type || a.selected != b.selected || !same_bits(a.x, b.x) ||
+                !same_bits(a.y, b.y))
+                return QStringLiteral("entry %1").arg(i);
+        }
+        if (all.current != other.all.current) return QStringLiteral("current stitch");
+        if (!same_bits(all.scale, other.all.scale)) return QStringLiteral("scale");
+        if (all.colors != other.all.colors) return QStringLiteral("threads");
+        return QString();
+    }
+};
 
 class MessageSpy : public StatusSink {
 public:
@@ -27,10 +53,8 @@ public:
 
 // A saved design in a fitted view: a zig-zag of 29 stitches, entry i at (5 i, 10 (i % 2)) mm,
 // a jump at 14, a colour change at 20, an END; two colours and a variable.
-struct Fixture {
+struct Fixture : ViewFixture {
     QTemporaryDir dir;
-    CEmbroideryDoc doc;
-    std::unique_ptr<CEmbroideryView> view;
 
     Fixture() {
         Pattern& p = doc.pattern;
@@ -44,31 +68,11 @@ struct Fixture {
         p.add_stitch_abs(140, 0, END, 0);
         p.set_variable("Design_Name", "zig-zag");
         p.current_stitch = 3;
-        view = std::make_unique<CEmbroideryView>(&doc);
-        view->resize(600, 300);
-        view->show();
-        view->OnInitialUpdate();
+        show_view();
         doc.DoSave(dir.filePath(QStringLiteral("saved.csv")));
-    }
-    Pattern& p() { return doc.pattern; }
-    QWidget* port() { return view->viewport(); }
-    QPoint at_mm(double x, double y) {
-        const IntPoint c = view->design_to_client(x, y);
-        return QPoint(c.x, c.y);
-    }
-    QPoint at_entry(int i) { return at_mm(p().stitchlist[i].x, p().stitchlist[i].y); }
-    QPoint at_line(int i) {
-        const StitchEntry &a = p().stitchlist[i - 1], &b = p().stitchlist[i];
-        return at_mm((a.x + b.x) / 2, (a.y + b.y) / 2);
     }
     void select(int first, int last) {
         for (int i = first; i <= last; ++i) p().set_selected(i, 1);
-    }
-    void drag(QPoint from, QPoint to) {
-        QTest::mousePress(port(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(port(), (from + to) / 2);
-        QTest::mouseMove(port(), to);
-        QTest::mouseRelease(port(), Qt::LeftButton, Qt::NoModifier, to);
     }
     std::string menu_text(int id) {
         CommandState state;
@@ -249,6 +253,45 @@ private slots:
         f.doc.OnCommand(ID_ENLARGE);
         QCOMPARE(f.menu_text(ID_EDIT_REDO), std::string("(greyed)"));
         QCOMPARE(f.doc.history().size(), 2);
+    }
+
+    // Saving in any format leaves the open design exactly as it was: Undo and Redo after a
+    // save step through the same designs as without it. The design has moves longer than
+    // any format's record (12.1 mm in DST), which a writer must split in its bytes only.
+    void savingLeavesTheDesignAlone_data() {
+        QTest::addColumn<QString>("extension");
+        for (const FileFormat& format : file_formats())
+            if (format.writable())
+                QTest::newRow(format.extension) << QString::fromLatin1(format.extension);
+    }
+    void savingLeavesTheDesignAlone() {
+        QFETCH(QString, extension);
+        QTemporaryDir dir;
+        CEmbroideryDoc doc;
+        Pattern& p = doc.pattern;
+        p.add_color(0x2080ff, "Orange", "O1");
+        p.add_color(0x20ff80, "Green", "G1");
+        const double xs[] = {0, 15, 30, 31, 60, 60, 75, 95, 96};
+        const int types[] = {JUMP, STITCH, STITCH, STITCH, JUMP, COLOR, STITCH, STITCH, END};
+        for (int i = 0; i < 9; ++i) p.add_stitch_abs(xs[i], i % 2 ? 12.5 : -3.25, types[i], 0);
+        p.set_selected(2, 1);
+        p.current_stitch = 4;
+        const ShownDesign opened(p);
+
+        doc.OnEnlarge();
+        const ShownDesign enlarged(p);
+        const QString path = dir.filePath(QStringLiteral("saved.") + extension);
+        QVERIFY(doc.DoSave(path));
+        // These writers still split long moves in the design itself.
+        for (const char* changing : {"dst", "exp", "vp3"})
+            QEXPECT_FAIL(changing, "the writer inserts its jumps into the design", Abort);
+        QCOMPARE(ShownDesign(p).difference(enlarged), QString());
+        doc.OnEditUndo();
+        QCOMPARE(ShownDesign(p).difference(opened), QString());
+        QVERIFY(doc.DoSave(path));
+        QCOMPARE(ShownDesign(p).difference(opened), QString());
+        doc.OnEditRedo();
+        QCOMPARE(ShownDesign(p).difference(enlarged), QString());
     }
 
     void selectAllAndNoneReportTheCount() {

@@ -21,9 +21,7 @@ namespace {
 
 class CorpusFidelity : public testing::Test {
 protected:
-    void SetUp() override {
-        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
-    }
+    void SetUp() override { SKIP_WITHOUT_CORPUS(); }
     ScratchDir dir;
 };
 

@@ -21,9 +21,7 @@ int read_any(Pattern& p, const std::string& format, const std::string& path) {
 
 class Corpus : public testing::Test {
 protected:
-    void SetUp() override {
-        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
-    }
+    void SetUp() override { SKIP_WITHOUT_CORPUS(); }
 };
 
 // Every format of the table that the corpus has designs in. None makes as much as one entry

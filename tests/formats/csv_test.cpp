@@ -19,6 +19,7 @@
 #include "formats/format_file.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
+#include "pattern/thread_blocks.h"
 #include "report/format_error.h"
 #include "support/test_support.h"
 
@@ -398,6 +399,16 @@ TEST(CsvRead, VariablesAndColours) {
     EXPECT_STREQ(p->colors[0].catalog_number, "R1");
     EXPECT_EQ(p->colors[1].rgb, 255);
     EXPECT_STREQ(p->colors[1].description, "plain");
+}
+
+// Color_Count counts the colour changes, as the file has always said; the design's colour
+// count is the threads it sews with, whatever the variable says.
+TEST(CsvRead, ColorCountIsTheColourChanges) {
+    ScopedPattern p;
+    read_text(
+        *p, "\">Color_Count\",\"7\"\n*STITCH,0,0\n*COLOR,0,0\n*STITCH,1,1\n*COLOR,1,1\n*END,1,1\n");
+    EXPECT_STREQ(p->get_variable("Color_Count"), "7");
+    EXPECT_EQ(thread_count(*p), 2);
 }
 
 // A file is read in pieces of kFilePieceSize bytes; a line cut between two pieces, at any

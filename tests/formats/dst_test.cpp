@@ -479,7 +479,7 @@ TEST_F(Dst, Errors) {
 // Real designs made by others: each opens cleanly, with one entry per record and the
 // size its header states.
 TEST(DstCorpus, OpensEveryDesign) {
-    if (corpus_dir().empty()) GTEST_SKIP() << "no corpus";
+    SKIP_WITHOUT_CORPUS();
     int files = 0;
     for (const std::string& path : corpus_files("dst")) {
         const std::string name = design_of(path);

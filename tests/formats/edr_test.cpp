@@ -223,7 +223,7 @@ TEST(EdrApply, StartsItsLineOnALineOfItsOwn) {
 class EdrCorpus : public testing::Test {
 protected:
     void SetUp() override {
-        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
+        SKIP_WITHOUT_CORPUS();
         designs = corpus_designs("edr");
         ASSERT_FALSE(designs.empty());
     }

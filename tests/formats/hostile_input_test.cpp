@@ -104,13 +104,13 @@ TEST(HostileInput, EachIsRefusedWithItsReason) {
          "not an ordinary file (a named pipe)"},
         {"link to /dev/zero",
          [](const ScratchDir& d) {
-             ::symlink("/dev/zero", d.path("zero.dst").c_str());
+             EXPECT_EQ(::symlink("/dev/zero", d.path("zero.dst").c_str()), 0);
              return open_reason(d.path("zero.dst"));
          },
          "not an ordinary file (a character device)"},
         {"link to /dev/urandom",
          [](const ScratchDir& d) {
-             ::symlink("/dev/urandom", d.path("u.pes").c_str());
+             EXPECT_EQ(::symlink("/dev/urandom", d.path("u.pes").c_str()), 0);
              return open_reason(d.path("u.pes"));
          },
          "not an ordinary file (a character device)"},

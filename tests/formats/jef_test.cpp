@@ -329,7 +329,7 @@ TEST(JefWriter, WrittenFilesReadBack) {
 class JefCorpus : public testing::Test {
 protected:
     void SetUp() override {
-        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
+        SKIP_WITHOUT_CORPUS();
         designs = corpus_designs();
         ASSERT_FALSE(designs.empty());
     }

@@ -648,9 +648,7 @@ TEST(PesWriter, DrawsThePreviews) {
 
 class PesCorpus : public testing::Test {
 protected:
-    void SetUp() override {
-        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
-    }
+    void SetUp() override { SKIP_WITHOUT_CORPUS(); }
 };
 
 // Written back, a real PES file keeps its stitch records and colour table byte for byte,

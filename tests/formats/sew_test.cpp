@@ -102,7 +102,7 @@ TEST(SewReader, ReportsDamagedFiles) {
 // Every real SEW reads without a warning, names the colours of its JEF twin and holds the
 // block lengths its header gives.
 TEST(SewCorpus, ReadsWithItsJefTwinsColours) {
-    if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
+    SKIP_WITHOUT_CORPUS();
     const std::vector<std::string> designs = corpus_designs();
     ASSERT_FALSE(designs.empty());
     for (const std::string& design : designs) {

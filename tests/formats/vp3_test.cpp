@@ -301,9 +301,7 @@ TEST(Vp3Write, RefusesWhatTheFormatCannotHold) {
 
 class VikingCorpus : public testing::Test {
 protected:
-    void SetUp() override {
-        if (corpus_designs("vp3").empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
-    }
+    void SetUp() override { SKIP_WITHOUT_CORPUS("vp3"); }
 };
 
 // VP3 files name their threads (VIP files hold no names); their colours are held against

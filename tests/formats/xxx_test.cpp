@@ -292,7 +292,7 @@ void read_corpus_xxx(Pattern& p, const std::string& design) {
 class XxxCorpus : public testing::Test {
 protected:
     void SetUp() override {
-        if (corpus_dir().empty()) GTEST_SKIP() << "THREADMILL_CORPUS is absent";
+        SKIP_WITHOUT_CORPUS();
         designs = corpus_designs("xxx");
         ASSERT_FALSE(designs.empty());
     }

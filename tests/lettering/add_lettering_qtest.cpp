@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "lettering/letter_dialog.h"
+#include "lettering/styles/styled_lettering.h"
 #include "lettering/text_outline.h"
 #include "report/status_line.h"
 #include "view/view.h"
@@ -42,14 +43,18 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::addColumn<double>("posX");
         QTest::addColumn<double>("posY");
-        QTest::newRow("current stitch") << 1 << 5.0 << 7.0;
-        QTest::newRow("no current stitch") << -1 << 0.0 << 0.0;
-        QTest::newRow("current past the end") << 2 << 0.0 << 0.0;
+        QTest::addColumn<int>("style");
+        QTest::newRow("current stitch") << 1 << 5.0 << 7.0 << int(STYLE_RUNNING);
+        QTest::newRow("no current stitch") << -1 << 0.0 << 0.0 << int(STYLE_RUNNING);
+        QTest::newRow("current past the end") << 2 << 0.0 << 0.0 << int(STYLE_RUNNING);
+        QTest::newRow("fill") << 1 << 5.0 << 7.0 << int(STYLE_FILL);
+        QTest::newRow("satin") << 1 << 5.0 << 7.0 << int(STYLE_SATIN);
     }
     void okAppendsSelectedLetteringAtTheCurrentStitch() {
         QFETCH(int, current);
         QFETCH(double, posX);
         QFETCH(double, posY);
+        QFETCH(int, style);
         CEmbroideryDoc doc;
         doc.pattern.clear_pattern();
         doc.pattern.add_color(0x0000ff, "Red", "");
@@ -74,16 +79,21 @@ private slots:
             d.m_threadCount = 1;
             d.m_scaleX = d.m_scaleY = 0.5;
             d.m_textColor = 0x00ff00;
+            d.m_style = style;
             settings = d.lettering_settings();
             font = d.lettering_font();
             return int(QDialog::Accepted);
         });
         view.OnAddLettering();
 
-        // The same conversion, made here, shows where every entry must land.
+        // The same conversion, made here, shows where every entry must land: the running walk
+        // over the outline in whole millimetres, fill and satin over the finer outline.
         TextPath path = GetTextPath(font, QStringLiteral("Hi"), 0, 0);
         ScaleTextPath(path, 0.5, 0.5);
-        const LetteringPattern expected = BuildLetteringPattern(path, settings);
+        const LetteringPattern expected =
+            style == STYLE_RUNNING
+                ? BuildLetteringPattern(path, settings)
+                : BuildStyledLettering(GetTextPath(font, QStringLiteral("Hi"), 0, 0, 16), settings);
         QVERIFY(expected->stitch_count > 3);
         QCOMPARE(doc.pattern.stitch_count, 2 + expected->stitch_count);
         const StitchEntry& first = doc.pattern.stitchlist[2];
@@ -102,6 +112,12 @@ private slots:
         QCOMPARE(doc.pattern.colors[1].rgb, 0x00ff00);
         QCOMPARE(QString::fromLatin1(doc.pattern.colors[1].description),
                  QStringLiteral("Text Color"));
+        // Fill and satin letters are tied in and off, and trimmed from one to the next: the H,
+        // the i, and its dot.
+        int trims = 0;
+        for (int i = 0; i < doc.pattern.stitch_count; ++i)
+            trims += doc.pattern.stitchlist[i].type == TRIM;
+        QCOMPARE(trims, style == STYLE_RUNNING ? 0 : 2);
         QCOMPARE(spy.hints, std::vector<int>{HINT_PATTERN_CHANGED});
         QCOMPARE(QString::fromStdString(panes.stitches),
                  QStringLiteral("Stitches: %1").arg(doc.pattern.stitch_count));

@@ -4,30 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <set>
 #include <utility>
 
 #include "lettering/letter_dialog.h"
 #include "platform/log_font.h"
+#include "support/gui_environment.h"
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "text_outline_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 QFont default_font() { return font_from_log_font(default_lettering_font(96)); }
 
@@ -86,6 +70,23 @@ TEST_F(TextOutline, BackgroundRectangleComesFirstThenClosedFigures) {
     EXPECT_LE(r.right, cell_end.x);
     EXPECT_LE(r.bottom, cell_end.y);
     EXPECT_GT(r.bottom - r.top, 30);  // a capital of a 64-pixel font
+}
+
+// The finer outline of fill and satin is the same outline in sixteenths of a pixel.
+TEST_F(TextOutline, FinerUnitsGiveTheSameOutline) {
+    const TextPath coarse = GetTextPath(default_font(), QStringLiteral("OS"), 3, 5);
+    const TextPath fine = GetTextPath(default_font(), QStringLiteral("OS"), 3, 5, 16);
+    EXPECT_EQ(coarse.units_per_pixel, 1);
+    EXPECT_EQ(fine.units_per_pixel, 16);
+    EXPECT_GT(fine.count, coarse.count);                   // curves are flattened finer
+    EXPECT_EQ(fine.points[2].x, coarse.points[2].x * 16);  // the text cell, in the finer units
+    const PathRect c = GetPathExtents(coarse), f = GetPathExtents(fine);
+    EXPECT_NEAR(f.left, c.left * 16, 8);
+    EXPECT_NEAR(f.top, c.top * 16, 8);
+    EXPECT_NEAR(f.right, c.right * 16, 8);
+    EXPECT_NEAR(f.bottom, c.bottom * 16, 8);
+    EXPECT_EQ(outline_units_per_pixel(STYLE_RUNNING), 1);
+    EXPECT_EQ(outline_units_per_pixel(STYLE_FILL), 16);
 }
 
 TEST_F(TextOutline, NoGlyphsGiveNoFigures) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pattern/pattern.h"
+
 namespace {
 
 BoundingBox box(double left, double top, double right, double bottom) {
@@ -36,6 +38,30 @@ TEST(HoopFit, FitsTooSmallOrOffCentre) {
         EXPECT_EQ(hoop_fit(c.design, hoop), c.fit);
         EXPECT_EQ(hoop_fit_message(c.design, hoop), c.message);
     }
+}
+
+TEST(HoopFit, RotateToFitTurnsAndCentres) {
+    const HoopSize hoop{130, 180};
+    EXPECT_EQ(hoop_fit(box(0, 120, 180, 0), hoop), HOOP_FITS_TURNED);
+    EXPECT_EQ(hoop_fit_message(box(0, 120, 180, 0), hoop),
+              "The design (180.0 x 120.0 mm) does not fit the 130 x 180 mm hoop as it lies; Edit > "
+              "Rotate to Fit turns it to fit");
+    EXPECT_EQ(hoop_fit(box(0, 140, 190, 0), hoop), HOOP_TOO_SMALL);
+
+    ScopedPattern p;
+    p->add_stitch_abs(0, 0, STITCH, 1);  // the selection does not limit it
+    p->add_stitch_abs(180, 0, STITCH, 0);
+    p->add_stitch_abs(180, 120, STITCH, 0);
+    ASSERT_TRUE(rotate_to_fit(*p, hoop));
+    const BoundingBox turned = p->pattern_extents();
+    EXPECT_EQ(turned.width(), 120);
+    EXPECT_EQ(turned.height(), 180);
+    EXPECT_EQ(hoop_fit(turned, hoop), HOOP_FITS);  // centred too: it lay beside the centre
+    // Turned to the right: the first entry, at the bottom left, is now at the top left.
+    EXPECT_EQ(p->stitchlist[0].x, turned.left);
+    EXPECT_EQ(p->stitchlist[0].y, turned.top);
+    EXPECT_EQ(p->stitchlist[0].selected, 1);
+    EXPECT_FALSE(rotate_to_fit(*p, hoop));
 }
 
 TEST(HoopFit, NoHoopAndSizeTexts) {

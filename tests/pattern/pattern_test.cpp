@@ -22,20 +22,27 @@ TEST(Pattern, FreshPatternHasInitialCapacities) {
     EXPECT_EQ(p->messages.capacity, 0u);
 }
 
-TEST(Pattern, TablesGrowInFixedStepsAndKeepTheirContent) {
+// Each table doubles when full (the first growth adds one step), so appends stay linear.
+TEST(Pattern, TablesGrowByDoublingAndKeepTheirContent) {
     ScopedPattern p;
     for (int i = 0; i < 1001; ++i) p->add_stitch_abs(i, -i, STITCH, 0);
     EXPECT_EQ(p->stitch_capacity, 2000);
-    for (int i = 0; i < 1001; ++i) {
+    for (int i = 1001; i < 2001; ++i) p->add_stitch_abs(i, -i, STITCH, 0);
+    EXPECT_EQ(p->stitch_capacity, 4000);
+    for (int i = 0; i < 2001; ++i) {
         ASSERT_EQ(p->stitchlist[i].x, i);
         ASSERT_EQ(p->stitchlist[i].y, -i);
     }
-    for (int i = 0; i < 65; ++i) p->add_color(i, "c", "");
-    EXPECT_EQ(p->color_capacity, 128);
-    EXPECT_EQ(p->colors[64].rgb, 64);
-    for (int i = 0; i < 33; ++i) p->set_variable(("v" + std::to_string(i)).c_str(), "x");
-    EXPECT_EQ(p->variable_capacity, 64);
-    EXPECT_STREQ(p->get_variable("V32"), "x");
+    p->reserve_stitches(4001);  // a bulk append grows the same way
+    EXPECT_EQ(p->stitch_capacity, 8000);
+    p->reserve_stitches(20000);  // or to what it asks for, when that is more
+    EXPECT_EQ(p->stitch_capacity, 20000);
+    for (int i = 0; i < 129; ++i) p->add_color(i, "c", "");
+    EXPECT_EQ(p->color_capacity, 256);
+    EXPECT_EQ(p->colors[128].rgb, 128);
+    for (int i = 0; i < 65; ++i) p->set_variable(("v" + std::to_string(i)).c_str(), "x");
+    EXPECT_EQ(p->variable_capacity, 128);
+    EXPECT_STREQ(p->get_variable("V64"), "x");
 }
 
 TEST(Pattern, RelativeStitchesAccumulate) {

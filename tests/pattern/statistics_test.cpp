@@ -11,13 +11,11 @@
 #include "pattern/pattern.h"
 #include "report/status_line.h"
 #include "support/test_support.h"
+#include "support/worked_square.h"
 
 namespace {
 
-struct Point {
-    double x, y;
-    int type;
-};
+using Point = TestPoint;
 
 void fill(Pattern& p, const std::vector<Point>& points) {
     for (const Point& pt : points) p.add_stitch_abs(pt.x, pt.y, pt.type, 0);
@@ -46,38 +44,10 @@ std::vector<std::string> stitch_lines(const std::string& csv) {
 TEST(ReportStatistics, WorkedExampleByteForByte) {
     ScopedPattern p;
     p->set_variable("design_name", "square");
-    fill(*p, {{0, 0, JUMP},
-              {10, 0, STITCH},
-              {10, 10, STITCH},
-              {10, 10, COLOR},
-              {0, 10, STITCH},
-              {0, 10, END}});
+    fill(*p, kWorkedSquare);
     p->messages.add("earlier text\n");
     p->report_statistics();
-    EXPECT_EQ(messages_of(*p),
-              "Design name: square\n"
-              "Number of stitch entries: 6\n"
-              "  Real stitches: 3\n"
-              "  Jump stitches: 1\n"
-              "  Colors: 2\n"
-              "  Unknown stitches: 0\n"
-              "Design width x height = 10.0 x 10.0\n"
-              "Center of design = 5.0,5.0\n"
-              "Total length of stitches: 10.00\n"
-              "Maximum stitch length: 10.00 (1 at this length)\n"
-              "Minimum stitch length: 10.00 (1 at this length)\n"
-              "Average length of stitches: 3.33\n"
-              "Stitch length distribution:\n"
-              "   0.00-  1.00 == 0\n"
-              "   1.00-  2.00 == 0\n"
-              "   2.00-  3.00 == 0\n"
-              "   3.00-  4.00 == 0\n"
-              "   4.00-  5.00 == 0\n"
-              "   5.00-  6.00 == 0\n"
-              "   6.00-  7.00 == 0\n"
-              "   7.00-  8.00 == 0\n"
-              "   8.00-  9.00 == 0\n"
-              "   9.00- 10.00 == 1\n");
+    EXPECT_EQ(messages_of(*p), kWorkedSquareStatistics);
 }
 
 TEST(ReportStatistics, RunBrokenByJump) {

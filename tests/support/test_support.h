@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -67,20 +68,26 @@ class ScratchDir {
 public:
     ScratchDir() {
         char tmpl[] = "/tmp/threadmill-test-XXXXXX";
-        dir_ = mkdtemp(tmpl) ? tmpl : "/tmp";
+        made_ = mkdtemp(tmpl) != nullptr;
+        dir_ = made_ ? tmpl : "/tmp";
     }
-    ~ScratchDir() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    ~ScratchDir() {
+        std::error_code ignored;
+        if (made_) std::filesystem::remove_all(dir_, ignored);
+    }
     const std::string& dir() const { return dir_; }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
 private:
+    bool made_ = false;
     std::string dir_;
 };
 
 inline void write_bytes(const std::string& path, const Bytes& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    // An empty vector's data() may be null, which fwrite must not be given.
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 }
 
@@ -119,6 +126,28 @@ inline std::string corpus_dir() {
     if (!dir || access(dir, R_OK) != 0) return "";
     return dir;
 }
+
+// Why a corpus test cannot run: the corpus is absent, or has no folder for `format`; "" when
+// it can.
+inline std::string corpus_missing(const std::string& format = "") {
+    const char* setting = std::getenv("THREADMILL_CORPUS");
+    const std::string where = setting ? setting : "(THREADMILL_CORPUS is not set)";
+    if (corpus_dir().empty()) return "no corpus at " + where;
+    if (!format.empty() && access((where + "/" + format).c_str(), R_OK) != 0)
+        return "no " + format + " folder in the corpus at " + where;
+    return "";
+}
+
+// Skips a corpus test that cannot run, or fails it when CI is set: CI has the corpus, so
+// there a missing one is a fault, never a quiet skip.
+#define SKIP_WITHOUT_CORPUS(...)                                                        \
+    do {                                                                                \
+        const std::string why_missing = corpus_missing(__VA_ARGS__);                    \
+        if (why_missing.empty()) break;                                                 \
+        const char* ci = std::getenv("CI");                                             \
+        if (ci && *ci) FAIL() << why_missing << " (CI is set: the corpus is required)"; \
+        GTEST_SKIP() << why_missing;                                                    \
+    } while (0)
 
 inline int count_type(const Pattern& p, int type) {
     int n = 0;

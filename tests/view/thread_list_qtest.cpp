@@ -1,6 +1,7 @@
 // The thread list beside a design view: its rows for a small design and after edits, the
 // selection a click makes, and a thread change through the list, which changes what the
 // view draws and what CSV save writes.
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -185,6 +186,34 @@ private slots:
             doc.UpdateAllViews(nullptr, HINT_REPAINT);  // a new design image each time
             QCOMPARE(pixel(), first);
         }
+    }
+
+    // A row dropped on another takes its place in the sewing order with its thread; Undo puts
+    // it back; Delete and Alt+Up remove and move the current block.
+    void dragDeleteAndMoveBlocks() {
+        Fixture f;
+        ThreadListModel& model = f.list.list_model();
+        std::unique_ptr<QMimeData> dragged(model.mimeData({model.index(1, 0)}));
+        QVERIFY(dragged);
+        QVERIFY(model.canDropMimeData(dragged.get(), Qt::MoveAction, -1, -1, model.index(0, 0)));
+        model.dropMimeData(dragged.get(), Qt::MoveAction, -1, -1, model.index(0, 0));
+        QCoreApplication::processEvents();  // the move runs once the drop is over
+        QCOMPARE(f.cell(0, ThreadListModel::DESCRIPTION), QStringLiteral("Blue"));
+        QCOMPARE(f.cell(0, ThreadListModel::STITCHES), QStringLiteral("2"));
+        QCOMPARE(f.cell(1, ThreadListModel::DESCRIPTION), QStringLiteral("Red"));
+        QCOMPARE(f.list.currentIndex().row(), 0);
+        QCOMPARE(f.drawn_at(7.5, 40), qRgb(0, 0, 255));  // the blue stitches stay blue
+        f.doc.OnEditUndo();
+        QCOMPARE(f.cell(0, ThreadListModel::DESCRIPTION), QStringLiteral("Red"));
+
+        f.list.setCurrentIndex(model.index(1, 0));
+        QTest::keyClick(&f.list, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(f.cell(0, ThreadListModel::DESCRIPTION), QStringLiteral("Blue"));
+        QTest::keyClick(&f.list, Qt::Key_Delete);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(f.cell(0, ThreadListModel::DESCRIPTION), QStringLiteral("Red"));
+        QCOMPARE(f.doc.pattern.color_count, 1);
+        QCOMPARE(f.doc.history().undo_name(), std::string("Delete Block"));
     }
 };
 

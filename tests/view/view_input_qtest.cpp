@@ -15,6 +15,7 @@
 
 #include "document/document.h"
 #include "report/status_line.h"
+#include "support/view_fixture.h"
 #include "view/view.h"
 
 namespace {
@@ -29,10 +30,7 @@ public:
 
 // A document with a zig-zag of `count` stitches, entry i at (5 i, 10 (i % 2)) mm, shown in
 // a fitted view.
-struct Fixture {
-    CEmbroideryDoc doc;
-    std::unique_ptr<CEmbroideryView> view;
-
+struct Fixture : ViewFixture {
     explicit Fixture(int count = 20, int edit = SELECT_MODE, int pick = LINES_MODE) {
         Pattern& p = doc.pattern;
         p.clear_pattern();
@@ -41,24 +39,9 @@ struct Fixture {
         p.current_stitch = 0;
         doc.edit_mode = edit;
         doc.pick_mode = pick;
-        view = std::make_unique<CEmbroideryView>(&doc);
-        view->resize(600, 300);
-        view->show();
-        view->OnInitialUpdate();
+        show_view();
     }
     bool exposed() { return QTest::qWaitForWindowExposed(view.get()); }
-    QWidget* port() { return view->viewport(); }
-    Pattern& p() { return doc.pattern; }
-    QPoint at_mm(double x, double y) {
-        const IntPoint c = view->design_to_client(x, y);
-        return QPoint(c.x, c.y);
-    }
-    QPoint at_entry(int i) { return at_mm(p().stitchlist[i].x, p().stitchlist[i].y); }
-    // The middle of the line into entry i, where lines mode picks it.
-    QPoint at_line(int i) {
-        const StitchEntry &a = p().stitchlist[i - 1], &b = p().stitchlist[i];
-        return at_mm((a.x + b.x) / 2, (a.y + b.y) / 2);
-    }
     QList<int> selected() {
         QList<int> s;
         for (int i = 0; i < p().stitch_count; ++i)

@@ -71,7 +71,10 @@ double lettering_stitch_estimate(const TextPath& path, const LetteringSettings& 
 }
 
 std::string lettering_bound_problem(const TextPath& path, const LetteringSettings& settings) {
-    const double estimate = lettering_stitch_estimate(path, settings);
+    return lettering_bound_text(lettering_stitch_estimate(path, settings));
+}
+
+std::string lettering_bound_text(double estimate) {
     if (!(estimate > MAX_LETTERING_STITCHES)) return std::string();
     char text[160];
     std::snprintf(text, sizeof text,

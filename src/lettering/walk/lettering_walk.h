@@ -35,19 +35,32 @@ struct TextPath {
     int count = 0;  // 0 or less: no path
     std::vector<PathPoint> points;
     std::vector<uint8_t> types;
+    int units_per_pixel = 1;  // the points count pixels divided by this (finer outlines)
 };
 
 // Index of the first glyph point (the background rectangle comes first).
 constexpr int TEXT_PATH_FIRST_GLYPH_POINT = 4;
 
+// How the letters are sewn: running stitches around the outlines, rows of fill stitches
+// inside them, or satin columns across their strokes.
+enum LetteringStyle { STYLE_RUNNING = 0, STYLE_FILL = 1, STYLE_SATIN = 2 };
+
 // What a conversion reads from the Lettering dialog.
 struct LetteringSettings {
     int32_t text_color = 0;  // COLORREF layout: red in bits 0-7
-    double scale_x = 1.0;    // mm per path unit
+    double scale_x = 1.0;    // mm per pixel of the outline
     double scale_y = 1.0;
     double stitch_length = 1.0;  // mm; must be greater than zero
     int thread_count = 2;        // tours of every figure; below 1 behaves as 1
     int preserve_details = 1;    // a stitch on every outline vertex
+
+    int style = STYLE_RUNNING;
+    double fill_angle = 45;           // degrees, counter-clockwise from the x axis
+    double fill_spacing = 0.4;        // mm between rows
+    double fill_stitch_length = 3.5;  // mm
+    double satin_density = 0.4;       // mm between the stitches on one side of a column
+    double pull_compensation = 0.2;   // mm a satin column is widened by
+    int underlay = 1;                 // a sparse layer under the fill or the satin
 };
 
 // Where the running-stitch walk stands. One process-wide instance carries over from one
@@ -71,6 +84,8 @@ double lettering_stitch_estimate(const TextPath& path, const LetteringSettings& 
 // "The lettering would need about N stitches; at most 1000000 are made." when the estimate
 // is above MAX_LETTERING_STITCHES, otherwise "".
 std::string lettering_bound_problem(const TextPath& path, const LetteringSettings& settings);
+// The same text for an estimate made some other way.
+std::string lettering_bound_text(double estimate);
 
 // Smallest and largest x and y over the glyph points; all zeros without glyph points.
 PathRect GetPathExtents(const TextPath& path);
