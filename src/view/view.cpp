@@ -550,6 +550,12 @@ bool CEmbroideryView::OnPreparePrinting(QPrinter& printer) {
     QPrintDialog dialog(&printer, this);
     auto* tab = new PrintFitTab(print_fit());
     dialog.setOptionTabs({tab});
+    // A tiled print may be printed again in part: its pages as they lie on this paper.
+    const int pages = plan_print(document_->pattern, hoop_ ? hoop_->size() : HoopSize{}, printer,
+                                 PrintFit::TILE_AT_ACTUAL_SIZE)
+                          .pages();
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
+    dialog.setMinMax(1, pages);
     if (dialog.exec() != QDialog::Accepted) return false;
     set_print_fit(tab->fit());
     return true;
