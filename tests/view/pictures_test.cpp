@@ -180,7 +180,8 @@ TEST(Export, SvgHoldsEveryNeedlePointOnePathPerBlock) {
     const std::vector<std::string> designs = corpus_files("pes");
     if (designs.empty()) GTEST_SKIP() << "no corpus";
     ScopedPattern p;
-    ASSERT_EQ(read_format_file(*p, designs.front().c_str(), file_format("pes")), 1) << designs.front();
+    ASSERT_EQ(read_format_file(*p, designs.front().c_str(), file_format("pes")), 1)
+        << designs.front();
     const QByteArray svg = design_svg(*p, RenderOptions{});
     std::vector<ThreadBlock> blocks;
     thread_blocks(*p, blocks);
@@ -190,7 +191,8 @@ TEST(Export, SvgHoldsEveryNeedlePointOnePathPerBlock) {
     std::map<int, QString> strokes;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"path") continue;
-        const int block = xml.attributes().value(QStringLiteral("id")).mid(6).toInt() - 1;  // "block-N"
+        const int block =
+            xml.attributes().value(QStringLiteral("id")).mid(6).toInt() - 1;  // "block-N"
         strokes[block] = xml.attributes().value(QStringLiteral("stroke")).toString();
         const QString d = xml.attributes().value(QStringLiteral("d")).toString();
         static const QRegularExpression point(QStringLiteral("[ML](-?[0-9.]+) (-?[0-9.]+)"));
