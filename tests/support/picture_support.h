@@ -1,30 +1,12 @@
-// Helpers of the tests that draw: a Qt application for GoogleTest programs, designs built
+// Helpers of the tests that draw: the Qt application (support/gui_environment.h), designs built
 // from entries, and counts of the pixels a picture holds.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QGuiApplication>
 #include <QImage>
 #include <initializer_list>
-#include <memory>
 
 #include "pattern/pattern.h"
-
-// The program's QGuiApplication (offscreen in CTest), made before the first test.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "picture_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
-};
+#include "support/gui_environment.h"
 
 constexpr int32_t RED = 0x0000ff;
 constexpr int32_t GREEN = 0x00ff00;

@@ -27,8 +27,6 @@
 
 namespace {
 
-const auto* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 // A blank page of A4 at `dpi`.
 QImage a4_page(double dpi) {
     QImage page(round_to_int(210 / 25.4 * dpi), round_to_int(297 / 25.4 * dpi),

@@ -23,8 +23,6 @@
 
 namespace {
 
-const auto* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 // A screen view of `size` pixels square at 96 dpi, the design fitted into it with a 10-pixel
 // border so threads on its edge are inside the window.
 struct Screen {
