@@ -6,6 +6,10 @@
 // records the longest stall of the event loop. Prints one table. THREADMILL_BENCH_REALISTIC=1
 // draws the threads realistic (View > Realistic Threads).
 //
+// Then a file of 20,000,001 entries, which is read and refused (a design holds at most
+// 20,000,000) while the window goes on: the longest stall of the event loop from the open to
+// the refusal, and how soon the Edit menu opens meanwhile.
+//
 // Run under a real X server with the xcb platform: bench/screen_timing.sh does both.
 #include <unistd.h>
 
@@ -26,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <string>
@@ -266,6 +271,80 @@ void measure(int entries, std::vector<Row>& rows) {
     QGuiApplication::clipboard()->clear();
 }
 
+// A DST file of `records` stitches of +-0.5 mm back and forth, then its end record.
+bool write_long_dst(const std::string& path, long records) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    char header[512];
+    std::memset(header, ' ', sizeof header);
+    std::snprintf(header, sizeof header, "LA:%-16s\rST:%7d\rCO:%3d\r\x1a", "long", 9999999, 0);
+    header[std::strlen(header)] = ' ';
+    std::fwrite(header, 1, sizeof header, f);
+    const unsigned char forth[3] = {0x05, 0x00, 0x03}, back[3] = {0x0a, 0x00, 0x03};
+    for (long i = 0; i < records; ++i) std::fwrite(i % 2 ? back : forth, 1, 3, f);
+    const unsigned char end[3] = {0x00, 0x00, 0xf3};
+    std::fwrite(end, 1, 3, f);
+    return std::fclose(f) == 0;
+}
+
+void measure_refused_open() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("too-many.dst"));
+    if (!write_long_dst(path.toStdString(), MAX_STITCHES)) {
+        std::fprintf(stderr, "could not write %s\n", path.toLocal8Bit().constData());
+        std::exit(1);
+    }
+    CEmbroideryDoc::reset_first_new_for_testing();
+    CThreadmillApp app;
+    app.InitInstance({});
+    CMainFrame* frame = app.main_frame();
+    frame->show();
+    until_idle(app, Clock::now());
+    std::string refusal;
+    set_message_box_handler([&](const MessageBoxRequest& request) {
+        refusal = request.text.toStdString();
+        return MessageBoxResult{};
+    });
+    QMenu* edit = nullptr;
+    for (QAction* a : frame->menuBar()->actions())
+        if (a->menu() && a->text().remove(QLatin1Char('&')) == QStringLiteral("Edit"))
+            edit = a->menu();
+    PaintCounter menu_painted(edit);
+
+    double stall = 0, menu_ms = -1;
+    auto last_tick = Clock::now();
+    Clock::time_point clicked;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        stall = std::max(stall, ms_since(last_tick));
+        last_tick = Clock::now();
+    });
+    const auto start = Clock::now();
+    ticker.start();
+    app.start_opening(path);
+    // The menu is asked for a moment after the reading began.
+    QTimer::singleShot(50, [&] {
+        clicked = Clock::now();
+        frame->menuBar()->setActiveAction(edit->menuAction());
+    });
+    const double refused = until(start, [&] {
+        if (menu_ms < 0 && menu_painted.paints > 0)
+            menu_ms =
+                std::chrono::duration<double, std::milli>(menu_painted.ended - clicked).count();
+        return !refusal.empty() && menu_ms >= 0;
+    });
+    ticker.stop();
+    edit->hide();
+    set_message_box_handler({});
+    std::printf("\nA file of %d entries, read and refused while the window goes on:\n",
+                MAX_STITCHES + 1);
+    std::printf("| open until refused | longest event-loop stall | Edit menu shown after |\n");
+    std::printf("|---|---|---|\n| %s | %s | %s |\n", ms_text(refused).c_str(),
+                ms_text(stall).c_str(), ms_text(menu_ms).c_str());
+    std::printf("refusal: %s\n", refusal.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -295,5 +374,6 @@ int main(int argc, char** argv) {
         for (const std::string& c : r.cells) std::printf(" %s |", c.c_str());
         std::printf("\n");
     }
+    measure_refused_open();
     return 0;
 }

@@ -16,11 +16,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QWhatsThis>
 #include <array>
@@ -90,6 +93,7 @@ CMainFrame::CMainFrame(MainFrameOwner* owner) : owner_(owner), mdi_(new QMdiArea
     for (int i = 0; i < 4; ++i) prototypes[i] = QString::fromLatin1(kIndicatorPrototypes[i]);
     sink_ = std::make_unique<StatusBarSink>(statusBar(), prototypes);
     sink_->set_pane_text(0, kReadyPrompt);
+    create_loading_indicator();
 
     // Most of the screen, as a fresh desktop window usually opens.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -142,6 +146,48 @@ void CMainFrame::create_actions() {
         recent_actions_.push_back(action);
     }
 }
+
+namespace {
+
+// A reading shorter than this shows no progress bar.
+constexpr int LOADING_SHOWN_AFTER_MS = 300;
+
+}  // namespace
+
+void CMainFrame::create_loading_indicator() {
+    loading_bar_ = new QProgressBar(statusBar());
+    loading_bar_->setRange(0, 0);  // busy: a reader does not know how far it has come
+    loading_bar_->setMaximumWidth(fontMetrics().averageCharWidth() * 20);
+    loading_bar_->setTextVisible(false);
+    loading_bar_->setAccessibleName(QStringLiteral("Reading the design"));
+    loading_cancel_ = new QToolButton(statusBar());
+    loading_cancel_->setDefaultAction(action(ID_FILE_CANCEL_OPEN));
+    loading_cancel_->setAutoRaise(true);
+    statusBar()->addWidget(loading_bar_);
+    statusBar()->addWidget(loading_cancel_);
+    loading_bar_->hide();
+    loading_cancel_->hide();
+    loading_delay_ = new QTimer(this);
+    loading_delay_->setSingleShot(true);
+    loading_delay_->setInterval(LOADING_SHOWN_AFTER_MS);
+    connect(loading_delay_, &QTimer::timeout, this, [this] {
+        loading_bar_->show();
+        loading_cancel_->show();
+    });
+}
+
+void CMainFrame::show_loading(bool busy) {
+    if (busy) {
+        loading_delay_->start();
+    } else {
+        loading_delay_->stop();
+        loading_bar_->hide();
+        loading_cancel_->hide();
+    }
+    update_command_states();
+}
+
+bool CMainFrame::loading_shown() const { return loading_bar_ && loading_bar_->isVisible(); }
 
 void CMainFrame::create_menus() {
     for (const MenuResource& m : kMainMenu) {
@@ -597,5 +643,5 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     for (const QUrl& url : urls)
-        if (url.isLocalFile()) owner_->OpenDocumentFile(url.toLocalFile());
+        if (url.isLocalFile()) owner_->start_opening(url.toLocalFile());
 }

@@ -21,7 +21,10 @@ class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QProgressBar;
+class QTimer;
 class QToolBar;
+class QToolButton;
 class SewOutBar;
 class StatusBarSink;
 
@@ -35,6 +38,11 @@ public:
 
     StatusBarSink* status_sink() const { return sink_.get(); }
     QString pane_text(int pane) const;
+    // A design began to be read (the progress shows once that takes longer than a moment),
+    // or the last one ended.
+    void show_loading(bool busy);
+    // Whether the status bar shows that a design is being read.
+    bool loading_shown() const;
 
     // The action of a command number (menus, toolbars and accelerators share it).
     QAction* action(int id) const;
@@ -91,6 +99,9 @@ private:
     // Puts `frame` at the place of the `index`th window of a cascade, at a new window's size.
     void place_cascaded(CChildFrame* frame, int index);
     bool route_update(int id, CommandState& state);
+    // The progress bar and Cancel button of a design being read, shown in the status bar once
+    // a reading takes longer than a moment.
+    void create_loading_indicator();
 
     MainFrameOwner* owner_;
     QMdiArea* mdi_;
@@ -108,6 +119,9 @@ private:
     CThreadList* thread_list_ = nullptr;
     SewOutBar* sew_bar_ = nullptr;
     bool closing_ = false;
+    QProgressBar* loading_bar_ = nullptr;
+    QToolButton* loading_cancel_ = nullptr;
+    QTimer* loading_delay_ = nullptr;
     // What the number dialogs asked for last, for the next time in this run.
     double last_rotate_angle_ = 15;
     double last_short_stitch_mm_ = 0.3;

@@ -20,6 +20,9 @@ public:
     virtual const std::vector<CEmbroideryDoc*>& documents() const = 0;
     // Opens `path` (or activates the window that shows it); nullptr when it cannot be read.
     virtual CEmbroideryDoc* OpenDocumentFile(const QString& path) = 0;
+    // The same without waiting: the file is read on a worker thread and gets its window once
+    // read (a dropped file).
+    virtual void start_opening(const QString& path) = 0;
     // Newest first, at most RECENT_FILE_COUNT.
     virtual QStringList recent_files() const = 0;
     // Asks about every modified document; false when the user cancelled.

@@ -12,6 +12,8 @@
 #include "app/main_frame.h"
 #include "document/design_file_filter.h"
 #include "document/document.h"
+#include "formats/dispatch.h"
+#include "formats/format_table.h"
 #include "platform/app_settings.h"
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
@@ -47,10 +49,18 @@ QString canonical(const QString& path) {
 
 }  // namespace
 
-CThreadmillApp::CThreadmillApp() : m_statusLine(app_status_line()) {
+CThreadmillApp::CThreadmillApp()
+    : m_statusLine(app_status_line()),
+      loader_(std::make_unique<DesignLoader>(
+          [this](DesignLoader::Outcome& outcome) { finish_opening(outcome); })) {
     templates_.push_back(std::make_unique<DocTemplate>(129, kDstTemplate));
     templates_.push_back(std::make_unique<DocTemplate>(131, kCsvTemplate));
     idle_queue_.set_wake([] { request_idle_processing(); });
+    connect(loader_.get(), &DesignLoader::started, this,
+            [this](const QString& path, const FileFormat* format) {
+                m_statusLine.set_message_str(format->read.loading_text,
+                                             path.toLocal8Bit().constData());
+            });
     set_idle_handler([this](int count) { return OnIdle(count); });
     const QSettings settings = app_settings();
     hoop_.choose(HoopSize{settings.value(kHoopWidthKey, 0).toDouble(),
@@ -64,6 +74,8 @@ CThreadmillApp::CThreadmillApp() : m_statusLine(app_status_line()) {
 }
 
 CThreadmillApp::~CThreadmillApp() {
+    // A file still being read is given up before anything it would open into goes.
+    loader_.reset();
     set_idle_handler(nullptr);
     m_statusLine.set_sink(nullptr);
     // Views withdraw their idle requests as they go, so the frame goes before the queue.
@@ -86,6 +98,8 @@ bool CThreadmillApp::InitInstance(const QStringList& files) {
     m_statusLine.set_sink(main_frame_->status_sink());
     connect(this, &CThreadmillApp::recentFilesChanged, main_frame_.get(),
             &CMainFrame::update_recent_files);
+    connect(loader_.get(), &DesignLoader::busyChanged, main_frame_.get(),
+            &CMainFrame::show_loading);
     main_frame_->update_recent_files();
     main_frame_->restore_window_state();
 
@@ -94,7 +108,7 @@ bool CThreadmillApp::InitInstance(const QStringList& files) {
     // The start-up New is asked for, and refused, whether files follow or not: the program
     // starts without an empty document, and the first New the user asks for makes one.
     OnFileNew();
-    for (const QString& file : files) OpenDocumentFile(file);
+    for (const QString& file : files) start_opening(file);
     main_frame_->update_command_states();
     return true;
 }
@@ -132,37 +146,74 @@ CEmbroideryDoc* CThreadmillApp::OnFileNew() {
     return document;
 }
 
-CEmbroideryDoc* CThreadmillApp::OpenDocumentFile(const QString& path) {
-    const QString wanted = canonical(path);
-    for (CEmbroideryDoc* document : documents_) {
-        if (!document->GetPathName().isEmpty() && canonical(document->GetPathName()) == wanted) {
-            main_frame_->activate_document(document);
-            return document;
-        }
-    }
-    // ".dst" and ".csv" have their own templates; every other design opens with the first.
+DocTemplate& CThreadmillApp::template_for(const QString& path) {
     DocTemplate* chosen = templates_.front().get();
     for (auto& t : templates_)
         if (path.endsWith(t->filter_ext, Qt::CaseInsensitive)) chosen = t.get();
+    return *chosen;
+}
 
-    CEmbroideryDoc* document = create_document(*chosen);
-    if (!document->OnOpenDocument(path)) {
-        // The dispatch has shown the reason; no empty window stays behind.
-        delete document;
-        return nullptr;
+CEmbroideryDoc* CThreadmillApp::find_open_document(const QString& path) const {
+    const QString wanted = canonical(path);
+    for (CEmbroideryDoc* document : documents_)
+        if (!document->GetPathName().isEmpty() && canonical(document->GetPathName()) == wanted)
+            return document;
+    return nullptr;
+}
+
+void CThreadmillApp::start_opening(const QString& path) {
+    if (CEmbroideryDoc* document = find_open_document(path)) {
+        main_frame_->activate_document(document);
+        return;
     }
-    document->SetPathName(QFileInfo(path).absoluteFilePath());
-    add_to_recent_file_list(document->GetPathName());
-    documents_.push_back(document);
-    open_window(document);
-    return document;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (loader_->is_pending(absolute)) return;
+    const QByteArray local = path.toLocal8Bit();
+    const FileFormat* format = format_for_path(local.constData());
+    if (!format || !format->readable()) {
+        // Refused at once, without a window, and the panes stay on the active document.
+        refuse_unknown_type(local.constData(), show_design_warning);
+        return;
+    }
+    loader_->load(absolute, *format);
+    main_frame_->update_command_states();
+}
+
+CEmbroideryDoc* CThreadmillApp::OpenDocumentFile(const QString& path) {
+    start_opening(path);
+    loader_->wait();
+    return find_open_document(path);
+}
+
+void CThreadmillApp::cancel_opening() { loader_->cancel(); }
+
+void CThreadmillApp::finish_opening(DesignLoader::Outcome& outcome) {
+    if (outcome.read) {
+        CEmbroideryDoc* document = create_document(template_for(outcome.path));
+        document->adopt_design(outcome.path, *outcome.design);
+        document->SetPathName(outcome.path);
+        add_to_recent_file_list(outcome.path);
+        documents_.push_back(document);
+        open_window(document);
+    } else {
+        // The refused design was never shown: the panes stay on the active document.
+        const QByteArray local = outcome.path.toLocal8Bit();
+        if (outcome.cancelled) {
+            m_statusLine.set_message_str("Cancelled loading", local.constData());
+        } else {
+            const std::string text = open_failure_text(local.constData(), outcome.reason);
+            m_statusLine.set_message(text.c_str());
+            show_design_warning(text);
+        }
+    }
+    if (main_frame_) main_frame_->update_command_states();
 }
 
 void CThreadmillApp::OnFileOpen() {
     FileDialogRequest request;
     request.filter = design_file_filter(FilterFor::Opening);
     const QString path = run_file_dialog(request).path;
-    if (!path.isEmpty()) OpenDocumentFile(path);
+    if (!path.isEmpty()) start_opening(path);
 }
 
 void CThreadmillApp::OnAppAbout() {
@@ -236,7 +287,7 @@ bool CThreadmillApp::OnCommand(int id) {
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
         const QStringList files = recent_files();
         const int index = id - ID_FILE_MRU_FILE1;
-        if (index < files.size()) OpenDocumentFile(files[index]);
+        if (index < files.size()) start_opening(files[index]);
         return true;
     }
     switch (id) {
@@ -254,6 +305,9 @@ bool CThreadmillApp::OnCommand(int id) {
             return true;
         case ID_WINDOW_NEW:
             OnWindowNew();
+            return true;
+        case ID_FILE_CANCEL_OPEN:
+            cancel_opening();
             return true;
         case ID_HOOP_NONE:
             choose_hoop(HoopSize{});
@@ -306,6 +360,9 @@ bool CThreadmillApp::OnUpdateCommand(int id, CommandState& state) {
         }
         case ID_WINDOW_NEW:
             state.enabled = main_frame_ && main_frame_->active_view();
+            return true;
+        case ID_FILE_CANCEL_OPEN:
+            state.enabled = loader_->busy();
             return true;
         case ID_REALISTIC_THREADS:
             state.checked = display_.values().realistic;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_frame_owner.h"
+#include "document/design_loader.h"
 #include "document/doc_template.h"
 #include "view/display_choice.h"
 #include "view/hoop.h"
@@ -34,9 +35,18 @@ public:
     // arguments after the program name).
     bool InitInstance(const QStringList& files);
 
-    // Opens `path` with the template of its extension, or activates the window that
-    // already shows it. nullptr, and no window left behind, when the file cannot be read.
+    // Opens `path` with the template of its extension, or activates the window that already
+    // shows it: the file is read on a worker thread while the window goes on, and gets its
+    // window once read. A file that cannot be read, or whose reading is cancelled, leaves no
+    // window and the panes on the active document (File Open, the recent files, dropped
+    // files, the command line).
+    void start_opening(const QString& path) override;
+    // The same, returning once the file is read: its document, or nullptr when it could not
+    // be read.
     CEmbroideryDoc* OpenDocumentFile(const QString& path) override;
+    // Stops the file being read and forgets those waiting (Esc, the status bar's Cancel).
+    void cancel_opening();
+    DesignLoader& loader() { return *loader_; }
     // File New with the first template; nullptr when the document refuses.
     CEmbroideryDoc* OnFileNew();
     void OnFileOpen();
@@ -73,6 +83,11 @@ signals:
 
 private:
     CEmbroideryDoc* create_document(DocTemplate& doc_template);
+    // ".dst" and ".csv" have their own templates; every other design opens with the first.
+    DocTemplate& template_for(const QString& path);
+    CEmbroideryDoc* find_open_document(const QString& path) const;
+    // The loader's end of one file: its window, or the reason it is not opened.
+    void finish_opening(DesignLoader::Outcome& outcome);
     void open_window(CEmbroideryDoc* document);
     void forget_document(CEmbroideryDoc* document);
 
@@ -82,4 +97,5 @@ private:
     std::vector<std::unique_ptr<DocTemplate>> templates_;
     std::vector<CEmbroideryDoc*> documents_;  // owned through QObject parenting
     std::unique_ptr<CMainFrame> main_frame_;
+    std::unique_ptr<DesignLoader> loader_;
 };

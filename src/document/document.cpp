@@ -62,6 +62,13 @@ bool CEmbroideryDoc::OnOpenDocument(const QString& path) {
     return open_design(pattern, local.constData(), *this) != 0;
 }
 
+void CEmbroideryDoc::adopt_design(const QString& path, Pattern& design) {
+    DeleteContents();
+    pattern.swap(design);
+    const QByteArray local = path.toLocal8Bit();
+    finish_open(pattern, local.constData(), *this);
+}
+
 bool CEmbroideryDoc::OnSaveDocument(const QString& path) {
     const QByteArray local = path.toLocal8Bit();
     return save_design(pattern, local.constData(), *this) != 0;
@@ -99,13 +106,15 @@ bool CEmbroideryDoc::SaveModified() {
 
 void CEmbroideryDoc::repaint_all_views() { UpdateAllViews(nullptr, HINT_REPAINT); }
 
-void CEmbroideryDoc::message_box(const std::string& text) {
+void show_design_warning(const std::string& text) {
     MessageBoxRequest request;
     request.caption = QString::fromLatin1(kAppTitle);
     request.text = QString::fromLocal8Bit(text.c_str());
     request.icon = MessageBoxIcon::Warning;
     show_message_box(request);
 }
+
+void CEmbroideryDoc::message_box(const std::string& text) { show_design_warning(text); }
 
 void CEmbroideryDoc::OnUpdatingViews(const UpdateHint& hint) {
     if (hint.kind == HINT_PATTERN_CHANGED) show_pattern(app_status_line(), pattern);

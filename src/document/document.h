@@ -18,6 +18,9 @@
 // What a left-button action in the view does.
 enum EditMode { SELECT_MODE = 10, MOVE_MODE = 15, INSERT_MODE = 20, DELETE_MODE = 25 };
 
+// The box a design's failed open or save shows: a warning with the program's title.
+void show_design_warning(const std::string& text);
+
 struct DocTemplate;
 
 class CEmbroideryDoc : public DocumentBase, public DocumentHooks, public CommandTarget {
@@ -35,6 +38,10 @@ public:
     // The first call in the life of the process refuses, so start-up opens no window.
     bool OnNewDocument();
     bool OnOpenDocument(const QString& path);
+    // Takes `design`, read from `path` elsewhere (on the loader's worker thread), as the one
+    // this document opened, and ends the opening sequence as OnOpenDocument does; `design`
+    // is left with the document's former, emptied pattern.
+    void adopt_design(const QString& path, Pattern& design);
     bool OnSaveDocument(const QString& path);
     // Saves to `path`; false (and still modified) when the writer failed.
     bool DoSave(const QString& path);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +15,9 @@ namespace {
 
 constexpr size_t kDefaultMaxFileMb = 128;
 
-size_t& file_limit() {
-    static size_t limit = [] {
+// Read by every reading thread; atomic, so a change (tests make one) is never half seen.
+std::atomic<size_t>& file_limit() {
+    static std::atomic<size_t> limit = [] {
         size_t mb = kDefaultMaxFileMb;
         if (const char* text = std::getenv("THREADMILL_MAX_FILE_MB")) {
             char* end = nullptr;

@@ -463,8 +463,10 @@ private:
 }  // namespace
 
 const char* csv_field(const char* line, int n) {
-    static char ring[kRingBuffers][kFieldSize];
-    static int ring_index = 0;
+    // One ring per thread: a worker reading a CSV file never overwrites a field the
+    // interface thread holds.
+    static thread_local char ring[kRingBuffers][kFieldSize];
+    static thread_local int ring_index = 0;
     ring_index = (ring_index + 1) % kRingBuffers;
     char* out = ring[ring_index];
     out[0] = '\0';

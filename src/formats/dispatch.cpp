@@ -18,13 +18,17 @@ std::string failure_reason(const char* fallback) {
 }
 
 // A reader or writer whose design outgrows memory or the record's bounds fails like any
-// other, for this file only: the reason is the format error.
+// other, for this file only: the reason is the format error. So does a reading stopped on
+// request.
 template <typename Step>
 int run_guarded(Step step) {
     try {
         return step();
     } catch (const std::bad_alloc& e) {
         set_format_error(exhaustion_reason(e));
+        return 0;
+    } catch (const ReadingStopped& e) {
+        set_format_error(e.what());
         return 0;
     }
 }
@@ -56,30 +60,52 @@ int open_design_as(Pattern& pattern, const char* path, const FileFormat* format,
 
     int result = 0;
     if (!format || !format->readable()) {
-        status.set_message_str("Error: Unknown file type", path_extension(path).c_str());
-        set_format_error("Unknown file type");
-        // "Unknwon" (sic) is the box's established text, unlike the pane's "Unknown": keep both.
-        hooks.message_box("Error: Unknwon file type");
+        refuse_unknown_type(path, [&](const std::string& text) { hooks.message_box(text); });
     } else {
         status.set_message_str(format->read.loading_text, path);
-        result = run_guarded([&] {
-            return bytes ? read_format_bytes(pattern, bytes->data(), bytes->size(), path, *format)
-                         : read_format_file(pattern, path, *format);
-        });
+        result = read_design(pattern, path, *format, bytes);
         if (result) {
-            status.set_message_str("Done loading", path);
-        } else {
-            // A failed open must say so: the file and the reason, in the pane and a box.
-            std::string text = std::string("Error loading ") + path + ": " +
-                               failure_reason("the file could not be read");
-            status.set_message(text.c_str());
-            hooks.message_box(text);
+            finish_open(pattern, path, hooks);
+            return result;
         }
+        // A failed open must say so: the file and the reason, in the pane and a box.
+        const std::string text = open_failure_text(path, last_format_error());
+        status.set_message(text.c_str());
+        hooks.message_box(text);
     }
     show_pattern(status, pattern);
     hooks.repaint_all_views();
     hooks.set_modified_flag(false);
     return result;
+}
+
+void refuse_unknown_type(const char* path,
+                         const std::function<void(const std::string&)>& message_box) {
+    app_status_line().set_message_str("Error: Unknown file type", path_extension(path).c_str());
+    set_format_error("Unknown file type");
+    // "Unknwon" (sic) is the box's established text, unlike the pane's "Unknown": keep both.
+    message_box("Error: Unknwon file type");
+}
+
+void finish_open(Pattern& pattern, const char* path, DocumentHooks& hooks) {
+    StatusLine& status = app_status_line();
+    status.set_message_str("Done loading", path);
+    show_pattern(status, pattern);
+    hooks.repaint_all_views();
+    hooks.set_modified_flag(false);
+}
+
+int read_design(Pattern& pattern, const char* path, const FileFormat& format,
+                const std::vector<unsigned char>* bytes) {
+    return run_guarded([&] {
+        return bytes ? read_format_bytes(pattern, bytes->data(), bytes->size(), path, format)
+                     : read_format_file(pattern, path, format);
+    });
+}
+
+std::string open_failure_text(const char* path, const std::string& reason) {
+    return std::string("Error loading ") + (path ? path : "") + ": " +
+           (reason.empty() ? "the file could not be read" : reason);
 }
 
 int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks) {

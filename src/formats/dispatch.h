@@ -2,6 +2,7 @@
 // status texts around the reader or writer. The document supplies its own steps.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,21 @@ int open_design(Pattern& pattern, const char* path, DocumentHooks& hooks);
 // and the file at `path` otherwise.
 int open_design_as(Pattern& pattern, const char* path, const FileFormat* format,
                    DocumentHooks& hooks, const std::vector<unsigned char>* bytes);
+// The reading step of opening alone: the reader of `format` on `bytes` when given, else on
+// the file at `path`, into `pattern`; a design that outgrows memory or its bounds, or a
+// reading stopped through Pattern::stop_reading, fails like any other, with the reason in the
+// format error. It touches only this thread's status line and format error, so the desktop
+// runs it on a worker thread. Returns the reader's result (1/0).
+int read_design(Pattern& pattern, const char* path, const FileFormat& format,
+                const std::vector<unsigned char>* bytes = nullptr);
+// An open of a file no format reads: "Error: Unknown file type" and the path's last three
+// characters in the message pane, the format error, and the box "Error: Unknwon file type".
+void refuse_unknown_type(const char* path,
+                         const std::function<void(const std::string&)>& message_box);
+// The end of an open that read `pattern` from `path`: "Done loading", the design panes, the
+// views redrawn, not modified.
+void finish_open(Pattern& pattern, const char* path, DocumentHooks& hooks);
+// What a failed open says, in the message pane and its box: "Error loading PATH: reason".
+std::string open_failure_text(const char* path, const std::string& reason);
 // Runs the writer for `path` when Save offers its format. Returns the writer's result (1/0).
 int save_design(Pattern& pattern, const char* path, DocumentHooks& hooks);

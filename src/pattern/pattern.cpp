@@ -35,6 +35,11 @@ void throw_too_many(int most, const char* what) {
     throw PatternExhausted(reason);
 }
 
+// A reading asked to stop gives up at the next thing it adds.
+static void stop_if_asked(const Pattern& p) {
+    if (p.stop_reading && p.stop_reading->load(std::memory_order_relaxed)) throw ReadingStopped();
+}
+
 static char* owned_copy(const char* s) {
     size_t n = std::strlen(s);
     char* block = static_cast<char*>(std::malloc(n + 1));
@@ -97,10 +102,12 @@ const char* stitch_type_keyword(int type) {
     }
 }
 
-// ---- the process-wide pseudo-random generator
+// ---- the pseudo-random generator, one per thread
 
+// Each thread's own, so a design read on a worker thread draws its colours without
+// disturbing the sequence of the interface thread.
 static std::minstd_rand& generator() {
-    static std::minstd_rand g(1);
+    static thread_local std::minstd_rand g(1);
     return g;
 }
 
@@ -220,6 +227,7 @@ void Pattern::swap(Pattern& other) noexcept {
     swap(variable_index, other.variable_index);
     swap(stitch_limit, other.stitch_limit);
     swap(stitch_limit_reason, other.stitch_limit_reason);
+    swap(stop_reading, other.stop_reading);
 }
 
 Pattern* Pattern::initialize_pattern() {
@@ -229,6 +237,7 @@ Pattern* Pattern::initialize_pattern() {
     variable_index = nullptr;
     stitch_limit = MAX_STITCHES;
     stitch_limit_reason = nullptr;
+    stop_reading = nullptr;
     stitch_capacity = STITCH_STEP;
     stitchlist = static_cast<StitchEntry*>(std::malloc(sizeof(StitchEntry) * STITCH_STEP));
     if (!stitchlist) {
@@ -349,6 +358,7 @@ void Pattern::set_variable(const char* name, const char* value) {
         return;
     }
     if (variable_count >= MAX_VARIABLES) throw_too_many(MAX_VARIABLES, "variables");
+    stop_if_asked(*this);
     if (variable_count >= variable_capacity) {
         const int grown =
             grown_capacity(variable_capacity, variable_count + 1LL, VARIABLE_STEP, MAX_VARIABLES);
@@ -419,6 +429,7 @@ static T* grow_table(T* table, int& capacity, int step, int most, const char* ro
 }
 
 int Pattern::add_color(int32_t rgb, const char* description, const char* catalog_number) {
+    stop_if_asked(*this);
     if (color_count + 1 > color_capacity)
         colors = grow_table(colors, color_capacity, COLOR_STEP, MAX_COLORS, "add_color", "colours");
     char *stored_description, *stored_catalog;
@@ -438,6 +449,7 @@ int Pattern::add_color(int32_t rgb, const char* description, const char* catalog
 
 int Pattern::add_stitch_abs(double x, double y, int type, int selected) {
     if (stitch_count >= stitch_limit) past_stitch_limit(*this);
+    stop_if_asked(*this);
     if (stitch_count + 1 > stitch_capacity)
         stitchlist = grow_table(stitchlist, stitch_capacity, STITCH_STEP, MAX_STITCHES,
                                 "add_stitch_abs", "stitches");

@@ -2,8 +2,10 @@
 // Plain records with member operations; no windows, no Qt.
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
+#include <exception>
 #include <new>
 #include <utility>
 
@@ -49,6 +51,13 @@ const char* exhaustion_reason(const std::bad_alloc& e);
 // Throws PatternExhausted naming the bound: "the design would have more than 20000000
 // stitches".
 [[noreturn]] void throw_too_many(int most, const char* what);
+
+// Thrown by the design record when its reading was asked to stop (Pattern::stop_reading):
+// the reader that was filling it gives up at its next entry.
+class ReadingStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "the opening was cancelled"; }
+};
 
 struct VariableIndex;
 
@@ -141,6 +150,9 @@ struct Pattern {
     // bounds them by the file's size). MAX_STITCHES and nullptr otherwise.
     int stitch_limit = MAX_STITCHES;
     const char* stitch_limit_reason = nullptr;
+    // While a file is read on a worker thread: another thread sets it to stop the reading,
+    // and the next entry, colour or variable added throws ReadingStopped. Not owned.
+    const std::atomic<bool>* stop_reading = nullptr;
     // (Pattern::swap in pattern.cpp names every field above: a new field goes there too.)
 
     // Construction and teardown (pattern.cpp).
@@ -278,7 +290,7 @@ inline int round_to_int(double v) {
     return t - (t > r);
 }
 
-// The process-wide pseudo-random generator used for made-up colours.
+// The pseudo-random generator used for made-up colours (one per thread).
 void seed_random_from_clock();
 int next_random();  // a non-negative value; callers take it modulo 256
 // Three draws modulo 256: first blue, second green, third red.

@@ -1,7 +1,9 @@
 #include "report/format_error.h"
 
+// Each thread's own: a reader failing on a worker thread never changes the reason the
+// interface thread is showing.
 static std::string& format_error() {
-    static std::string reason;
+    static thread_local std::string reason;
     return reason;
 }
 

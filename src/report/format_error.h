@@ -5,7 +5,7 @@
 #include <string>
 
 // "No such file or directory", "the design is empty", ...; empty when the last reader or
-// writer succeeded.
+// writer of this thread succeeded.
 const std::string& last_format_error();
 void set_format_error(const std::string& reason);
 void clear_format_error();

@@ -80,6 +80,8 @@ void StatusLine::show_stitches(int stitch_count) {
 }
 
 StatusLine& app_status_line() {
-    static StatusLine line;
+    // One per thread: a design read on a worker thread reports to its own line (with no sink
+    // unless the worker sets one), never to the status bar the interface thread owns.
+    static thread_local StatusLine line;
     return line;
 }

@@ -41,5 +41,6 @@ private:
     StatusSink* sink_ = nullptr;
 };
 
-// The application's one StatusLine; readers and writers report through it.
+// The application's StatusLine; readers and writers report through it. Each thread has its
+// own: the interface thread's writes to the status bar, a reading thread's to what it sets.
 StatusLine& app_status_line();

@@ -98,6 +98,9 @@ enum CommandId : int {
     ID_FILE_PRINT_WORKSHEET = 33104,
     ID_FILE_EXPORT = 33105,
 
+    // Opening (33300-33349)
+    ID_FILE_CANCEL_OPEN = 33300,  // stops the design being read (Esc, the status bar's Cancel)
+
     // Turning, mirroring, resizing, moving the design and its colour order (33150-33199)
     ID_ROTATE_LEFT = 33150,
     ID_ROTATE_RIGHT = 33151,

@@ -103,6 +103,8 @@ inline constexpr CommandResource kCommands[] = {
     {ID_HELP, "Help", "Display help for current task or command\nHelp", nullptr, false},
     {ID_VIEW_THREAD_LIST, "T&hread List", "Show or hide the list of threads\nThread List", nullptr,
      true},
+    {ID_FILE_CANCEL_OPEN, "Cancel", "Stop reading the design being opened\nCancel Opening", nullptr,
+     false},
     {ID_CENTER_DESIGN, "Center &Design",
      "Move the design so that it sits in the middle of the hoop\nCenter Design", nullptr, false},
     {ID_HOOP_NONE, "&None", "Show no hoop\nNo Hoop", nullptr, true},
@@ -297,6 +299,8 @@ inline constexpr AcceleratorResource kAccelerators[] = {
     {"Ctrl+W", ID_FILE_CLOSE},
     {"Ctrl+Q", ID_APP_EXIT},
     {"Ctrl+Shift+S", ID_FILE_SAVE_AS},
+    // Only while a design is read; otherwise Esc reaches the view (it ends a drag).
+    {"Esc", ID_FILE_CANCEL_OPEN},
     // Zoom as other programs do: in, out, to fit, to actual size.
     {"Ctrl+=", ID_ZOOM_IN},
     {"Ctrl++", ID_ZOOM_IN},

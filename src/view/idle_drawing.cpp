@@ -36,8 +36,12 @@ int IdleDrawingQueue::run_idle_drawing() {
         }
         if (view.has_design_image() && !view.image_complete) {
             view.continue_design_image(IDLE_BUDGET_MS);
+            // The paint shows what the image holds so far, unless a stand-in shows the whole
+            // design until the image is complete (dropping it asks for the paint).
+            const bool standin = view.has_standin();
+            if (view.image_complete) view.drop_standin();
+            if (!standin && view.repaint) view.repaint();
             if (!view.image_complete) return 1;
-            view.drop_standin();
         }
     }
     requests_.erase(requests_.begin());

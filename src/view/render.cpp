@@ -18,9 +18,8 @@
 
 namespace {
 
-constexpr int PAINT_BUDGET_MS = 400;
-// What a paint may spend drawing directly the part the design image lacks; past it the rest
-// is drawn coarser, and the image asks for a paint once it is complete.
+// What a paint may spend drawing directly what no design image holds (none could be made
+// at this zoom, or there is no idle queue to finish one); past it the rest is drawn coarser.
 constexpr double DIRECT_BUDGET_MS = 150;
 // The octagon around a selected point in points mode.
 constexpr int SELECTED_MARKER_RADIUS = 4;
@@ -150,8 +149,10 @@ void PatternRenderer::paint(QPainter& painter, const QRect& clip) {
                 image_complete = false;
                 image_progress = 0;
             }
+            // No paint takes longer than an idle step, however large the design: what the
+            // image lacks comes in the idle steps, each followed by a paint that shows it.
             if (has_design_image())
-                continue_design_image(has_standin() ? standin_budget_ms : PAINT_BUDGET_MS);
+                continue_design_image(has_standin() ? standin_budget_ms : paint_budget_ms);
         }
         if (image_complete) standin_image_ = QImage();
         if (background_drawing && !image_complete && idle_queue)
@@ -159,8 +160,9 @@ void PatternRenderer::paint(QPainter& painter, const QRect& clip) {
     }
     if (background_drawing && has_standin())
         draw_standin(painter, clip);
-    else if (!draw_pattern(painter, clip, DIRECT_BUDGET_MS))
-        coarse_shown_ = true;
+    else
+        draw_pattern(painter, clip, DIRECT_BUDGET_MS,
+                     !background_drawing || !has_design_image() || image_complete || !idle_queue);
     draw_messages(painter, clip);
 }
 
@@ -348,11 +350,6 @@ void PatternRenderer::continue_design_image(int budget_ms) {
     image_progress = image_cursor_.next;
     if (image_progress > 0) fabric_rows_ = 0;
     image_complete = image_progress == pattern_.stitch_count;
-    // A paint showed part of the design coarser: now the whole of it can be shown.
-    if (image_complete && coarse_shown_) {
-        coarse_shown_ = false;
-        if (repaint) repaint();
-    }
 }
 
 // Draws the stitches from the cursor on, up to entry `end`, in their blocks' colours, and
@@ -529,7 +526,8 @@ void PatternRenderer::draw_image_part(QPainter& painter, const QRect& clip) {
     painter.drawImage(QRectF(target), design_image, source);
 }
 
-bool PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect, double budget_ms) {
+bool PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect, double budget_ms,
+                                   bool draw_unfinished) {
     const auto start = std::chrono::steady_clock::now();
     const Pattern& p = pattern_;
     const int w = pen_width();
@@ -551,7 +549,7 @@ bool PatternRenderer::draw_pattern(QPainter& painter, const QRect& clip_rect, do
 
     bool in_time = true;
     const bool vectors = (printing || vector_threads) && !realistic();
-    if (from_image && image_complete) {
+    if (from_image && (image_complete || !draw_unfinished)) {
         draw_image_part(painter, clip);
     } else if (vectors || !draw_stitches_as_pixels(painter, clip, from, from_image, start,
                                                    budget_ms, in_time)) {

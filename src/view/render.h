@@ -15,12 +15,12 @@
 #include <functional>
 #include <vector>
 
+#include "view/idle_drawing.h"
 #include "view/thread_canvas.h"
 #include "view/view_geometry.h"
 
 class QPainter;
 class QPaintDevice;
-class IdleDrawingQueue;
 
 // What a picture of a design shows. Plain values: a picture (or a band of one, for drawing
 // on several cores) is fully described by the geometry, the design and these.
@@ -63,8 +63,9 @@ public:
     PatternRenderer(const PatternRenderer&) = delete;
     PatternRenderer& operator=(const PatternRenderer&) = delete;
 
-    // The paint handler body: continues the design image for up to 400 ms, queues the rest
-    // for idle time, then draws the pattern and (unless hidden) the messages into `clip`.
+    // The paint handler body: continues the design image for one idle step's time, queues
+    // the rest for idle time, then draws what the image holds (or, without an image, the
+    // whole pattern) and, unless hidden, the messages into `clip`.
     void paint(QPainter& painter, const QRect& clip);
 
     // Allocates the design image (content_width x content_height logical pixels at
@@ -87,7 +88,10 @@ public:
     // Stitches (the finished part of the image copied, the rest drawn directly, for at most
     // `budget_ms` when it is not negative and coarser after it), the hoop, and the marks the
     // options ask for. False when the time ran out and the rest was drawn coarser.
-    bool draw_pattern(QPainter& painter, const QRect& clip, double budget_ms = -1);
+    // `draw_unfinished` false: the entries the design image does not hold yet are left to
+    // it (the paint handler's way; idle steps bring them).
+    bool draw_pattern(QPainter& painter, const QRect& clip, double budget_ms = -1,
+                      bool draw_unfinished = true);
     // The complete lines of the design's message log over the top-left corner of the
     // content on a translucent panel (on paper: below the design).
     void draw_messages(QPainter& painter, const QRect& clip);
@@ -129,6 +133,9 @@ public:
     // A paint over a stand-in only starts the new image, so the zoom shows at once; idle
     // steps do the rest.
     int standin_budget_ms = 30;
+    // Any other paint continues the image as long as an idle step does, and leaves what the
+    // image still lacks to the idle steps (without an idle queue it draws that directly).
+    int paint_budget_ms = IdleDrawingQueue::IDLE_BUDGET_MS;
 
     // The design image and its progress.
     QImage design_image;
@@ -171,9 +178,6 @@ private:
     // stitch is drawn, so a progress set back to 0 from outside fills the image again.
     int fabric_rows_ = 0;
     Cursor image_cursor_;  // where the design image's drawing stands (at image_progress)
-    // A paint ran out of time and drew part of the design coarser: the image, once
-    // complete, asks for a paint that shows it whole.
-    bool coarse_shown_ = false;
     // The selected segments of the repainted area, each in its thread's colour (the segment
     // of an entry that is no stitch is a hairline), the jumps and the trims' cut points.
     struct SelectedLine {

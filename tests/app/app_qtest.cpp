@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -50,6 +51,15 @@ void fill_rectangle(Pattern& p, int count = 4) {
     p.add_stitch_abs(100, 50, END, 0);
 }
 
+// A reader that goes on until it is stopped: a stitch a millisecond, as long as the test
+// needs a design to be still in reading.
+int endless_reader(Pattern& p, const unsigned char*, size_t, const char*) {
+    for (;;) {
+        p.add_stitch_abs(0, 0, STITCH, 0);
+        QThread::msleep(1);
+    }
+}
+
 }  // namespace
 
 class AppTest : public QObject {
@@ -73,6 +83,9 @@ class AppTest : public QObject {
         CEmbroideryDoc::reset_first_new_for_testing();
         app_ = std::make_unique<CThreadmillApp>();
         QVERIFY(app_->InitInstance(files));
+        // The files named at start-up are read on the worker thread; the tests go on once
+        // they are open.
+        app_->loader().wait();
     }
     CMainFrame& frame() { return *app_->main_frame(); }
     int windows() { return static_cast<int>(frame().mdi_area()->subWindowList().size()); }
@@ -349,6 +362,64 @@ private slots:
         QCOMPARE(app_->documents().size(), size_t(1));
         QVERIFY(kept->IsModified());
         QCOMPARE(kept->pattern.stitch_count, 5);
+    }
+
+    // A design is read on a worker thread: until it is read the window goes on (the other
+    // documents work), a progress bar shows after a moment, and Esc or Cancel stop it,
+    // leaving no window and the panes on the active document.
+    void openingReadsOnAWorkerAndCanBeCancelled() {
+        start();
+        CEmbroideryDoc* other = app_->OpenDocumentFile(write_design("other.csv"));
+        QVERIFY(other);
+        FileFormat endless = file_format("exp");
+        endless.read.bytes = endless_reader;
+        const QString slow = write_design("slow.exp.csv", 2000);
+        app_->loader().load(slow, endless);
+        QVERIFY(action(ID_FILE_CANCEL_OPEN).isEnabled());
+        QVERIFY(action(ID_FILE_CANCEL_OPEN).shortcuts().contains(QKeySequence(Qt::Key_Escape)));
+        QVERIFY(!frame().loading_shown());
+        QTRY_VERIFY(frame().loading_shown());
+
+        run(ID_ENLARGE);
+        QVERIFY(other->IsModified());
+        QCOMPARE(pane(2), QStringLiteral("Scale: 1.20 x"));
+        const QString size = pane(1);
+        QVERIFY(app_->loader().busy());
+
+        action(ID_FILE_CANCEL_OPEN).trigger();
+        QTRY_VERIFY(!app_->loader().busy());
+        QCOMPARE(windows(), 1);
+        QCOMPARE(app_->documents().size(), size_t(1));
+        QCOMPARE(pane(0), QStringLiteral("Cancelled loading ") + slow);
+        QCOMPARE(pane(1), size);
+        QVERIFY(boxes_.empty());
+        QVERIFY(!frame().loading_shown());
+        QVERIFY(!action(ID_FILE_CANCEL_OPEN).isEnabled());
+    }
+
+    // Opening returns at once: the design's window comes when it is read, and a file that
+    // is refused shows its reason and leaves the panes on the active document.
+    void openingEndsOnTheInterfaceThread() {
+        start();
+        QVERIFY(app_->OpenDocumentFile(write_design("kept.csv", 6)));
+        const QString next = write_design("next.csv", 9);
+        app_->start_opening(next);
+        QCOMPARE(windows(), 1);     // the outcome waits for the event loop
+        app_->start_opening(next);  // asked twice: read once
+        QTRY_COMPARE(windows(), 2);
+        QCOMPARE(active_document()->pattern.stitch_count, 9);
+        QCOMPARE(pane(0), QStringLiteral("Done loading ") + next);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 9"));
+        const QString size = pane(1);
+
+        const QString missing = path("missing.pes");
+        app_->start_opening(missing);
+        QTRY_COMPARE(boxes_.size(), size_t(1));
+        QVERIFY2(boxes_[0].text.contains(missing), qPrintable(boxes_[0].text));
+        QCOMPARE(windows(), 2);
+        QCOMPARE(pane(1), size);
+        QCOMPARE(pane(4), QStringLiteral("Stitches: 9"));
+        QVERIFY(pane(0).startsWith(QStringLiteral("Error loading ") + missing));
     }
 
     void modeCheckMarksFollowTheActiveDocument() {
@@ -872,6 +943,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&frame(), &drop);
+        app_->loader().wait();  // dropped files are read on the worker thread
         QCOMPARE(windows(), 2);
 
         for (int i = 0; i < 12; ++i)

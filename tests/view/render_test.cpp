@@ -318,6 +318,8 @@ TEST(RenderImage, ZoomShowsTheOldImageScaledUntilTheNewOneIsComplete) {
     s.paint();
     while (!queue.empty()) queue.run_idle_drawing();
     ASSERT_TRUE(s.renderer.image_complete);
+    s.paint();  // as the idle steps' repaints do
+    repaints = 0;
     const QRgb blue = rgb_of(BLUE);
     const int blue_fitted = count_pixels(s.window, s.window.rect(), blue);
     ASSERT_GT(blue_fitted, 0);
@@ -348,6 +350,36 @@ TEST(RenderImage, ZoomShowsTheOldImageScaledUntilTheNewOneIsComplete) {
     s.paint();
     EXPECT_EQ(s.renderer.design_image.cacheKey(), key);
     EXPECT_TRUE(s.renderer.image_complete);
+}
+
+// A paint continues the design image for no longer than an idle step and shows only what
+// the image holds; each idle step after it asks for the paint that shows its part, and the
+// picture ends as one painted directly.
+TEST(RenderImage, APaintLeavesWhatTheImageLacksToTheIdleSteps) {
+    ScopedPattern p;
+    zigzag(*p, 5000);  // blue from entry 3334 on
+    IdleDrawingQueue queue;
+    Screen s(*p, 300);
+    s.renderer.idle_queue = &queue;
+    s.renderer.options.editing_marks = false;
+    int repaints = 0;
+    s.renderer.repaint = [&] { ++repaints; };
+    s.renderer.paint_budget_ms = 0;  // one batch of entries
+    s.paint();
+    EXPECT_FALSE(s.renderer.image_complete);
+    EXPECT_LT(s.renderer.image_progress, 3334);
+    EXPECT_EQ(count_pixels(s.window, s.window.rect(), rgb_of(BLUE)), 0);
+    EXPECT_FALSE(queue.empty());
+
+    int steps = 0;
+    for (; !queue.empty(); ++steps) queue.run_idle_drawing();
+    EXPECT_TRUE(s.renderer.image_complete);
+    EXPECT_EQ(repaints, steps);
+    s.paint();
+    Screen direct(*p, 300);
+    direct.renderer.options.editing_marks = false;
+    direct.renderer.background_drawing = false;
+    EXPECT_EQ(s.window, direct.draw());
 }
 
 TEST(RenderImage, HighDensityScreensGetAnImageInDevicePixels) {
