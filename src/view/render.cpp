@@ -634,12 +634,14 @@ void PatternRenderer::draw_overlays(QPainter& painter, const QRect& clip,
             const StitchEntry& e = p.stitchlist[i];
             if (e.type == COLOR) ++block;
             // Each selected entry shows the segment that leads into it, whatever its type, in
-            // its thread's colour; a segment of a stitch is as wide as the thread.
+            // its thread's colour; a segment of a stitch is as wide as the thread, or a line
+            // walk for a thread of two pixels or less (a million selected stitches at the
+            // fitted zoom cost half as much so, and the ring covers the rest of the thread).
             if (lines && e.type != COLOR && e.selected &&
                 clip_mm.may_intersect_segment(prev_line.x, prev_line.y, e.x, e.y)) {
                 const QLine l = segment(geometry_.design_to_client(prev_line.x, prev_line.y),
                                         geometry_.design_to_client(e.x, e.y));
-                const bool thread = e.type == STITCH && thread_px > 1;
+                const bool thread = e.type == STITCH && thread_px > 2;
                 if (selected_lines_.empty() || selected_lines_.back().line != l)
                     selected_lines_.push_back({l, argb_of(block_rgb(p, block)), thread});
             } else if (points && e.type != COLOR && e.selected) {
@@ -800,8 +802,9 @@ void PatternRenderer::draw_selection(QPainter& painter, const QRect& clip) {
         max_x = std::max(max_x, std::max(ax, bx));
         min_y = std::min(min_y, std::min(ay, by));
         max_y = std::max(max_y, std::max(ay, by));
+        const uint32_t argb = s.argb;
         for (int err = dx + dy;;) {
-            bits[ay * stride + ax] = s.argb;
+            bits[ay * stride + ax] = argb;
             if (ax == bx && ay == by) break;
             const int e2 = 2 * err;
             if (e2 >= dy) {
