@@ -1,8 +1,9 @@
 // Drawing a 1,000,000-stitch design in a 1280 x 800 view: the first paint, the idle steps
-// that complete the design image, repaints over the finished image, and
-// `threadmill-cli render` to a 1024-pixel PNG. Floors in the same run: the same segments
-// drawn as plain polylines into a fresh image (no budget, no colour blocks), and for the
-// command line the unavoidable read-draw-encode work without the program around it.
+// that complete the design image, repaints over the finished image, the program's event loop
+// while it draws flat or realistic threads, and `threadmill-cli render` (flat and realistic)
+// and `worksheet`. Floors in the same run: the same segments drawn as plain polylines into a
+// fresh image (no budget, no colour blocks), and for the command line the unavoidable
+// read-draw-encode work without the program around it.
 //
 // Run with the offscreen platform (set by main when QT_QPA_PLATFORM is unset). The
 // command-line figures need THREADMILL_CLI or a threadmill-cli beside this folder.
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -43,6 +45,7 @@
 #include "document/document.h"
 #include "fill_design.h"
 #include "pattern/pattern.h"
+#include "view/display_choice.h"
 #include "view/idle_drawing.h"
 #include "view/render.h"
 #include "view/view.h"
@@ -209,6 +212,52 @@ BENCHMARK(BM_ImageStepOvershoot)
     ->UseRealTime()
     ->Iterations(3);
 
+// The hostile case of a tiny design: 100,000 stitches back and forth in 0.1 mm, fitted to the
+// view as Zoom to Fit does (at the largest zoom, thousands of pixels a millimetre): the first
+// paint, the longest idle step and the time until the image is complete, flat and realistic.
+void BM_TinyDesignInTheView(benchmark::State& state) {
+    ScopedPattern tiny;
+    for (int i = 0; i < 100000; ++i) tiny->add_stitch_abs((i % 2) * 0.1, 0, STITCH, 0);
+    double first_paint = 0, max_step = 0, complete = 0;
+    QImage window(VIEW_W, VIEW_H, QImage::Format_RGB32);
+    for (auto _ : state) {
+        ViewGeometry g;
+        IdleDrawingQueue queue;
+        g.client_rect = {0, 0, VIEW_W, VIEW_H};
+        g.pixels_per_inch = 96;
+        g.zoom = g.fit_zoom(tiny->pattern_extents());
+        g.update_content_size(*tiny);
+        PatternRenderer renderer(g, *tiny);
+        renderer.idle_queue = &queue;
+        renderer.options.style = state.range(0) ? ThreadStyle::REALISTIC : ThreadStyle::FLAT;
+        const auto start = Clock::now();
+        {
+            QPainter painter(&window);
+            renderer.paint(painter, window.rect());
+        }
+        first_paint = ms_since(start);
+        max_step = 0;
+        while (!queue.empty()) {
+            const auto step = Clock::now();
+            queue.run_idle_drawing();
+            max_step = std::max(max_step, ms_since(step));
+        }
+        complete = ms_since(start);
+        state.counters["pen_px"] = renderer.pen_width();
+    }
+    state.counters["first_paint_ms"] = first_paint;
+    state.counters["max_idle_step_ms"] = max_step;
+    state.counters["complete_ms"] = complete;
+    add_peak_rss(state);
+}
+BENCHMARK(BM_TinyDesignInTheView)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("realistic")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 // Repaints with the image complete: the whole window (overlays included: selection loops,
 // current-stitch marker) at the fitted zoom, scrolled views at twice that zoom, and the
 // 21 x 21 pixels a current-stitch change invalidates.
@@ -219,7 +268,8 @@ void BM_RepaintCompleteImage(benchmark::State& state) {
     ViewGeometry g;
     open_view(g, p, zoom_factor);
     PatternRenderer renderer(g, p);
-    renderer.show_jumps = state.range(1) != 0;
+    renderer.options.editing_marks = true;
+    renderer.options.show_jumps = state.range(1) != 0;
     QImage window(VIEW_W, VIEW_H, QImage::Format_RGB32);
     {
         QPainter painter(&window);
@@ -272,6 +322,7 @@ std::string temp_design_path();
 // The whole program: File Open of the 1,000,000-stitch DST, then the view resized to
 // 1280 x 800 and fitted, painted, and the event loop run until the image is complete, with
 // the longest time the loop took to deliver a posted event after the first paint.
+// With the argument 1, the threads are realistic (View > Realistic Threads).
 void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
     const std::string path = temp_design_path();
     if (path.empty()) return state.SkipWithError("could not write the DST file");
@@ -279,6 +330,9 @@ void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
     for (auto _ : state) {
         CEmbroideryDoc::reset_first_new_for_testing();
         CThreadmillApp app;
+        DisplayValues look;
+        look.realistic = state.range(0) == 1;
+        app.choose_display(look);
         app.InitInstance({});
         app.main_frame()->resize(1800, 1200);
         app.main_frame()->show();
@@ -334,6 +388,9 @@ void BM_ProgramOpenAndCompleteInEventLoop(benchmark::State& state) {
     add_peak_rss(state);
 }
 BENCHMARK(BM_ProgramOpenAndCompleteInEventLoop)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("realistic")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -464,11 +521,56 @@ void time_cli_on_design(benchmark::State& state, const char* command, const char
     state.counters["cli_peak_rss_MB"] = child_rss_kb / 1024.0;
 }
 
-// `threadmill-cli render big.dst out.png --size 1024`.
-void BM_CliRender1024(benchmark::State& state) {
-    time_cli_on_design(state, "render", ".png", {"--size", "1024"});
+// `threadmill-cli render big.dst out.png --size N`, flat and `--realistic`. At 1024 pixels
+// the 200 mm fill's realistic thread is under two pixels and drawn flat; at 2048 it is four
+// pixels wide, shaded and shadowed.
+void BM_CliRender(benchmark::State& state) {
+    const std::string size = std::to_string(state.range(0));
+    std::vector<const char*> args{"--size", size.c_str()};
+    if (state.range(1)) args.push_back("--realistic");
+    time_cli_on_design(state, "render", ".png", args);
 }
-BENCHMARK(BM_CliRender1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CliRender)
+    ->ArgsProduct({{1024, 2048}, {0, 1}})
+    ->ArgNames({"size", "realistic"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// `threadmill-cli worksheet DESIGN out.pdf` of every PES design of the shared corpus (the
+// worksheet's real use: threads with names), realistic, with the template page; the slowest.
+void BM_CliWorksheetOfCorpusDesigns(benchmark::State& state) {
+    const std::string cli = cli_path();
+    const char* env = std::getenv("THREADMILL_CORPUS");
+    const std::string folder =
+        (env ? std::string(env) : cli.substr(0, cli.rfind('/')) + "/../../shared/corpus") + "/pes";
+    QDir dir(QString::fromStdString(folder));
+    const QStringList designs = dir.entryList({QStringLiteral("*.pes")}, QDir::Files);
+    if (designs.isEmpty()) return state.SkipWithError("no corpus (THREADMILL_CORPUS)");
+    if (access(cli.c_str(), X_OK) != 0) return state.SkipWithError("no threadmill-cli");
+    const std::string out = temp_design_path() + "-sheet.pdf";
+    double slowest = 0;
+    long rss = 0;
+    for (auto _ : state) {
+        for (const QString& name : designs) {
+            const std::string in = dir.filePath(name).toStdString();
+            const auto start = Clock::now();
+            if (!run_cli({cli.c_str(), "worksheet", in.c_str(), out.c_str(), "--realistic",
+                          "--template", "--hoop", "130x180"},
+                         rss))
+                return state.SkipWithError(("worksheet failed on " + in).c_str());
+            slowest = std::max(slowest, ms_since(start));
+        }
+    }
+    std::remove(out.c_str());
+    state.counters["designs"] = designs.size();
+    state.counters["slowest_ms"] = slowest;
+    state.counters["cli_peak_rss_MB"] = rss / 1024.0;
+}
+BENCHMARK(BM_CliWorksheetOfCorpusDesigns)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // What the render is held to: `threadmill-cli convert big.dst out.dst` of the same design.
 void BM_CliConvertDst(benchmark::State& state) {

@@ -3,7 +3,8 @@
 // 10,000,000 entries). Each action is timed from the command to the end of the paint that
 // shows its result on the X server ("shown"), or to the moment the program is idle (the
 // design image complete and no event waiting). While the first image fills, a 1 ms timer
-// records the longest stall of the event loop. Prints one table.
+// records the longest stall of the event loop. Prints one table. THREADMILL_BENCH_REALISTIC=1
+// draws the threads realistic (View > Realistic Threads).
 //
 // Then a file of 20,000,001 entries, which is read and refused (a design holds at most
 // 20,000,000) while the window goes on: the longest stall of the event loop from the open to
@@ -42,6 +43,7 @@
 #include "pattern/pattern.h"
 #include "platform/message_box.h"
 #include "res/commands.h"
+#include "view/display_choice.h"
 #include "view/idle_drawing.h"
 #include "view/view.h"
 
@@ -144,6 +146,9 @@ void measure(int entries, std::vector<Row>& rows) {
 
     CEmbroideryDoc::reset_first_new_for_testing();
     CThreadmillApp app;
+    DisplayValues look;
+    look.realistic = qEnvironmentVariableIntValue("THREADMILL_BENCH_REALISTIC") == 1;
+    app.choose_display(look);
     app.InitInstance({});
     CMainFrame* frame = app.main_frame();
     frame->resize(VIEW_W + 500, VIEW_H + 400);
@@ -354,9 +359,11 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     for (int entries : sizes) measure(entries, rows);
 
-    std::printf("platform %s, %ld cores, view %d x %d\n\n",
-                QGuiApplication::platformName().toUtf8().constData(), sysconf(_SC_NPROCESSORS_ONLN),
-                VIEW_W, VIEW_H);
+    std::printf(
+        "platform %s, %ld cores, view %d x %d, %s threads\n\n",
+        QGuiApplication::platformName().toUtf8().constData(), sysconf(_SC_NPROCESSORS_ONLN), VIEW_W,
+        VIEW_H,
+        qEnvironmentVariableIntValue("THREADMILL_BENCH_REALISTIC") == 1 ? "realistic" : "flat");
     std::printf("| action |");
     for (int entries : sizes) std::printf(" %d entries |", entries);
     std::printf("\n|---|");

@@ -38,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The design image at the fitted zoom; at the largest zoom it would be too large to
         // make, and every stitch is drawn directly.
         renderer.background_drawing = !largest;
-        renderer.show_jumps = true;
-        renderer.pick_mode = largest ? POINTS_MODE : LINES_MODE;
+        renderer.options.editing_marks = renderer.options.show_jumps = true;
+        renderer.options.trim_marks = true;
+        renderer.options.style = largest ? ThreadStyle::FLAT : ThreadStyle::REALISTIC;
+        renderer.options.pick_mode = largest ? POINTS_MODE : LINES_MODE;
         QPainter painter(&window);
         renderer.paint(painter, window.rect());
     }

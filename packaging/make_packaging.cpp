@@ -106,16 +106,14 @@ std::string man_formats() {
 }
 
 // A word of a synopsis in the manual's fonts: options and literal words bold, the names of
-// arguments (capitals) italic, brackets and "..." as they stand; "-" is the minus sign.
+// arguments italic, brackets and "..." as they stand; "-" is the minus sign.
 std::string man_word(const std::string& word) {
     size_t first = 0, last = word.size();
     while (first < last && word[first] == '[') ++first;
-    std::string tail;
     while (last > first && (word[last - 1] == ']' || word[last - 1] == '.')) --last;
     const std::string core = word.substr(first, last - first);
-    bool argument = !core.empty();
-    for (char c : core) argument &= (c >= 'A' && c <= 'Z') || c == '.' || c == '_';
-    if (core == "OUT.png") argument = true;
+    // The names of arguments start with a capital (IN, OUT.png, WxH); literal words do not.
+    const bool argument = !core.empty() && core[0] >= 'A' && core[0] <= 'Z';
     std::string escaped;
     for (char c : core) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
     return word.substr(0, first) + (argument ? "\\fI" : "\\fB") + escaped + "\\fR" +

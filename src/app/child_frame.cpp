@@ -13,11 +13,12 @@
 #include "view/view.h"
 
 CChildFrame::CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
-                         const HoopChoice* hoop, QWidget* parent)
+                         const HoopChoice* hoop, const DisplayChoice* display, QWidget* parent)
     : QMdiSubWindow(parent),
       document_(document),
       idle_queue_(idle_queue),
       hoop_(hoop),
+      display_(display),
       splitter_(new QSplitter(Qt::Horizontal, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     const DocTemplate* t = document->doc_template();
@@ -41,7 +42,7 @@ CChildFrame::CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
 }
 
 CEmbroideryView* CChildFrame::add_view() {
-    auto* view = new CEmbroideryView(document_, idle_queue_, hoop_, splitter_);
+    auto* view = new CEmbroideryView(document_, idle_queue_, hoop_, display_, splitter_);
     view->setMinimumSize(10, 10);
     splitter_->addWidget(view);
     views_.push_back(view);

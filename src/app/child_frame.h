@@ -9,6 +9,7 @@
 
 class CEmbroideryDoc;
 class CEmbroideryView;
+class DisplayChoice;
 class HoopChoice;
 class IdleDrawingQueue;
 class QSplitter;
@@ -17,9 +18,9 @@ class CChildFrame : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 
 public:
-    // `idle_queue` and `hoop` (the application's) go to every view the frame makes.
+    // `idle_queue`, `hoop` and `display` (the application's) go to every view the frame makes.
     CChildFrame(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue, const HoopChoice* hoop,
-                QWidget* parent = nullptr);
+                const DisplayChoice* display = nullptr, QWidget* parent = nullptr);
 
     CEmbroideryDoc* document() const { return document_; }
     const std::vector<CEmbroideryView*>& views() const { return views_; }
@@ -55,6 +56,7 @@ private:
     CEmbroideryDoc* document_;
     IdleDrawingQueue* idle_queue_;
     const HoopChoice* hoop_;
+    const DisplayChoice* display_;
     QSplitter* splitter_;
     std::vector<CEmbroideryView*> views_;
     QPointer<CEmbroideryView> active_view_;

@@ -20,6 +20,7 @@
 #include "library/index/facts_cache.h"
 #include "library/library_window.h"
 #include "platform/app_settings.h"
+#include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"
 #include "platform/printer.h"
@@ -33,6 +34,10 @@ namespace {
 const QString kRecentFilesKey = QStringLiteral("Recent File List");
 const QString kHoopWidthKey = QStringLiteral("Hoop/Width");
 const QString kHoopHeightKey = QStringLiteral("Hoop/Height");
+const QString kRealisticKey = QStringLiteral("View/RenderRealisticThreads");
+const QString kFabricKey = QStringLiteral("View/RenderFabricColor");
+const QString kTrimMarksKey = QStringLiteral("View/RenderTrimMarks");
+const QString kMessagesKey = QStringLiteral("View/RenderMessages");
 
 // The preset of a hoop command, or none.
 const HoopResource* hoop_resource(int id) {
@@ -65,6 +70,12 @@ CThreadmillApp::CThreadmillApp()
     const QSettings settings = app_settings();
     hoop_.choose(HoopSize{settings.value(kHoopWidthKey, 0).toDouble(),
                           settings.value(kHoopHeightKey, 0).toDouble()});
+    DisplayValues display;
+    display.realistic = settings.value(kRealisticKey, false).toBool();
+    display.fabric = QColor(settings.value(kFabricKey, QStringLiteral("#ffffff")).toString());
+    display.trim_marks = settings.value(kTrimMarksKey, true).toBool();
+    display.messages = settings.value(kMessagesKey, true).toBool();
+    display_.choose(display);
 }
 
 CThreadmillApp::~CThreadmillApp() {
@@ -124,7 +135,7 @@ void CThreadmillApp::forget_document(CEmbroideryDoc* document) {
 }
 
 void CThreadmillApp::open_window(CEmbroideryDoc* document) {
-    main_frame_->add_child_frame(new CChildFrame(document, &idle_queue_, &hoop_));
+    main_frame_->add_child_frame(new CChildFrame(document, &idle_queue_, &hoop_, &display_));
 }
 
 CEmbroideryDoc* CThreadmillApp::OnFileNew() {
@@ -268,6 +279,16 @@ void CThreadmillApp::choose_hoop(const HoopSize& size) {
             hoop_.size().none() ? "No hoop" : ("Hoop: " + hoop_size_text(hoop_.size())).c_str());
 }
 
+void CThreadmillApp::choose_display(const DisplayValues& values) {
+    display_.choose(values);
+    const DisplayValues& chosen = display_.values();
+    QSettings settings = app_settings();
+    settings.setValue(kRealisticKey, chosen.realistic);
+    settings.setValue(kFabricKey, chosen.fabric.name());
+    settings.setValue(kTrimMarksKey, chosen.trim_marks);
+    settings.setValue(kMessagesKey, chosen.messages);
+}
+
 int CThreadmillApp::OnIdle(int) { return idle_queue_.run_idle_drawing(); }
 
 bool CThreadmillApp::SaveAllModified() {
@@ -335,6 +356,25 @@ bool CThreadmillApp::OnCommand(int id) {
             if (ask_custom_hoop(main_frame_.get(), size)) choose_hoop(size);
             return true;
         }
+        case ID_REALISTIC_THREADS:
+        case ID_SHOW_TRIM_MARKS:
+        case ID_SHOW_MESSAGES: {
+            DisplayValues values = display_.values();
+            bool& toggled = id == ID_REALISTIC_THREADS ? values.realistic
+                            : id == ID_SHOW_TRIM_MARKS ? values.trim_marks
+                                                       : values.messages;
+            toggled = !toggled;
+            choose_display(values);
+            return true;
+        }
+        case ID_FABRIC_COLOR: {
+            DisplayValues values = display_.values();
+            const QColor chosen = run_color_dialog(values.fabric, QStringLiteral("Fabric Color"));
+            if (!chosen.isValid()) return true;
+            values.fabric = chosen;
+            choose_display(values);
+            return true;
+        }
         default:
             return false;
     }
@@ -363,6 +403,16 @@ bool CThreadmillApp::OnUpdateCommand(int id, CommandState& state) {
         case ID_FILE_CANCEL_OPEN:
             state.enabled = loader_->busy();
             return true;
+        case ID_REALISTIC_THREADS:
+            state.checked = display_.values().realistic;
+            return true;
+        case ID_SHOW_TRIM_MARKS:
+            state.checked = display_.values().trim_marks;
+            return true;
+        case ID_SHOW_MESSAGES:
+            state.checked = display_.values().messages;
+            return true;
+        case ID_FABRIC_COLOR:
         case ID_FILE_NEW:
         case ID_FILE_OPEN:
         case ID_FILE_LIBRARY:

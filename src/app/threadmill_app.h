@@ -1,6 +1,6 @@
 // The program's one application object: start-up, the two document templates, File New
-// and File Open, the recent files, the About box, idle processing, the status line and the
-// choice of hoop that every window shows.
+// and File Open, the recent files, the About box, idle processing, the status line, and the
+// choices of hoop and of display (thread style, fabric, marks, messages) every window shows.
 #pragma once
 
 #include <QObject>
@@ -13,6 +13,7 @@
 #include "app/main_frame_owner.h"
 #include "document/design_loader.h"
 #include "document/doc_template.h"
+#include "view/display_choice.h"
 #include "view/hoop.h"
 #include "view/idle_drawing.h"
 
@@ -61,6 +62,9 @@ public:
     QMdiSubWindow* OnFileLibrary();
     // View > Hoop: every window shows `size` from now on, and the next run starts with it.
     void choose_hoop(const HoopSize& size);
+    // View > Realistic Threads, Fabric Color, Trim Marks, Messages: every window shows
+    // designs so from now on, and the next run starts with it.
+    void choose_display(const DisplayValues& values);
 
     // Idle work: continues unfinished design images. Non-zero while more is wanted.
     int OnIdle(int count);
@@ -74,6 +78,7 @@ public:
     const std::vector<CEmbroideryDoc*>& documents() const override { return documents_; }
     IdleDrawingQueue& idle_queue() { return idle_queue_; }
     const HoopChoice& hoop() const { return hoop_; }
+    const DisplayChoice& display() const { return display_; }
     StatusLine& m_statusLine;
 
     QStringList recent_files() const override;
@@ -94,6 +99,7 @@ private:
 
     IdleDrawingQueue idle_queue_;
     HoopChoice hoop_;
+    DisplayChoice display_;
     std::vector<std::unique_ptr<DocTemplate>> templates_;
     std::vector<CEmbroideryDoc*> documents_;  // owned through QObject parenting
     std::unique_ptr<CMainFrame> main_frame_;

@@ -2,6 +2,13 @@
 
 const std::vector<CliCommand>& cli_commands() {
     const CliOption FROM = {"--from", "FMT", "the format to read IN as"};
+    const CliOption REALISTIC = {
+        "--realistic", nullptr,
+        "threads as they look sewn: real width, shaded, with their shadow; "
+        "jumps and trims left out"};
+    const CliOption BACKGROUND = {"--background", "COLOR",
+                                  "the fabric under the design, such as \"#1f3a5c\" or \"navy\" "
+                                  "(default: none, transparent)"};
     const CliOption JOBS = {"--jobs", "N",
                             "how many files to work on at once, 1 to 1024 (default: one for "
                             "each core)"};
@@ -72,15 +79,43 @@ const std::vector<CliCommand>& cli_commands() {
          true,
          false},
         {"render",
-         "render IN OUT.png [--size N] [--from FMT]\n",
-         "the design drawn as the view draws it, fitted, as a PNG picture",
-         "Draws the design as the view draws it, without the editing marks, on a\n"
-         "transparent background, and writes it as a PNG picture to OUT.png (\"-\" is\n"
-         "standard output). This is what file managers run for thumbnails. A design\n"
-         "without a single stitch is an error, and nothing is written.\n",
+         "render IN OUT.png|.svg|.pdf [--size N] [--realistic]\n"
+         " [--background COLOR] [--timeout S] [--from FMT]\n",
+         "the design drawn as the view draws it: a PNG picture, an SVG drawing or a PDF",
+         "Draws the design as the view draws it, without the editing marks, and writes it\n"
+         "to OUT in the format its name ends in. .png (or any other name; \"-\" is standard\n"
+         "output): a picture fitted to --size on a transparent background, what file\n"
+         "managers run for thumbnails. .svg: a drawing with one path per colour block in\n"
+         "millimetres, in the thread colours. .pdf: the design at actual size on a page of\n"
+         "its own. A design without a single stitch is an error, and nothing is written.\n"
+         "A drawing that takes longer than --timeout is finished coarser, and says so.\n",
          {{"--size", "N",
-           "the longer side of the picture in pixels, 1 to 8192 (default 512); the shorter "
+           "PNG: the longer side of the picture in pixels, 1 to 8192 (default 512); the shorter "
            "follows the design's proportions"},
+          REALISTIC,
+          BACKGROUND,
+          {"--timeout", "S", "the seconds the drawing may take (default 5)"},
+          FROM},
+         true,
+         false},
+        {"worksheet",
+         "worksheet IN OUT.pdf [--speed N] [--template] [--hoop WxH]\n"
+         " [--paper a4|letter] [--realistic]\n"
+         " [--background COLOR] [--from FMT]\n",
+         "the worksheet to sew from, as a PDF: picture, sizes, sewing time, threads",
+         "Writes the design's worksheet to OUT.pdf (\"-\" is standard output): its picture,\n"
+         "name, size, stitches, colour changes, trims and an estimated sewing time, and\n"
+         "the threads in sewing order with their numbers, stitches and lengths. The time\n"
+         "adds 30 s for every colour change and 5 s for every trim to the stitches sewn\n"
+         "at --speed.\n",
+         {{"--speed", "N", "the machine's stitches a minute, 50 to 2000 (default 700)"},
+          {"--template", nullptr,
+           "add a template: the design at actual size with the hoop and its centre, over several "
+           "pages with marks when it is larger than one"},
+          {"--hoop", "WxH", "the hoop the template shows, in mm, such as 130x180"},
+          {"--paper", "a4|letter", "the paper (default: the one of the locale)"},
+          REALISTIC,
+          BACKGROUND,
           FROM},
          true,
          false},

@@ -10,7 +10,10 @@
 #include "library/index/read_design.h"
 
 class CliArguments;
+class QByteArray;
 struct FileFormat;
+struct RenderOptions;
+enum class ExistingTarget;
 struct Pattern;
 
 enum CliExit { EXIT_OK = 0, EXIT_FILE_ERROR = 1, EXIT_USAGE = 2 };
@@ -23,6 +26,7 @@ int cmd_analyze(const CliArguments& arguments);
 int cmd_render(const CliArguments& arguments);
 int cmd_letter(const CliArguments& arguments);
 int cmd_transform(const CliArguments& arguments);
+int cmd_worksheet(const CliArguments& arguments);
 
 // ---- Texts on standard error (main.cpp).
 // Prints "threadmill-cli: <text>".
@@ -97,3 +101,15 @@ int cli_run_conversion(const CliArguments& arguments, ConversionJob job);
 // info --json (info_json.cpp): the design read from `name` in `format` as one JSON object on
 // standard output.
 void print_info_json(const Pattern& pattern, const char* name, const FileFormat& format);
+
+// ---- Pictures (render_command.cpp): render and worksheet share these.
+// --realistic and --background COLOR into `options`; EXIT_OK, or the usage error printed.
+int cli_picture_options(const CliArguments& arguments, const char* command, RenderOptions& options);
+// Refuses a target `out` that cannot be written, then reads `in` as cli_load_design does; a
+// design without a stitch, or with stand-in stitches, is refused. EXIT_OK, or explains and
+// returns the exit status.
+int cli_load_pictured_design(Pattern& pattern, const char* in, const char* out,
+                             const FileFormat* format);
+// Writes the picture to `out` ("-": standard output) by the policy of every file written;
+// EXIT_OK, or explains and returns EXIT_FILE_ERROR.
+int cli_write_picture(const char* out, const QByteArray& bytes, ExistingTarget existing);

@@ -25,10 +25,10 @@ struct Runner {
     int (*run)(const CliArguments& arguments);
 };
 
-const Runner RUNNERS[] = {{"convert", cmd_convert}, {"index", cmd_index},
-                          {"info", cmd_info},       {"stats", cmd_stats},
-                          {"analyze", cmd_analyze}, {"render", cmd_render},
-                          {"letter", cmd_letter},   {"transform", cmd_transform}};
+const Runner RUNNERS[] = {
+    {"convert", cmd_convert},     {"index", cmd_index},     {"info", cmd_info},
+    {"stats", cmd_stats},         {"analyze", cmd_analyze}, {"render", cmd_render},
+    {"worksheet", cmd_worksheet}, {"letter", cmd_letter},   {"transform", cmd_transform}};
 
 const char USAGE_TAIL[] =
     "  help [COMMAND], COMMAND --help\n"

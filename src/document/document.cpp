@@ -18,6 +18,7 @@
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/rgb_color.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
 #include "res/commands.h"
@@ -269,14 +270,14 @@ void CEmbroideryDoc::OnChangeColor(int block) {
     if (!has_thread(block)) return;
     const ColorEntry current = pattern.colors[block];
     const int32_t rgb = current.rgb;
-    const QColor initial(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
+    const QColor initial = rgb_to_qcolor(rgb);
     const QString title = QStringLiteral("Thread %1: %2")
                               .arg(block + 1)
                               .arg(QString::fromLocal8Bit(current.description));
     const QColor chosen = run_color_dialog(initial, title);
     if (!chosen.isValid()) return;
     ColorEntry changed = current;  // the texts stay: the user edits them in the thread list
-    changed.rgb = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    changed.rgb = qcolor_to_rgb(chosen);
     change_thread(block, changed);
 }
 

@@ -24,6 +24,7 @@
 #include "lettering/text_outline.h"
 #include "platform/font_dialog.h"
 #include "platform/message_box.h"
+#include "platform/rgb_color.h"
 #include "res/resources.h"
 
 namespace {
@@ -249,8 +250,6 @@ void write_int(QLineEdit* edit, int value) {
 void write_text(QLineEdit* edit, const QString& value) {
     if (edit->text() != value) set_field_text(edit, value);
 }
-
-QColor to_qcolor(int32_t rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
 
 QPen solid_pen(const QColor& color) {
     QPen pen(color, 1);
@@ -759,8 +758,8 @@ void CLetterDialog::DrawLetteringPreview(QPainter& painter, const Pattern& patte
     // into the next stitch still starts from the point before it.
     std::vector<QLine> lines;
     lines.reserve(n);
-    painter.setPen(
-        solid_pen(pattern.color_count > 0 ? to_qcolor(pattern.colors[0].rgb) : QColor(Qt::black)));
+    painter.setPen(solid_pen(pattern.color_count > 0 ? rgb_to_qcolor(pattern.colors[0].rgb)
+                                                     : QColor(Qt::black)));
     int color_counter = 0;
     QPoint previous(0, 0);
     for (int i = 0; i < n; ++i) {
@@ -770,7 +769,7 @@ void CLetterDialog::DrawLetteringPreview(QPainter& painter, const Pattern& patte
             const int32_t rgb = color_counter < pattern.color_count
                                     ? pattern.colors[color_counter].rgb
                                     : random_color_rgb();
-            painter.setPen(solid_pen(to_qcolor(rgb)));
+            painter.setPen(solid_pen(rgb_to_qcolor(rgb)));
             ++color_counter;
             continue;
         }

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "platform/rgb_color.h"
+
 namespace {
 
 FontDialogHandler& handler() {
@@ -33,11 +35,9 @@ constexpr NamedColor kColors[] = {
     {"Blue", 0xff0000},   {"Fuchsia", 0xff00ff}, {"Aqua", 0xffff00},  {"White", 0xffffff},
 };
 
-QColor to_qcolor(int32_t rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
-
 QIcon swatch(int32_t rgb) {
     QPixmap pixmap(16, 12);
-    pixmap.fill(to_qcolor(rgb));
+    pixmap.fill(rgb_to_qcolor(rgb));
     return QIcon(pixmap);
 }
 

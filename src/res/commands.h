@@ -92,6 +92,14 @@ enum CommandId : int {
 
     // The design library (33400-33449)
     ID_FILE_LIBRARY = 33400,
+    // Pictures: the thread style, fabric, trim marks, messages, worksheet, export (33100-33149)
+    ID_REALISTIC_THREADS = 33100,
+    ID_FABRIC_COLOR = 33101,
+    ID_SHOW_TRIM_MARKS = 33102,
+    ID_SHOW_MESSAGES = 33103,
+    ID_FILE_PRINT_WORKSHEET = 33104,
+    ID_FILE_EXPORT = 33105,
+
     // Opening (33300-33349)
     ID_FILE_CANCEL_OPEN = 33300,  // stops the design being read (Esc, the status bar's Cancel)
 

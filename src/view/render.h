@@ -1,17 +1,18 @@
-// Drawing a design: the progressively filled design image, stitches in their thread
-// colours, the editing overlays, the message log, and the printed page. The view, printing
-// and `threadmill-cli render` all draw through this one code, on top of ViewGeometry.
+// Drawing a design: the one renderer. The view's progressively filled design image, the
+// sew-out, printing, the worksheet, export and `threadmill-cli render` all draw through
+// PatternRenderer, on top of ViewGeometry, with what to show in RenderOptions.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QLine>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "view/idle_drawing.h"
@@ -21,9 +22,39 @@
 class QPainter;
 class QPaintDevice;
 
-// The drawing state of one view: its design image and how far that image is filled, plus
-// the view settings the overlays read. The view owns one and keeps `geometry` current
-// (client rectangle, scroll position) before it paints.
+// What a picture of a design shows. Plain values: a picture (or a band of one, for drawing
+// on several cores) is fully described by the geometry, the design and these.
+struct RenderOptions {
+    ThreadStyle style = ThreadStyle::FLAT;
+    // Under the threads; transparent leaves the picture's own pixels (thumbnails).
+    QColor fabric = Qt::white;
+    // Jumps and trims as dash-dot lines (Display Jump Stitches); never in the realistic style.
+    bool show_jumps = false;
+    // A small mark where a trim cuts the thread; never in the realistic style.
+    bool trim_marks = false;
+    // The selection and the current stitch, as the editing view shows them.
+    bool editing_marks = false;
+    int pick_mode = LINES_MODE;  // how the selection shows
+    // The entries drawn, [first, end): the sew-out's sewn part, a worksheet's colour block.
+    // A negative end is the end of the design.
+    int first = 0;
+    int end = -1;
+    // The part of the picture drawn, in client pixels (a paint's area, or a band of a picture
+    // drawn on several cores); empty is the whole frame (client or page rectangle).
+    QRect clip;
+};
+
+// The thread's width in client pixels for a thread `mm` wide at the geometry's scale: at
+// least a pixel, and never more than a sixteenth of the design nor an eighth of the picture,
+// so a tiny design drawn large (or the largest zoom) cannot make every stitch paint it all.
+int thread_width(const ViewGeometry& geometry, double mm);
+
+// The pen of a flat thread drawn as a vector (printing): round ends, so runs join cleanly.
+QPen thread_pen(const QColor& color, double width);
+
+// The drawing state of one view (or of one picture): its design image and how far that
+// image is filled, and the options. The view owns one and keeps `geometry` current (client
+// rectangle, scroll position) before it paints.
 class PatternRenderer {
 public:
     PatternRenderer(ViewGeometry& geometry, const Pattern& pattern);
@@ -34,7 +65,7 @@ public:
 
     // The paint handler body: continues the design image for one idle step's time, queues
     // the rest for idle time, then draws what the image holds (or, without an image, the
-    // whole pattern) and the messages into `clip`.
+    // whole pattern) and, unless hidden, the messages into `clip`.
     void paint(QPainter& painter, const QRect& clip);
 
     // Allocates the design image (content_width x content_height logical pixels at
@@ -54,28 +85,48 @@ public:
     // Draws further entries into the design image until `budget_ms` has passed.
     void continue_design_image(int budget_ms);
 
-    // Stitches (the finished part of the image copied, the rest drawn directly), the hoop
-    // of the geometry, and, unless printing or `overlays` is off, the selection, jump and
-    // current-stitch overlays.
+    // Stitches (the finished part of the image copied, the rest drawn directly, for at most
+    // `budget_ms` when it is not negative and coarser after it), the hoop, and the marks the
+    // options ask for. False when the time ran out and the rest was drawn coarser.
     // `draw_unfinished` false: the entries the design image does not hold yet are left to
     // it (the paint handler's way; idle steps bring them).
-    void draw_pattern(QPainter& painter, const QRect& clip, bool draw_unfinished = true);
+    bool draw_pattern(QPainter& painter, const QRect& clip, double budget_ms = -1,
+                      bool draw_unfinished = true);
     // The complete lines of the design's message log over the top-left corner of the
-    // content (on paper: below the design).
+    // content on a translucent panel (on paper: below the design).
     void draw_messages(QPainter& painter, const QRect& clip);
+
+    // Where a walk over the entries stands, so drawing can stop and go on: the next entry,
+    // its colour block, and the end of the thread (a colour change does not move it).
+    struct Cursor {
+        int next = 0;
+        int block = 0;
+        DesignPoint prev;
+    };
+    // The cursor at entry `index`: one pass over the entries before it.
+    Cursor cursor_at(int index) const;
+    // Sews entries from `cursor` up to `end` into `image`, whose pixel p shows client point
+    // p / scale - offset (the sew-out's picture of the window), only inside `area` (device
+    // pixels). Stops at the first check after `budget_ms` (when not negative) and returns
+    // false then; the cursor stays where it stopped.
+    // `fabric` is the value of the picture's bare fabric, where shadows fall.
+    bool draw_entries(QImage& image, const QRect& area, double scale, Cursor& cursor, int end,
+                      double budget_ms, uint32_t fabric);
 
     bool has_design_image() const { return !design_image.isNull(); }
     ViewGeometry& geometry() { return geometry_; }
+    // The threads' width in client pixels at the geometry's scale, in the style they are
+    // drawn in (realistic falls back to flat where its thread would be under two pixels).
+    int pen_width() const;
+    bool realistic() const { return effective_style() == ThreadStyle::REALISTIC; }
 
-    // View settings read by the drawing.
+    // What the pictures show.
+    RenderOptions options;
     bool background_drawing = true;  // progressive off-screen drawing in use
-    bool overlays = true;            // selection, jumps and current stitch (off for thumbnails)
-    bool paint_background = true;    // white under the stitches (thumbnails stay transparent)
-    bool show_jumps = false;         // Display Jump Stitches
-    // Threads stroked by QPainter as vectors (printing, which is exact at any resolution,
-    // and the reference picture tests compare with) instead of set into pixels.
+    bool show_messages = true;       // View > Messages: the message log over the design
+    // Threads stroked by QPainter as vectors (the reference picture tests compare with)
+    // instead of set into pixels. Printing strokes flat threads as vectors anyway.
     bool vector_threads = false;
-    int pick_mode = LINES_MODE;
     double device_pixel_ratio = 1.0;         // of the screen the view is on
     IdleDrawingQueue* idle_queue = nullptr;  // the application's; none in tests and the CLI
     std::function<void()> repaint;           // asks the window for a paint
@@ -92,16 +143,27 @@ public:
     int image_progress = 0;
 
 private:
-    int pen_width() const;
+    ThreadStyle effective_style() const;
+    int entries_end() const;
+    void begin_canvas(ThreadCanvas& canvas, QImage& image, const QRect& area, double scale,
+                      double offset_x, double offset_y, uint32_t fabric = 0);
     void select_block_pen(QPainter& painter, int block, int width);
     void flush(QPainter& painter);
     void line_to(QPainter& painter, const DesignPoint& from, const StitchEntry& to, bool& pen_up);
-    int draw_stitches(ThreadCanvas& canvas, int from, int& block,
-                      std::chrono::steady_clock::time_point start, int budget_ms);
-    bool draw_stitches_as_pixels(QPainter& painter, const QRect& clip, int from);
+    int draw_stitches(ThreadCanvas& canvas, Cursor& cursor, int end,
+                      std::chrono::steady_clock::time_point start, double budget_ms);
+    void draw_coarse(ThreadCanvas& canvas, Cursor cursor, int end);
+    int stroke_stitches(QPainter& painter, const QRect& clip, Cursor cursor, int end,
+                        std::chrono::steady_clock::time_point start, double budget_ms);
+    bool draw_stitches_as_pixels(QPainter& painter, const QRect& clip, const Cursor& from,
+                                 bool over_image, std::chrono::steady_clock::time_point start,
+                                 double budget_ms, bool& in_time);
+    void draw_image_part(QPainter& painter, const QRect& clip);
     void draw_overlays(QPainter& painter, const QRect& clip, const BoundingBox& clip_mm);
     void draw_selection(QPainter& painter, const QRect& clip);
+    void draw_trim_marks(QPainter& painter);
     void draw_standin(QPainter& painter, const QRect& clip);
+    void fill_fabric(QPainter& painter, const QRect& clip);
     void collect_overlay_runs();
 
     ViewGeometry& geometry_;
@@ -112,23 +174,37 @@ private:
     // The stitches drawn directly, before they go over the picture; kept between paints.
     QImage layer_;
     int image_pad_ = 0;  // border around the content box in the design image
-    // Rows of the design image whitened before its first stitch; back to 0 once a stitch is
-    // drawn, so a progress set back to 0 from outside whitens the image again.
-    int white_rows_ = 0;
-    int image_block_ = 0;  // the colour block of the entry at image_progress
-    std::vector<QLine> selected_lines_, jump_lines_;
+    // Rows of the design image filled with fabric before its first stitch; back to 0 once a
+    // stitch is drawn, so a progress set back to 0 from outside fills the image again.
+    int fabric_rows_ = 0;
+    Cursor image_cursor_;  // where the design image's drawing stands (at image_progress)
+    // The selected segments of the repainted area, each in its thread's colour (the segment
+    // of an entry that is no stitch is a hairline), the jumps and the trims' cut points.
+    struct SelectedLine {
+        QLine line;
+        uint32_t argb;
+        bool thread;
+    };
+    std::vector<SelectedLine> selected_lines_;
+    std::vector<QLine> jump_lines_;
+    std::vector<QPoint> trim_points_;
     QLine selected_marker_[8];
-    // The selection's mask of the repainted area and its picture, kept between paints.
+    // The selection's picture of the repainted area and its mask, kept between paints.
+    QImage selection_layer_;
     std::vector<uint8_t> selection_mask_;
-    std::vector<uint32_t> selection_pixels_;
     QString line_text_;
+    std::vector<std::pair<int, int>> message_lines_;  // [start, end) of the lines shown
     // The stand-in image and the design rectangle (mm) it covers.
     QImage standin_image_;
     BoundingBox standin_box_;
-    // The runs [first, end) of entries the overlays draw (selected ones and jumps), whether
-    // any entry is selected and the selection's box in `selected_box_mode_`: one walk of the
-    // entries after each change, not one per paint.
-    std::vector<std::pair<int, int>> overlay_runs_;
+    // The runs [first, end) of entries the overlays draw (selected ones, jumps and trims)
+    // with the colour block of their first, whether any entry is selected and the
+    // selection's box in `selected_box_mode_`: one walk of the entries after each change,
+    // not one per paint.
+    struct OverlayRun {
+        int first, end, block;
+    };
+    std::vector<OverlayRun> overlay_runs_;
     bool overlay_runs_valid_ = false;
     bool any_selected_ = false;
     int selected_box_mode_ = -1;
@@ -139,13 +215,20 @@ private:
 // current-stitch markers.
 void draw_circle_marker(QPainter& painter, int cx, int cy, int radius, int segments);
 
-// Prints `pattern` on one page of `device` (a printer, a print preview page, or any paint
-// device with its own resolution): real size, centred horizontally at the top of the
-// printable area, vectors at the device's resolution, the messages below the design.
-// `painter` is open on `device` with its origin at the printable area's corner.
-void print_pattern(QPainter& painter, QPaintDevice& device, const Pattern& pattern);
+// The one call for a finished picture (a printed page, the worksheet, export, `render`, a
+// band of any of them): the design as `options` say, mapped by `geometry`, into `painter`,
+// for at most `budget_ms` when it is not negative and coarser after it. False when it ran
+// out of time.
+bool draw_design(QPainter& painter, const ViewGeometry& geometry, const Pattern& pattern,
+                 const RenderOptions& options, double budget_ms = -1);
 
-// Draws the design, without overlays or messages, on a transparent image whose longer side is
-// `size` and whose shorter side keeps the design's proportions: the thumbnail that
-// `threadmill-cli render` writes.
-QImage render_thumbnail(const Pattern& pattern, int size);
+// The geometry of a picture whose longer side is `size` pixels and whose shorter side keeps
+// the design's proportions: the design fitted with a margin, as thumbnails are.
+ViewGeometry picture_geometry(const Pattern& pattern, int size);
+
+// Draws the design without editing marks on an image whose longer side is `size` and whose
+// shorter side keeps the design's proportions (transparent where the options' fabric is):
+// the thumbnail that `threadmill-cli render` writes. `in_time`, when given, says whether
+// the drawing finished within `budget_ms`.
+QImage render_thumbnail(const Pattern& pattern, int size, const RenderOptions& options = {},
+                        double budget_ms = -1, bool* in_time = nullptr);

@@ -11,18 +11,16 @@
 
 namespace {
 
-// The unsewn design shows through a white veil this opaque (of 255).
+// The unsewn design shows through a veil of the fabric this opaque (of 255).
 constexpr int FAINT_VEIL = 190;
-// The clock is read once per this many entries.
-constexpr int ENTRIES_PER_CHECK = 512;
 const QColor kNeedleColor(0xd3, 0x2f, 0x2f);
 
-QPen thread_pen(int32_t rgb, int width) {
-    return QPen(QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff), width, Qt::SolidLine,
-                Qt::RoundCap, Qt::RoundJoin);
-}
-
 }  // namespace
+
+QColor SewOutRenderer::fabric() const {
+    const QColor& f = design_.options.fabric;
+    return f.alpha() == 0 ? QColor(Qt::white) : f;
+}
 
 bool SewOutRenderer::Layout::operator==(const Layout& o) const {
     return client.left == o.client.left && client.top == o.client.top &&
@@ -35,9 +33,7 @@ bool SewOutRenderer::Layout::operator==(const Layout& o) const {
 
 SewOutRenderer::SewOutRenderer(PatternRenderer& design, ViewGeometry& geometry,
                                const Pattern& pattern)
-    : design_(design), geometry_(geometry), pattern_(pattern) {
-    lines_.reserve(ENTRIES_PER_CHECK);
-}
+    : design_(design), geometry_(geometry), pattern_(pattern) {}
 
 void SewOutRenderer::reset() {
     faint_ready_ = false;
@@ -69,19 +65,15 @@ SewOutRenderer::Layout SewOutRenderer::current_layout() const {
     return l;
 }
 
-int SewOutRenderer::pen_width() const {
-    return std::max(1, round_to_int(geometry_.pixels_per_mm * 0.3));
-}
-
-bool SewOutRenderer::out_of_time() const {
+double SewOutRenderer::remaining_ms() const {
     const double spent =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_)
             .count();
-    return spent > frame_budget_ms_;
+    return frame_budget_ms_ - spent;
 }
 
 // The faint picture is the view's own design image (finished first, in budgeted steps)
-// under a white veil, so the faint design costs one copy, not a second drawing.
+// under a veil of the fabric, so the faint design costs one copy, not a second drawing.
 bool SewOutRenderer::build_faint(double budget_ms) {
     const QRect window(0, 0, layout_.client.width(), layout_.client.height());
     const double ratio = layout_.ratio;
@@ -93,7 +85,7 @@ bool SewOutRenderer::build_faint(double budget_ms) {
         sewn_.setDevicePixelRatio(ratio);
     }
     if (hide_unsewn_) {
-        faint_.fill(Qt::white);
+        faint_.fill(fabric());
         return true;
     }
     PatternRenderer& d = design_;
@@ -109,59 +101,25 @@ bool SewOutRenderer::build_faint(double budget_ms) {
         }
     }
     QPainter painter(&faint_);
-    const bool overlays = d.overlays;
-    d.overlays = false;
+    // The design alone: no marks of any kind under the veil.
+    const RenderOptions options = d.options;
+    d.options.show_jumps = d.options.trim_marks = d.options.editing_marks = false;
     d.draw_pattern(painter, window);
-    d.overlays = overlays;
-    painter.fillRect(window, QColor(255, 255, 255, FAINT_VEIL));
+    d.options = options;
+    QColor veil = fabric();
+    veil.setAlpha(FAINT_VEIL);
+    painter.fillRect(window, veil);
     return true;
 }
 
 bool SewOutRenderer::sew(Cursor& cursor, int to, const QRect* clip) {
-    const Pattern& p = pattern_;
-    if (to > p.stitch_count) to = p.stitch_count;
-    QPainter painter(&sewn_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    BoundingBox clip_mm;
-    if (clip) {
-        painter.setClipRect(*clip);
-        const QRect wide = clip->adjusted(-pen_width(), -pen_width(), pen_width(), pen_width());
-        clip_mm = geometry_.client_rect_to_box(
-            IntRect{wide.left(), wide.top(), wide.right() + 1, wide.bottom() + 1});
-    }
-    const int w = pen_width();
-    painter.setPen(thread_pen(block_rgb(p, cursor.block), w));
-    lines_.clear();
-    auto flush = [&] {
-        if (!lines_.empty()) painter.drawLines(lines_.data(), static_cast<int>(lines_.size()));
-        lines_.clear();
-    };
-    bool finished = true;
-    while (cursor.next < to) {
-        const StitchEntry& e = p.stitchlist[cursor.next];
-        if (e.type == COLOR) {
-            flush();
-            painter.setPen(thread_pen(block_rgb(p, ++cursor.block), w));
-        } else {
-            if (e.type == STITCH &&
-                (!clip || clip_mm.may_intersect_segment(cursor.prev.x, cursor.prev.y, e.x, e.y))) {
-                const IntPoint a = geometry_.design_to_client(cursor.prev.x, cursor.prev.y);
-                const IntPoint b = geometry_.design_to_client(e.x, e.y);
-                lines_.emplace_back(a.x, a.y, b.x, b.y);
-            }
-            cursor.prev = {e.x, e.y};
-        }
-        ++cursor.next;
-        if (cursor.next % ENTRIES_PER_CHECK == 0) {
-            flush();
-            if (cursor.next < to && out_of_time()) {
-                finished = false;
-                break;
-            }
-        }
-    }
-    flush();
-    return finished;
+    const double ratio = sewn_.devicePixelRatio();
+    const QRect area = clip ? QRectF(QPointF(clip->topLeft()) * ratio,
+                                     QPointF(clip->bottomRight() + QPoint(1, 1)) * ratio)
+                                  .toAlignedRect()
+                            : sewn_.rect();
+    return design_.draw_entries(sewn_, area, ratio, cursor, to, std::max(0.0, remaining_ms()),
+                                fabric().rgb());
 }
 
 // The window area of the lines into entries first .. end - 1, from where the thread stood
@@ -181,7 +139,8 @@ QRect SewOutRenderer::entries_rect(int first, int end) const {
         top = std::min(top, c.y);
         bottom = std::max(bottom, c.y);
     }
-    const int pad = pen_width() + 1;
+    // The thread's width, and the realistic thread's shadow beside it.
+    const int pad = design_.pen_width() * 3 / 2 + 2;
     return QRect(QPoint(left - pad, top - pad), QPoint(right + pad, bottom + pad));
 }
 
@@ -219,7 +178,7 @@ bool SewOutRenderer::catch_up(int position, double budget_ms) {
         sewn_.setDevicePixelRatio(faint_.devicePixelRatio());
         sewn_to_ = 0;
         sewn_cursor_ = Cursor();
-        if (out_of_time()) return position != 0;
+        if (remaining_ms() < 0) return position != 0;
     }
 
     const int target = repairing_ ? repair_target_ : sewn_to_;
@@ -248,7 +207,7 @@ void SewOutRenderer::paint(QPainter& painter, const QRect& clip, int position) {
             QRectF(clip), sewn_,
             QRectF(clip.left() * r, clip.top() * r, clip.width() * r, clip.height() * r));
     } else {
-        painter.fillRect(clip, Qt::white);
+        painter.fillRect(clip, fabric());
     }
     draw_hoop(painter, geometry_);
 

@@ -1,8 +1,8 @@
 // The sew-out picture: what is sewn up to the player's position in full colour over the
-// rest of the design drawn faint (or over white), and the needle. It is kept in an image of
-// the window that each frame brings up to date by drawing only what was sewn since the last
-// one; going back restores the area of the unsewn stitches from the faint picture and sews
-// what lay there again. All work is cut into time-budgeted steps, so no frame stalls.
+// rest of the design drawn faint (or over the bare fabric), and the needle. It is kept in an image
+// of the window that each frame brings up to date by drawing only what was sewn since the last one;
+// going back restores the area of the unsewn stitches from the faint picture and sews what lay
+// there again. All work is cut into time-budgeted steps, so no frame stalls.
 #pragma once
 
 #include <QImage>
@@ -11,9 +11,9 @@
 #include <chrono>
 #include <vector>
 
+#include "view/render.h"
 #include "view/view_geometry.h"
 
-class PatternRenderer;
 class QPainter;
 
 class SewOutRenderer {
@@ -39,13 +39,7 @@ public:
     int shown_position() const { return sewn_to_; }
 
 private:
-    // Where a pass over the entries stands: the next entry, its colour block, and the end of
-    // the thread (a colour change does not move it).
-    struct Cursor {
-        int next = 0;
-        int block = 0;
-        DesignPoint prev;
-    };
+    using Cursor = PatternRenderer::Cursor;
     struct Layout {
         IntRect client;
         IntPoint scroll, origin;
@@ -59,10 +53,10 @@ private:
     // Sews entries from `cursor` up to `to` into the picture, only inside `clip` (window
     // pixels) when it is given; false when the frame's time ran out first.
     bool sew(Cursor& cursor, int to, const QRect* clip);
-    bool out_of_time() const;
+    double remaining_ms() const;  // of the frame's budget
     void begin_repair(int position);
     QRect entries_rect(int first, int end) const;
-    int pen_width() const;
+    QColor fabric() const;
 
     PatternRenderer& design_;
     ViewGeometry& geometry_;
@@ -70,7 +64,7 @@ private:
     bool hide_unsewn_ = false;
 
     Layout layout_;
-    QImage faint_;  // the whole design, faint, or white
+    QImage faint_;  // the whole design, faint, or the bare fabric
     QImage sewn_;   // faint_ with entries 0 .. sewn_to_ - 1 sewn over it
     bool faint_ready_ = false;
     int sewn_to_ = 0;
@@ -83,7 +77,6 @@ private:
     int repair_target_ = 0;
     Cursor repair_cursor_;
 
-    std::vector<QLine> lines_;  // collected segments, kept between frames
     std::chrono::steady_clock::time_point frame_start_;
     double frame_budget_ms_ = 0;
 };

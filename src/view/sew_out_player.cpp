@@ -6,9 +6,17 @@
 
 void SewOutPlayer::set_design(const Pattern& pattern) {
     thread_blocks(pattern, blocks_);
+    trims_.clear();
+    for (int i = 0; i < pattern.stitch_count; ++i)
+        if (pattern.stitchlist[i].type == TRIM) trims_.push_back(i);
     count_ = pattern.stitch_count;
     position_ = std::min(position_, count_);
     if (position_ == count_) playing_ = false;
+}
+
+int SewOutPlayer::trims_done() const {
+    return static_cast<int>(std::lower_bound(trims_.begin(), trims_.end(), position_) -
+                            trims_.begin());
 }
 
 void SewOutPlayer::seek(int position) {
@@ -100,8 +108,13 @@ QString sew_out_status_text(const Pattern& pattern, const SewOutPlayer& player) 
                    .arg((rgb >> 16) & 0xff, 2, 16, QLatin1Char('0'))
                    .toUpper();
     }
-    return text + QStringLiteral(" \u00b7 thread %1 of %2 (%3)")
-                      .arg(block + 1)
-                      .arg(player.block_count())
-                      .arg(name);
+    text += QStringLiteral(" \u00b7 thread %1 of %2 (%3)")
+                .arg(block + 1)
+                .arg(player.block_count())
+                .arg(name);
+    if (player.trim_count() > 0)
+        text +=
+            QStringLiteral(" \u00b7 %1 of %2 trims")
+                .arg(numbers.toString(player.trims_done()), numbers.toString(player.trim_count()));
+    return text;
 }

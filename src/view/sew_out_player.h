@@ -45,9 +45,13 @@ public:
     int current_block() const;
     int block_count() const { return static_cast<int>(blocks_.size()); }
     const std::vector<ThreadBlock>& blocks() const { return blocks_; }
+    // The design's trims, and how many of them are sewn.
+    int trim_count() const { return static_cast<int>(trims_.size()); }
+    int trims_done() const;
 
 private:
     std::vector<ThreadBlock> blocks_;
+    std::vector<int> trims_;  // the entries that are trims, in order
     int count_ = 0;
     int position_ = 0;
     bool playing_ = false;
@@ -55,5 +59,6 @@ private:
     double carry_ = 0;
 };
 
-// The message pane's text for the player: "Stitch 1,234 of 8,731 · thread 2 of 3 (Red)".
+// The message pane's text for the player: "Stitch 1,234 of 8,731 · thread 2 of 3 (Red)", and
+// "· 4 of 12 trims" when the design has trims.
 QString sew_out_status_text(const Pattern& pattern, const SewOutPlayer& player);

@@ -12,10 +12,9 @@
 #include <cstdint>
 
 #include "document/document.h"
+#include "platform/rgb_color.h"
 
 namespace {
-
-QColor color_of(int32_t rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
 
 // A dragged row: the number of its block, within this program.
 const QString kBlockMimeType = QStringLiteral("application/x-threadmill-block");
@@ -76,13 +75,13 @@ QVariant ThreadListModel::data(const QModelIndex& index, int role) const {
     const int block = index.row();
     const ColorEntry* thread = block < p.color_count ? &p.colors[block] : nullptr;
     const int column = index.column();
-    if (role == Qt::DecorationRole && column == NUMBER) return color_of(block_rgb(p, block));
+    if (role == Qt::DecorationRole && column == NUMBER) return rgb_to_qcolor(block_rgb(p, block));
     if (role == Qt::TextAlignmentRole)
         return column == STITCHES || column == LENGTH || column == NUMBER
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) && column == NUMBER) {
-        const QString colour = color_of(block_rgb(p, block)).name().toUpper();
+        const QString colour = rgb_to_qcolor(block_rgb(p, block)).name().toUpper();
         // The column shows a swatch; a screen reader says the colour.
         if (role == Qt::AccessibleTextRole)
             return tr("Thread %1, colour %2").arg(block + 1).arg(colour);

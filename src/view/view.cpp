@@ -1,34 +1,48 @@
 #include "view/view.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "document/document.h"
 #include "pattern/design_panes.h"
 #include "pattern/hoop_fit.h"
+#include "platform/app_settings.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/screen_resolution.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
+#include "view/display_choice.h"
 #include "view/hoop.h"
 
 CEmbroideryView::CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue,
-                                 const HoopChoice* hoop, QWidget* parent)
+                                 const HoopChoice* hoop, const DisplayChoice* display,
+                                 QWidget* parent)
     : ScrollView(parent),
       renderer(geometry, document->pattern),
       sew_renderer(renderer, geometry, document->pattern),
       document_(document),
       hoop_(hoop),
+      display_(display),
       sew_timer_(new QTimer(this)) {
     if (hoop_) connect(hoop_, &HoopChoice::changed, this, &CEmbroideryView::OnHoopChanged);
+    if (display_)
+        connect(display_, &DisplayChoice::changed, this, &CEmbroideryView::OnDisplayChanged);
+    renderer.options.editing_marks = true;
+    OnDisplayChanged();
     renderer.idle_queue = idle_queue;
     renderer.repaint = [this] { viewport()->update(); };
     sew_timer_->setInterval(SEW_FRAME_INTERVAL_MS);
@@ -127,7 +141,7 @@ void CEmbroideryView::OnInitialUpdate() {
     geometry.drawing_offscreen = false;
     renderer.image_progress = 0;
     renderer.image_complete = false;
-    renderer.show_jumps = false;
+    renderer.options.show_jumps = false;
     renderer.background_drawing = true;
     renderer.discard_design_image();
     geometry.pixels_per_inch = actual_size_pixels_per_inch(this);
@@ -243,7 +257,7 @@ void CEmbroideryView::focusInEvent(QFocusEvent* event) {
 void CEmbroideryView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     sync_geometry();
-    renderer.pick_mode = document_->pick_mode;
+    renderer.options.pick_mode = document_->pick_mode;
     const double ratio = viewport()->devicePixelRatioF();
     if (ratio != renderer.device_pixel_ratio) {
         renderer.discard_design_image();
@@ -318,7 +332,24 @@ void CEmbroideryView::OnZoomActualSize() {
 
 void CEmbroideryView::OnShowJumps() {
     // Jumps are an overlay: the design image stays.
-    renderer.show_jumps = !renderer.show_jumps;
+    renderer.options.show_jumps = !renderer.options.show_jumps;
+    viewport()->update();
+}
+
+void CEmbroideryView::OnDisplayChanged() {
+    const DisplayValues shown = display_ ? display_->values() : DisplayValues();
+    RenderOptions& o = renderer.options;
+    const ThreadStyle style = shown.realistic ? ThreadStyle::REALISTIC : ThreadStyle::FLAT;
+    // The style and the fabric are in the design image; the marks and the messages are drawn
+    // over it.
+    if (o.style != style || o.fabric != shown.fabric) {
+        o.style = style;
+        o.fabric = shown.fabric;
+        discard_design_image();
+        sew_renderer.reset();
+    }
+    o.trim_marks = shown.trim_marks;
+    renderer.show_messages = shown.messages;
     viewport()->update();
 }
 
@@ -393,6 +424,12 @@ bool CEmbroideryView::OnCommand(int id) {
         case ID_FILE_PRINT_PREVIEW:
             OnFilePrintPreview();
             return true;
+        case ID_FILE_PRINT_WORKSHEET:
+            OnFilePrintWorksheet();
+            return true;
+        case ID_FILE_EXPORT:
+            OnFileExport();
+            return true;
         default:
             return false;
     }
@@ -401,7 +438,7 @@ bool CEmbroideryView::OnCommand(int id) {
 bool CEmbroideryView::OnUpdateCommand(int id, CommandState& state) {
     switch (id) {
         case ID_SHOW_JUMPS:
-            state.checked = renderer.show_jumps;
+            state.checked = renderer.options.show_jumps;
             return true;
         case ID_SEW_OUT:
             state.checked = sew_out_active_;
@@ -445,32 +482,114 @@ bool CEmbroideryView::OnUpdateCommand(int id, CommandState& state) {
         case ID_FILE_PRINT:
         case ID_FILE_PRINT_DIRECT:
         case ID_FILE_PRINT_PREVIEW:
+        case ID_FILE_PRINT_WORKSHEET:
+        case ID_FILE_EXPORT:
             return true;
         default:
             return false;
     }
 }
 
+namespace {
+
+const QString kPrintFitKey = QStringLiteral("Print/RenderFit");
+const QString kTileValue = QStringLiteral("tile");
+
+// The print dialog's Design tab: how a design larger than the page is printed.
+class PrintFitTab : public QWidget {
+public:
+    explicit PrintFitTab(PrintFit fit) {
+        setWindowTitle(QStringLiteral("Design"));
+        auto* layout = new QVBoxLayout(this);
+        auto* note = new QLabel(
+            QStringLiteral("A design that fits the page is printed at actual size. A larger one:"),
+            this);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        fit_ = new QRadioButton(QStringLiteral("&Fit to the page (the scale is printed under it)"),
+                                this);
+        tile_ = new QRadioButton(
+            QStringLiteral("&Actual size over several pages, overlapping, with marks to line "
+                           "them up"),
+            this);
+        layout->addWidget(fit_);
+        layout->addWidget(tile_);
+        layout->addStretch();
+        (fit == PrintFit::TILE_AT_ACTUAL_SIZE ? tile_ : fit_)->setChecked(true);
+    }
+    PrintFit fit() const {
+        return tile_->isChecked() ? PrintFit::TILE_AT_ACTUAL_SIZE : PrintFit::FIT_TO_PAGE;
+    }
+
+private:
+    QRadioButton* fit_;
+    QRadioButton* tile_;
+};
+
+}  // namespace
+
+PrintFit CEmbroideryView::print_fit() const {
+    return app_settings().value(kPrintFitKey).toString() == kTileValue
+               ? PrintFit::TILE_AT_ACTUAL_SIZE
+               : PrintFit::FIT_TO_PAGE;
+}
+
+void CEmbroideryView::set_print_fit(PrintFit fit) {
+    app_settings().setValue(
+        kPrintFitKey, fit == PrintFit::TILE_AT_ACTUAL_SIZE ? kTileValue : QStringLiteral("fit"));
+}
+
+RenderOptions CEmbroideryView::picture_options() const {
+    RenderOptions o;
+    o.style = renderer.options.style;
+    o.fabric = renderer.options.fabric;
+    return o;
+}
+
 bool CEmbroideryView::OnPreparePrinting(QPrinter& printer) {
     QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
+    auto* tab = new PrintFitTab(print_fit());
+    dialog.setOptionTabs({tab});
+    // A tiled print may be printed again in part: its pages as they lie on this paper.
+    const int pages = plan_print(document_->pattern, hoop_ ? hoop_->size() : HoopSize{}, printer,
+                                 PrintFit::TILE_AT_ACTUAL_SIZE)
+                          .pages();
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
+    dialog.setMinMax(1, pages);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    set_print_fit(tab->fit());
+    return true;
 }
 
 void CEmbroideryView::OnFilePrint() {
     QPrinter& printer = shared_printer();
-    if (OnPreparePrinting(printer)) print_page(printer);
+    if (OnPreparePrinting(printer)) print_pages(printer);
 }
 
-void CEmbroideryView::OnFilePrintDirect() { print_page(shared_printer()); }
+void CEmbroideryView::OnFilePrintDirect() { print_pages(shared_printer()); }
 
 void CEmbroideryView::OnFilePrintPreview() {
     QPrintPreviewDialog dialog(&shared_printer(), this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { print_page(*printer); });
+            [this](QPrinter* printer) { print_pages(*printer); });
+    // The preview's toolbar offers the dialog's choice for a design larger than the page.
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (auto* bar = dialog.findChild<QToolBar*>(); bar && preview) {
+        auto* fit = new QComboBox(bar);
+        fit->addItem(QStringLiteral("Larger designs: fit to the page"));
+        fit->addItem(QStringLiteral("Larger designs: actual size over several pages"));
+        fit->setCurrentIndex(print_fit() == PrintFit::TILE_AT_ACTUAL_SIZE ? 1 : 0);
+        bar->addSeparator();
+        bar->addWidget(fit);
+        connect(fit, &QComboBox::currentIndexChanged, this, [this, preview](int index) {
+            set_print_fit(index == 1 ? PrintFit::TILE_AT_ACTUAL_SIZE : PrintFit::FIT_TO_PAGE);
+            preview->updatePreview();
+        });
+    }
     dialog.exec();
 }
 
-bool CEmbroideryView::print_page(QPrinter& printer) {
+bool CEmbroideryView::print_pages(QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         MessageBoxRequest request;
@@ -482,8 +601,16 @@ bool CEmbroideryView::print_page(QPrinter& printer) {
         show_message_box(request);
         return false;
     }
+    sync_geometry();
+    const PrintPlan plan = plan_print(document_->pattern, geometry.hoop, printer, print_fit());
+    // The pages the print dialog's range names, or all of them.
+    const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), plan.pages()) : plan.pages();
     OnBeginPrinting();
-    OnPrint(painter, printer);
+    for (int page = first; page < last; ++page) {
+        if (page > first) printer.newPage();
+        OnPrint(painter, printer, page);
+    }
     OnEndPrinting();
     painter.end();
     return true;
@@ -491,13 +618,13 @@ bool CEmbroideryView::print_page(QPrinter& printer) {
 
 void CEmbroideryView::OnBeginPrinting() { geometry.printing = true; }
 
-void CEmbroideryView::OnPrint(QPainter& painter, QPaintDevice& printer) {
-    geometry.pixels_per_inch = printer.logicalDpiX();
-    geometry.page_rect = IntRect{0, 0, printer.width(), printer.height()};
-    update_content_size();
-    const QRect page(0, 0, printer.width(), printer.height());
-    renderer.draw_pattern(painter, page);
-    renderer.draw_messages(painter, page);
+void CEmbroideryView::OnPrint(QPainter& painter, QPaintDevice& printer, int page) {
+    const Pattern& pattern = document_->pattern;
+    const HoopSize hoop = hoop_ ? hoop_->size() : HoopSize{};
+    const PrintPlan plan = plan_print(pattern, hoop, printer, print_fit());
+    PageExtras extras;
+    extras.messages = renderer.show_messages;
+    print_plan_page(painter, printer, pattern, hoop, plan, page, picture_options(), extras);
 }
 
 void CEmbroideryView::OnEndPrinting() {

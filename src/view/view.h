@@ -12,12 +12,14 @@
 #include "platform/command_target.h"
 #include "platform/document_base.h"
 #include "platform/scroll_view.h"
+#include "view/print_layout.h"
 #include "view/render.h"
 #include "view/sew_out.h"
 #include "view/sew_out_player.h"
 #include "view/view_geometry.h"
 
 class CEmbroideryDoc;
+class DisplayChoice;
 class HoopChoice;
 class QPainter;
 class QPaintDevice;
@@ -65,9 +67,11 @@ class CEmbroideryView : public ScrollView, public DocumentView, public CommandTa
 public:
     // `idle_queue` finishes the design image in idle time; without one (tests, the command
     // line) the image is finished by later paints. `hoop` is the application's choice of hoop,
-    // shown with the design; without one the view shows none.
+    // shown with the design; without one the view shows none. `display` is the application's
+    // choice of how designs look; without one the view draws flat threads on white.
     explicit CEmbroideryView(CEmbroideryDoc* document, IdleDrawingQueue* idle_queue = nullptr,
-                             const HoopChoice* hoop = nullptr, QWidget* parent = nullptr);
+                             const HoopChoice* hoop = nullptr,
+                             const DisplayChoice* display = nullptr, QWidget* parent = nullptr);
     ~CEmbroideryView() override;
 
     CEmbroideryDoc* GetDocument() const { return document_; }
@@ -114,24 +118,41 @@ public:
     // "No hoop" when none is chosen).
     void report_hoop_fit(bool always);
     void OnShowJumps();
+    // The choice of how designs look changed: the view draws by it from now on.
+    void OnDisplayChanged();
     // Add Lettering (add_lettering.cpp, the lettering code's).
     void OnAddLettering();
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
-    // ---- Printing: File Print (with the dialog), Print without it, Print Preview.
+    // ---- Printing: File Print (with the dialog), Print without it, Print Preview. A design
+    // that fits the page is printed at real size; a larger one is fitted to the page or tiled
+    // at real size over several pages, as the print dialog's Design tab (or the preview's
+    // toolbar) chooses; the choice is remembered.
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
     // The print dialog; false when the user cancelled.
     bool OnPreparePrinting(QPrinter& printer);
     void OnBeginPrinting();
-    // One page at real size: the printer's resolution, its printable area, then drawing (the
-    // hoop too, when one is chosen). `printer` is the printer or any page-like device.
-    void OnPrint(QPainter& painter, QPaintDevice& printer);
+    // Page `page` of the print (print_layout.h): the printer's resolution and printable area,
+    // the design as the view shows it (the hoop too, when one is chosen). `printer` is the
+    // printer or any page-like device.
+    void OnPrint(QPainter& painter, QPaintDevice& printer, int page = 0);
     void OnEndPrinting();
-    // Begin, print one page on `printer`, end. False when the printer cannot be opened.
-    bool print_page(QPrinter& printer);
+    // Begin, print the pages the printer asks for (all by default), end. False when the
+    // printer cannot be opened.
+    bool print_pages(QPrinter& printer);
+    // How a design larger than the page is printed: the remembered choice.
+    PrintFit print_fit() const;
+    void set_print_fit(PrintFit fit);
+    // The options every print and picture of this view draws with: its style and fabric,
+    // without the editing marks.
+    RenderOptions picture_options() const;
+
+    // ---- File > Print Worksheet and File > Export (view_pictures.cpp).
+    void OnFilePrintWorksheet();
+    void OnFileExport();
 
     // ---- State.
     bool view_ready = false;  // set at the end of OnInitialUpdate
@@ -248,6 +269,7 @@ private:
 
     CEmbroideryDoc* document_;
     const HoopChoice* hoop_;
+    const DisplayChoice* display_;
     bool updating_size_ = false;
     int context_block_ = -1;  // the colour block of the entry under the right-button menu
     bool panning_ = false;

@@ -21,6 +21,7 @@
 #include "app/sew_out_bar.h"
 #include "app/threadmill_app.h"
 #include "document/document.h"
+#include "platform/color_dialog.h"
 #include "platform/message_box.h"
 #include "res/commands.h"
 #include "res/resources.h"
@@ -203,6 +204,45 @@ private slots:
         run(ID_HOOP_NONE);
         QVERIFY(hoop().none());
         QVERIFY(frame().action(ID_HOOP_NONE)->isChecked());
+    }
+
+    // View > Realistic Threads, Fabric Color, Trim Marks and Messages reach every window at
+    // once, show in the picture and the menu, and the next run starts with them.
+    void displayChoicesReachEveryViewAndAreRemembered() {
+        open_design("look.csv", 0, 0, 50, 20);
+        QVERIFY(!frame().action(ID_REALISTIC_THREADS)->isChecked());
+        QVERIFY(frame().action(ID_SHOW_TRIM_MARKS)->isChecked());
+        QVERIFY(frame().action(ID_SHOW_MESSAGES)->isChecked());
+        CEmbroideryView* first = view();
+        QCOMPARE(first->renderer.options.fabric, QColor(Qt::white));
+        run(ID_WINDOW_NEW);
+        CEmbroideryView* second = view();
+        QVERIFY(second != first);
+
+        const QColor navy(0x1f, 0x3a, 0x5c);
+        set_color_dialog_handler([&](const QColor&, const QString&) { return navy; });
+        run(ID_FABRIC_COLOR);
+        set_color_dialog_handler({});
+        run(ID_REALISTIC_THREADS);
+        run(ID_SHOW_TRIM_MARKS);
+        run(ID_SHOW_MESSAGES);
+        for (CEmbroideryView* v : {first, second}) {
+            QCOMPARE(v->renderer.options.fabric, navy);
+            QCOMPARE(v->renderer.options.style, ThreadStyle::REALISTIC);
+            QVERIFY(!v->renderer.options.trim_marks);
+            QVERIFY(!v->renderer.show_messages);
+        }
+        QVERIFY(frame().action(ID_REALISTIC_THREADS)->isChecked());
+        QVERIFY(!frame().action(ID_SHOW_MESSAGES)->isChecked());
+        QCOMPARE(second->viewport()->grab().toImage().pixel(1, 1), navy.rgb());
+
+        app_.reset();
+        start();
+        open_design("again.csv", 0, 0, 50, 20);
+        QCOMPARE(view()->renderer.options.fabric, navy);
+        QCOMPARE(view()->renderer.options.style, ThreadStyle::REALISTIC);
+        QVERIFY(!view()->renderer.options.trim_marks);
+        QVERIFY(!view()->renderer.show_messages);
     }
 
     // Center Design: there whenever a design and a hoop are, and nothing but centring.

@@ -1,4 +1,5 @@
-// threadmill-cli render: the picture it writes, without a display, and its exit statuses.
+// threadmill-cli render and worksheet: the pictures and PDFs they write, without a display,
+// and their exit statuses.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -24,17 +26,19 @@ struct CliRun {
 
 // Runs the command with no display, no platform chosen and no session folder, as a file
 // manager's sandboxed thumbnailer would on a machine without a screen.
-CliRun render(const std::string& args) {
+CliRun cli(const std::string& command_and_args) {
     const std::string err_file = testing::TempDir() + "render_err.txt";
     const std::string command =
         "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '" +
-        std::string(THREADMILL_CLI) + "' render " + args + " 2>'" + err_file + "'";
+        std::string(THREADMILL_CLI) + "' " + command_and_args + " 2>'" + err_file + "'";
     const int raw = std::system(command.c_str());
     std::ifstream in(err_file);
     std::stringstream text;
     text << in.rdbuf();
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
 }
+
+CliRun render(const std::string& args) { return cli("render " + args); }
 
 std::string sample(const char* name) {
     return std::string(THREADMILL_SOURCE_DIR) + "/samples/" + name;
@@ -149,6 +153,78 @@ TEST(CliRender, PictureIsReadBackThroughTheDescriptorTheCallerHolds) {
         close(held);
         const QImage image = QImage::fromData(seen, "PNG");
         EXPECT_TRUE(image.width() == 64 || image.height() == 64) << seen.size();
+    }
+}
+
+// The style and the fabric: --background fills the picture, --realistic shades the threads
+// (many more colours than the flat picture's few); the format follows the name.
+TEST(CliRender, StyleFabricAndFormatFollowTheOptionsAndTheName) {
+    const std::string dir = testing::TempDir();
+    const std::string design = "'" + sample("flower.dst") + "' ";
+    auto colours = [](const QImage& image) {
+        std::set<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+        return seen.size();
+    };
+    // At 1,200 pixels the realistic thread is 6 pixels wide (below 2 it would be drawn flat).
+    ASSERT_EQ(render(design + "'" + dir + "flat.png' --size 1200 --background navy").status, 0);
+    ASSERT_EQ(
+        render(design + "'" + dir + "real.png' --size 1200 --background '#000080' --realistic")
+            .status,
+        0);
+    const QImage flat(QString::fromStdString(dir + "flat.png"));
+    const QImage real(QString::fromStdString(dir + "real.png"));
+    EXPECT_EQ(flat.pixel(0, 0), qRgb(0, 0, 0x80));
+    EXPECT_EQ(real.pixel(0, 0), qRgb(0, 0, 0x80));
+    EXPECT_GT(colours(real), 4 * colours(flat));
+
+    ASSERT_EQ(render(design + "'" + dir + "flower.svg'").status, 0);
+    EXPECT_EQ(file_bytes(dir + "flower.svg").substr(0, 5), "<?xml");
+    ASSERT_EQ(render(design + "'" + dir + "flower.pdf' --realistic").status, 0);
+    EXPECT_EQ(file_bytes(dir + "flower.pdf").substr(0, 4), "%PDF");
+    const CliRun bad = render(design + "'" + dir + "x.png' --background nocolour");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--background"), std::string::npos) << bad.err;
+}
+
+// A drawing past --timeout finishes coarser and says so, with exit 0 and its picture.
+TEST(CliRender, ADrawingOutOfTimeSaysSo) {
+    const std::string design = testing::TempDir() + "dense.csv";
+    {
+        std::ofstream csv(design);
+        for (int i = 0; i < 200000; ++i)
+            csv << "*STITCH," << (i % 100) * 0.5 << "," << (i / 100) * 0.05 << "\n";
+    }
+    const std::string out = testing::TempDir() + "dense.png";
+    const CliRun run = render("'" + design + "' '" + out + "' --size 2000 --timeout 0.001");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("coarser"), std::string::npos) << run.err;
+    EXPECT_FALSE(QImage(QString::fromStdString(out)).isNull());
+    EXPECT_EQ(render("'" + design + "' '" + out + "' --timeout 0").status, 2);
+}
+
+TEST(CliWorksheet, WritesAPdfOrRefusesWithTheReason) {
+    const std::string dir = testing::TempDir();
+    const std::string design = "'" + sample("flower.dst") + "' ";
+    const CliRun run = cli("worksheet " + design + "'" + dir +
+                           "sheet.pdf' --template --hoop "
+                           "100x100 --paper letter --speed 900");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(file_bytes(dir + "sheet.pdf").substr(0, 4), "%PDF");
+    struct Case {
+        std::string args;
+        std::string mentions;
+    } cases[] = {
+        {"'" + dir + "sheet.png'", ".pdf"},
+        {"'" + dir + "s.pdf' --speed 0", "--speed"},
+        {"'" + dir + "s.pdf' --paper a5", "--paper"},
+        {"'" + dir + "s.pdf' --hoop 100", "--hoop"},
+    };
+    for (const Case& c : cases) {
+        const CliRun refused = cli("worksheet " + design + c.args);
+        EXPECT_EQ(refused.status, 2) << c.args;
+        EXPECT_NE(refused.err.find(c.mentions), std::string::npos) << refused.err;
     }
 }
 

@@ -1,59 +1,27 @@
-// Pixels drawn by the design renderer: stitches in their colours, the design image filled
-// in steps, overlays, the message log, and the printed page at real size.
+// Pixels drawn by the design renderer: stitches in their colours, flat and realistic, on the
+// fabric, the design image filled in steps, overlays, the message log and thumbnails.
 #include "view/render.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "pattern/thread_blocks.h"
 #include "support/corpus_checks.h"
+#include "support/picture_support.h"
 #include "view/idle_drawing.h"
 #include "view/thread_canvas.h"
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "render_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
-};
-const auto* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-constexpr int32_t RED = 0x0000ff;
-constexpr int32_t GREEN = 0x00ff00;
-constexpr int32_t BLUE = 0xff0000;
-const QRgb WHITE = qRgb(255, 255, 255);
-
-struct Entry {
-    int type;
-    double x, y;
-};
-
-// A design from entries, one colour per table value; nothing selected, no current stitch.
-void build(Pattern& p, std::initializer_list<Entry> entries,
-           std::initializer_list<int32_t> colors) {
-    for (int32_t rgb : colors) p.add_color(rgb, "c", "");
-    for (const Entry& e : entries) p.add_stitch_abs(e.x, e.y, e.type, 0);
-    p.current_stitch = -1;
-}
 
 // A screen view of `size` pixels square at 96 dpi, the design fitted into it with a 10-pixel
 // border so threads on its edge are inside the window.
@@ -74,7 +42,8 @@ struct Screen {
         }
         geometry.zoom = zoom;
         geometry.update_content_size(p);
-        window.fill(Qt::black);  // anything not painted shows up
+        renderer.options.editing_marks = true;  // as the view draws
+        window.fill(Qt::black);                 // anything not painted shows up
     }
     QImage& paint() {
         QPainter painter(&window);
@@ -100,27 +69,6 @@ struct Screen {
     }
 };
 
-QRgb rgb_of(int32_t c) { return qRgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
-
-int count_pixels(const QImage& image, const QRect& area, QRgb color) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) == color;
-    return n;
-}
-
-// Text is antialiased: count the dark grey to black pixels.
-int count_dark(const QImage& image, const QRect& area) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            n += qRed(c) < 128 && qGreen(c) < 128 && qBlue(c) < 128;
-        }
-    }
-    return n;
-}
-
 TEST(RenderStitches, ThreadColoursAtStitchesWhiteElsewhere) {
     // A red square outline, then a green diagonal after a colour change.
     ScopedPattern p;
@@ -137,7 +85,7 @@ TEST(RenderStitches, ThreadColoursAtStitchesWhiteElsewhere) {
     for (bool image : {true, false}) {
         SCOPED_TRACE(image ? "through the design image" : "drawn directly");
         Screen s(*p, 260);
-        s.renderer.overlays = false;
+        s.renderer.options.editing_marks = false;
         s.renderer.background_drawing = image;
         image ? s.paint() : s.draw();
         EXPECT_EQ(s.renderer.has_design_image(), image);
@@ -177,7 +125,7 @@ TEST(RenderStitches, BlocksBeyondTheColourTableKeepTheirStandIns) {
     build(*empty_table, {{STITCH, 0, 0}, {STITCH, 40, 0}, {STITCH, 40, 40}}, {});
     for (bool image : {true, false}) {
         Screen s(*p, 200);
-        s.renderer.overlays = false;
+        s.renderer.options.editing_marks = false;
         s.renderer.background_drawing = image;
         image ? s.paint() : s.draw();
         EXPECT_EQ(s.at(20, 0), rgb_of(RED));
@@ -186,7 +134,7 @@ TEST(RenderStitches, BlocksBeyondTheColourTableKeepTheirStandIns) {
         EXPECT_NE(s.at(40, 20), s.at(20, 40));
 
         Screen e(*empty_table, 200);
-        e.renderer.overlays = false;
+        e.renderer.options.editing_marks = false;
         e.renderer.background_drawing = image;
         image ? e.paint() : e.draw();
         EXPECT_EQ(e.at(20, 0), rgb_of(block_rgb(*empty_table, 0)));
@@ -200,7 +148,7 @@ TEST(RenderStitches, FirstStitchIsDrawnFromTheOrigin) {
     build(*p, {{STITCH, 20, 10}, {JUMP, -20, -10}, {STITCH, -20, 10}}, {BLUE});
     for (bool image : {true, false}) {
         Screen s(*p, 200);
-        s.renderer.overlays = false;
+        s.renderer.options.editing_marks = false;
         s.renderer.background_drawing = image;
         image ? s.paint() : s.draw();
         EXPECT_TRUE(s.near(10, 5, rgb_of(BLUE)));
@@ -214,7 +162,7 @@ TEST(RenderOverlays, JumpsOnlyWithTheToggle) {
     build(*p, {{STITCH, 0, 0}, {STITCH, 0, 40}, {JUMP, 40, 40}, {STITCH, 40, 0}}, {RED});
     for (bool jumps : {false, true}) {
         Screen s(*p, 200);
-        s.renderer.show_jumps = jumps;
+        s.renderer.options.show_jumps = jumps;
         s.paint();
         const IntPoint a = s.geometry.design_to_client(5, 40);
         const IntPoint b = s.geometry.design_to_client(35, 40);
@@ -230,61 +178,51 @@ TEST(RenderOverlays, JumpsOnlyWithTheToggle) {
     }
 }
 
-TEST(RenderOverlays, SelectionAndCurrentStitchAreDrawnOverTheImage) {
-    ScopedPattern p;
-    build(*p, {{STITCH, 0, 0}, {STITCH, 40, 0}, {STITCH, 40, 40}, {STITCH, 0, 40}}, {RED});
-    p->set_selected(2, 1);
-    p->current_stitch = 3;
-    const QRgb black = qRgb(0, 0, 0);
-
-    Screen lines(*p, 200);
-    lines.renderer.pick_mode = LINES_MODE;
-    lines.paint();
-    // The segment into the selected entry is black; the others stay red.
-    EXPECT_EQ(lines.at(40, 20), black);
-    EXPECT_EQ(lines.at(20, 0), rgb_of(RED));
-    EXPECT_EQ(lines.at(20, 40), rgb_of(RED));
-    // The current stitch's dotted octagon, 10 pixels around entry 3.
-    const IntPoint c = lines.geometry.design_to_client(0, 40);
-    EXPECT_GT(count_pixels(lines.window, QRect(c.x + 7, c.y - 4, 4, 9), black), 0);
-    EXPECT_EQ(count_pixels(lines.window, QRect(c.x + 2, c.y + 2, 4, 4), black), 0);
-    EXPECT_TRUE(lines.renderer.has_design_image());
-
-    Screen points(*p, 200);
-    points.renderer.pick_mode = POINTS_MODE;
-    points.paint();
-    const IntPoint q = points.geometry.design_to_client(40, 40);
-    EXPECT_GT(count_pixels(points.window, QRect(q.x - 5, q.y - 5, 11, 3), black), 0);
-    EXPECT_EQ(points.at(40, 20), rgb_of(RED));
-}
-
-// Zoomed in so the thread is many pixels wide: the selection is black in a white border
-// one pixel wide, drawn over the thread, so it shows on any thread colour.
-TEST(RenderOverlays, SelectionIsOutlinedInWhite) {
-    ScopedPattern p;
-    build(*p, {{STITCH, 0, 0}, {STITCH, 4, 0}, {STITCH, 4, 4}, {STITCH, 0, 4}}, {RED});
-    p->set_selected(2, 1);
-    p->current_stitch = -1;
+// Selected stitches keep their thread's colour, drawn over the picture in a ring of black
+// then white one pixel each, which shows on any thread and fabric: as a hairline at the
+// fitted zoom, as a wide thread zoomed in. Points mode marks points with black octagons in
+// a white ring; the current stitch gets its dotted octagon.
+TEST(RenderOverlays, SelectedStitchesKeepTheirColourInARing) {
     const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    for (double side : {40.0, 4.0}) {
+        for (int32_t thread : {RED, 0x000000, 0xffffff}) {
+            SCOPED_TRACE(std::to_string(side) + " mm, thread " + std::to_string(thread));
+            ScopedPattern p;
+            build(*p, {{STITCH, 0, 0}, {STITCH, side, 0}, {STITCH, side, side}, {STITCH, 0, side}},
+                  {thread});
+            p->set_selected(2, 1);
+            p->current_stitch = 3;
+            Screen lines(*p, 200);
+            lines.renderer.options.pick_mode = LINES_MODE;
+            lines.paint();
+            EXPECT_TRUE(lines.renderer.has_design_image());
+            // Across the selected segment from its middle: thread, then black, then white.
+            const IntPoint mid = lines.geometry.design_to_client(side, side / 2);
+            EXPECT_EQ(lines.window.pixel(mid.x, mid.y), rgb_of(thread));
+            int x = mid.x;
+            while (lines.window.pixel(x, mid.y) == rgb_of(thread) && x < mid.x + 40) ++x;
+            if (thread == 0x000000) --x;  // a black thread's ring starts where it ends
+            EXPECT_EQ(lines.window.pixel(x, mid.y), black);
+            EXPECT_EQ(lines.window.pixel(x + 1, mid.y), white);
+            // The stitches not selected keep their colour without a ring.
+            const IntPoint other = lines.geometry.design_to_client(side / 2, 0);
+            EXPECT_EQ(lines.window.pixel(other.x, other.y), rgb_of(thread));
+            if (side == 40) {
+                // The current stitch's dotted octagon, 10 pixels around entry 3.
+                const IntPoint c = lines.geometry.design_to_client(0, side);
+                EXPECT_GT(count_pixels(lines.window, QRect(c.x + 7, c.y - 4, 4, 9), black), 0);
+            }
 
-    Screen lines(*p, 200);
-    lines.renderer.pick_mode = LINES_MODE;
-    lines.paint();
-    ASSERT_GT(lines.geometry.pixels_per_mm * 0.3, 6) << "the thread should be wide";
-    const IntPoint mid = lines.geometry.design_to_client(4, 2);
-    EXPECT_EQ(lines.window.pixel(mid.x, mid.y), black);
-    EXPECT_EQ(lines.window.pixel(mid.x - 1, mid.y), white);
-    EXPECT_EQ(lines.window.pixel(mid.x + 1, mid.y), white);
-    EXPECT_EQ(lines.window.pixel(mid.x + 2, mid.y), rgb_of(RED));
-
-    Screen points(*p, 200);
-    points.renderer.pick_mode = POINTS_MODE;
-    points.paint();
-    const IntPoint q = points.geometry.design_to_client(4, 4);
-    EXPECT_EQ(points.window.pixel(q.x + 4, q.y), black);  // the octagon's right corner
-    EXPECT_EQ(points.window.pixel(q.x + 5, q.y), white);
-    EXPECT_EQ(points.window.pixel(q.x + 3, q.y), white);
-    EXPECT_EQ(points.window.pixel(q.x, q.y), rgb_of(RED));
+            Screen points(*p, 200);
+            points.renderer.options.pick_mode = POINTS_MODE;
+            points.paint();
+            const IntPoint q = points.geometry.design_to_client(side, side);
+            EXPECT_EQ(points.window.pixel(q.x + 4, q.y), black);  // the octagon's right corner
+            EXPECT_EQ(points.window.pixel(q.x + 5, q.y), white);
+            EXPECT_EQ(points.window.pixel(q.x + 3, q.y), white);
+            EXPECT_EQ(points.window.pixel(q.x, q.y), rgb_of(thread));
+        }
+    }
 }
 
 // A zigzag of `n` entries in three colour blocks, wider than one drawing step.
@@ -299,27 +237,47 @@ void zigzag(Pattern& p, int n) {
     p.current_stitch = -1;
 }
 
-TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
+// Both styles: the realistic one (threads of 2 and 8 pixels, on a fabric that is not white)
+// shades and shadows the same whether drawn in steps, at once, or partly directly.
+class RenderInSteps : public ::testing::TestWithParam<ThreadStyle> {};
+INSTANTIATE_TEST_SUITE_P(Styles, RenderInSteps,
+                         ::testing::Values(ThreadStyle::FLAT, ThreadStyle::REALISTIC));
+
+TEST_P(RenderInSteps, InterruptedAndContinuedEqualsDrawnAtOnce) {
     ScopedPattern p;
     zigzag(*p, 5000);
-
-    Screen whole(*p, 300);
-    ASSERT_TRUE(
-        whole.renderer.create_image(whole.geometry.content_width, whole.geometry.content_height));
-    whole.renderer.continue_design_image(1000000);
-    ASSERT_TRUE(whole.renderer.image_complete);
-
-    Screen steps(*p, 300);
-    ASSERT_TRUE(
-        steps.renderer.create_image(steps.geometry.content_width, steps.geometry.content_height));
-    int calls = 0;
-    while (!steps.renderer.image_complete && calls < 100) {
-        steps.renderer.continue_design_image(0);  // stops after the first check
-        ++calls;
+    for (int size : {300, 1000}) {
+        SCOPED_TRACE(size);
+        Screen whole(*p, size), steps(*p, size), half(*p, size);
+        for (Screen* s : {&whole, &steps, &half}) {
+            s->renderer.options.style = GetParam();
+            s->renderer.options.fabric = QColor(0x1f, 0x3a, 0x5c);
+            s->renderer.options.editing_marks = false;
+            ASSERT_TRUE(
+                s->renderer.create_image(s->geometry.content_width, s->geometry.content_height));
+        }
+        whole.renderer.continue_design_image(1000000);
+        ASSERT_TRUE(whole.renderer.image_complete);
+        int calls = 0;
+        while (!steps.renderer.image_complete && calls < 100) {
+            steps.renderer.continue_design_image(0);  // stops after the first check
+            ++calls;
+        }
+        EXPECT_GT(calls, 2);
+        EXPECT_TRUE(steps.renderer.image_complete);
+        EXPECT_EQ(steps.renderer.design_image, whole.renderer.design_image);
+        // A paint over a half-filled image draws the rest directly: the same picture.
+        half.renderer.continue_design_image(0);
+        ASSERT_FALSE(half.renderer.image_complete);
+        ASSERT_GT(half.renderer.image_progress, 0);
+        EXPECT_EQ(half.draw(), whole.draw());
     }
-    EXPECT_GT(calls, 2);
-    EXPECT_TRUE(steps.renderer.image_complete);
-    EXPECT_EQ(steps.renderer.design_image, whole.renderer.design_image);
+}
+
+TEST(RenderImage, AFreshImageIsFilledInSteps) {
+    ScopedPattern p;
+    zigzag(*p, 5000);
+    int calls = 0;
 
     // An image too large to whiten in one step (at the zoom of a 1,200-pixel window) is
     // whitened over several before the stitches, and drawing over again from the start on
@@ -344,16 +302,6 @@ TEST(RenderImage, InterruptedAndContinuedEqualsDrawnAtOnce) {
             big.renderer.continue_design_image(0);
         EXPECT_EQ(big.renderer.design_image, big_whole.renderer.design_image) << again;
     }
-
-    // A paint over a half-filled image draws the rest directly: same picture on screen.
-    Screen half(*p, 300);
-    ASSERT_TRUE(
-        half.renderer.create_image(half.geometry.content_width, half.geometry.content_height));
-    half.renderer.continue_design_image(0);
-    ASSERT_FALSE(half.renderer.image_complete);
-    ASSERT_GT(half.renderer.image_progress, 0);
-    half.renderer.overlays = whole.renderer.overlays = false;
-    EXPECT_EQ(half.draw(), whole.draw());
 }
 
 // A zoom keeps the finished image as a stand-in: the paint after it shows the design at the
@@ -413,7 +361,7 @@ TEST(RenderImage, APaintLeavesWhatTheImageLacksToTheIdleSteps) {
     IdleDrawingQueue queue;
     Screen s(*p, 300);
     s.renderer.idle_queue = &queue;
-    s.renderer.overlays = false;
+    s.renderer.options.editing_marks = false;
     int repaints = 0;
     s.renderer.repaint = [&] { ++repaints; };
     s.renderer.paint_budget_ms = 0;  // one batch of entries
@@ -429,7 +377,7 @@ TEST(RenderImage, APaintLeavesWhatTheImageLacksToTheIdleSteps) {
     EXPECT_EQ(repaints, steps);
     s.paint();
     Screen direct(*p, 300);
-    direct.renderer.overlays = false;
+    direct.renderer.options.editing_marks = false;
     direct.renderer.background_drawing = false;
     EXPECT_EQ(s.window, direct.draw());
 }
@@ -449,7 +397,7 @@ TEST(RenderImage, HighDensityScreensGetAnImageInDevicePixels) {
         s.geometry.update_content_size(*p);
         s.geometry.scroll = {40, 30};
         s.geometry.update_layout();
-        s.renderer.overlays = false;
+        s.renderer.options.editing_marks = false;
         s.renderer.background_drawing = image;
         image ? s.paint() : s.draw();
         if (image) {
@@ -534,13 +482,13 @@ TEST(RenderStitches, PixelThreadsMatchTheStrokedOnes) {
         for (int size : {300, 800, 2500}) {
             SCOPED_TRACE(d.name + " at " + std::to_string(size));
             Screen stroked(p, size);
-            stroked.renderer.overlays = false;
+            stroked.renderer.options.editing_marks = false;
             stroked.renderer.background_drawing = false;
             stroked.renderer.vector_threads = true;
             stroked.draw();
             for (bool image : {true, false}) {
                 Screen s(p, size);
-                s.renderer.overlays = false;
+                s.renderer.options.editing_marks = false;
                 s.renderer.background_drawing = image;
                 image ? s.paint() : s.draw();
                 const double share = differing_share(stroked.window, s.window);
@@ -553,6 +501,172 @@ TEST(RenderStitches, PixelThreadsMatchTheStrokedOnes) {
     }
 }
 
+// The distance in pixels from (x, y) to the segment a-b.
+double distance_to(double x, double y, const IntPoint& a, const IntPoint& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
+}
+
+// A realistic zigzag, zoomed to threads 8 pixels wide: its pixels hold many shades of the
+// thread's colour, all within the thread's width of its stitches; the fabric around is bare
+// or shadowed grey, and a jump in it is not drawn even with Display Jump Stitches on.
+TEST(RenderStitches, RealisticThreadsAreShadedWithinTheirWidth) {
+    ScopedPattern p;
+    build(*p,
+          {{STITCH, 0, 0},
+           {STITCH, 4, 6},
+           {STITCH, 8, 0},
+           {STITCH, 12, 6},
+           {STITCH, 16, 0},
+           {JUMP, 16, 10},
+           {STITCH, 20, 10}},
+          {RED});
+    for (bool image : {true, false}) {
+        SCOPED_TRACE(image ? "through the design image" : "drawn directly");
+        Screen s(*p, 420);
+        s.renderer.options.style = ThreadStyle::REALISTIC;
+        s.renderer.options.show_jumps = true;
+        s.renderer.background_drawing = image;
+        image ? s.paint() : s.draw();
+        const double width = s.geometry.pixels_per_mm * 0.4;
+        ASSERT_GT(width, 7);
+        std::vector<std::pair<IntPoint, IntPoint>> stitches;
+        for (int i = 1; i < p->stitch_count; ++i)
+            if (p->stitchlist[i].type == STITCH)
+                stitches.emplace_back(
+                    s.geometry.design_to_client(p->stitchlist[i - 1].x, p->stitchlist[i - 1].y),
+                    s.geometry.design_to_client(p->stitchlist[i].x, p->stitchlist[i].y));
+        std::set<QRgb> shades;
+        int shadow = 0, outside = 0;
+        for (int y = 0; y < s.window.height(); ++y) {
+            for (int x = 0; x < s.window.width(); ++x) {
+                const QRgb c = s.window.pixel(x, y);
+                if (c == WHITE) continue;
+                // Grey is the shadow on the white fabric; red is the thread's.
+                if (qRed(c) - std::max(qGreen(c), qBlue(c)) < 12) {
+                    ++shadow;
+                    continue;
+                }
+                shades.insert(c);
+                double nearest = 1e9;
+                for (const auto& [a, b] : stitches)
+                    nearest = std::min(nearest, distance_to(x + 0.5, y + 0.5, a, b));
+                outside += nearest > width / 2 + 1;
+            }
+        }
+        EXPECT_GT(shades.size(), 20u);
+        EXPECT_GT(shadow, 0);
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(count_pixels(s.window, s.window.rect(), qRgb(0, 0, 0)), 0) << "no jump line";
+    }
+}
+
+// Where a realistic thread would be under two pixels it is drawn flat: the same picture.
+TEST(RenderStitches, RealisticThreadsUnderTwoPixelsAreFlat) {
+    ScopedPattern p;
+    zigzag(*p, 3000);
+    Screen flat(*p, 200), real(*p, 200);
+    ASSERT_LT(real.geometry.pixels_per_mm * 0.4, 2);
+    real.renderer.options.style = ThreadStyle::REALISTIC;
+    EXPECT_EQ(flat.paint(), real.paint());
+}
+
+// The fabric colour lies under the stitches in the view, directly and in the image, and
+// under a thumbnail; white thread shows on it.
+TEST(RenderStitches, TheFabricColourIsTheBackground) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 40, 0}, {STITCH, 40, 40}}, {0xffffff});
+    const QColor navy(0x1f, 0x3a, 0x5c);
+    for (bool image : {true, false}) {
+        Screen s(*p, 200);
+        s.renderer.options.fabric = navy;
+        s.renderer.background_drawing = image;
+        image ? s.paint() : s.draw();
+        EXPECT_EQ(s.window.pixel(1, 1), navy.rgb());
+        EXPECT_EQ(s.at(20, 20), navy.rgb());
+        EXPECT_EQ(s.at(20, 0), WHITE);
+    }
+    RenderOptions options;
+    options.fabric = navy;
+    const QImage thumbnail = render_thumbnail(*p, 64, options);
+    EXPECT_EQ(thumbnail.pixel(0, 0), navy.rgb());
+}
+
+// A trim is a jump with a small red cross where the thread is cut: the cross with Trim
+// Marks, the move as a dash-dot line with Display Jump Stitches, neither in the realistic
+// style; never a thread.
+TEST(RenderOverlays, TrimsAreJumpsWithAMark) {
+    ScopedPattern p;
+    build(*p, {{STITCH, 0, 0}, {STITCH, 20, 0}, {TRIM, 20, 30}, {STITCH, 40, 30}}, {BLUE});
+    const QRgb mark = qRgb(0xd3, 0x2f, 0x2f), black = qRgb(0, 0, 0);
+    struct Case {
+        bool marks, jumps;
+        ThreadStyle style;
+        bool mark_shown, line_shown;
+    } cases[] = {
+        {true, false, ThreadStyle::FLAT, true, false},
+        {false, false, ThreadStyle::FLAT, false, false},
+        {false, true, ThreadStyle::FLAT, false, true},
+        {true, true, ThreadStyle::REALISTIC, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.marks) + std::to_string(c.jumps));
+        Screen s(*p, 200);
+        s.renderer.options.trim_marks = c.marks;
+        s.renderer.options.show_jumps = c.jumps;
+        s.renderer.options.style = c.style;
+        s.paint();
+        const IntPoint cut = s.geometry.design_to_client(20, 0);
+        EXPECT_EQ(count_pixels(s.window, QRect(cut.x - 4, cut.y - 4, 9, 9), mark) > 0,
+                  c.mark_shown);
+        // The move from (20, 0) up to (20, 30), away from its ends.
+        const IntPoint top = s.geometry.design_to_client(20, 25);
+        const int length = s.geometry.design_to_client(20, 5).y - top.y;
+        EXPECT_EQ(count_pixels(s.window, QRect(top.x, top.y, 1, length), black) > 0, c.line_shown);
+        EXPECT_EQ(count_pixels(s.window, QRect(top.x - 2, top.y, 5, length), rgb_of(BLUE)), 0);
+    }
+}
+
+// The thread is 0.3 mm at the geometry's scale, but never wider than a sixteenth of the
+// design nor an eighth of the picture: a tiny design drawn large, or the largest zoom, keeps
+// a pen the picture can afford.
+TEST(RenderStitches, TheThreadsWidthIsBounded) {
+    struct Case {
+        double design_mm, pixels_per_mm;
+        int picture;
+        int width;
+    } cases[] = {
+        {100, 10, 1000, 3},     // as it is: 0.3 mm
+        {0.1, 5000, 512, 31},   // a 0.1 mm design in 512 pixels: 500 / 16, not 1,500
+        {100, 3000, 900, 113},  // the largest zoom in a window: 900 / 8, not 900
+        {100, 0.5, 50, 1},      // never under a pixel
+    };
+    for (const Case& c : cases) {
+        ViewGeometry g;
+        g.design_extents = {0, c.design_mm, c.design_mm, 0};
+        g.pixels_per_mm = c.pixels_per_mm;
+        g.client_rect = {0, 0, c.picture, c.picture};
+        EXPECT_EQ(thread_width(g, 0.3), c.width) << c.design_mm << " mm at " << c.pixels_per_mm;
+    }
+}
+
+// A drawing past its budget finishes coarser, every needle point a dot in its thread's
+// colour, and says so; with time enough the picture is whole.
+TEST(RenderStitches, ADrawingOutOfTimeFinishesCoarser) {
+    ScopedPattern p;
+    zigzag(*p, 30000);  // blue from entry 20,000 on
+    const ViewGeometry g = picture_geometry(*p, 400);
+    for (double budget : {0.0, -1.0}) {
+        QImage image(g.client_rect.width(), g.client_rect.height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        EXPECT_EQ(draw_design(painter, g, *p, RenderOptions{}, budget), budget < 0);
+        painter.end();
+        EXPECT_GT(count_pixels(image, image.rect(), rgb_of(BLUE)), 100) << budget;
+    }
+}
+
 // Found by fuzzing: a stitch between the ends of the pixel range, as a design far larger
 // than its view gives, is drawn across the image without overflowing, thin or wide.
 TEST(RenderStitches, StitchesAcrossThePixelRangeAreDrawn) {
@@ -562,7 +676,7 @@ TEST(RenderStitches, StitchesAcrossThePixelRangeAreDrawn) {
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::white);
         ThreadCanvas canvas;
-        canvas.begin(image, image.width(), image.height(), 1.0, 0, 0, pen);
+        canvas.begin(image, image.rect(), 1.0, 0, 0, pen);
         canvas.set_color(qRgb(255, 0, 0));
         EXPECT_GT(canvas.stitch(-far, 10, far, 10), 0);
         EXPECT_GT(canvas.stitch(far, 10, far, -far), 0);
@@ -592,119 +706,6 @@ TEST(RenderMessages, OnlyCompleteLinesAreDrawn) {
     }
 }
 
-// Non-white bounding rectangle of an image.
-QRect inked(const QImage& image) {
-    QRect r;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & 0xffffff) != 0xffffff) r |= QRect(x, y, 1, 1);
-    }
-    return r;
-}
-
-TEST(RenderPrinting, PageShowsTheDesignAtRealSize) {
-    // A 100 x 30 mm frame, printed on an A4-sized device of 300 dpi.
-    ScopedPattern p;
-    build(*p,
-          {{STITCH, 0, 0}, {STITCH, 100, 0}, {STITCH, 100, 30}, {STITCH, 0, 30}, {STITCH, 0, 0}},
-          {RED});
-    const double dpi = 300;
-    QImage page(2480, 3508, QImage::Format_RGB32);
-    page.setDotsPerMeterX(round_to_int(dpi / 0.0254));
-    page.setDotsPerMeterY(round_to_int(dpi / 0.0254));
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        print_pattern(painter, page, *p);
-    }
-    const QRect design = inked(page);
-    const double width_mm = (design.width() - round_to_int(300 / 25.4 * 0.3)) / dpi * 25.4;
-    EXPECT_NEAR(width_mm, 100.0, 0.2);
-    EXPECT_NEAR(design.height() / dpi * 25.4, 30.0, 0.5);
-    EXPECT_NEAR(design.left(), page.width() - 1 - design.right(), 2) << "centred horizontally";
-    EXPECT_LE(design.top(), 3) << "at the top of the printable area";
-    // Vectors at the device resolution: the thread is 0.3 mm wide on paper.
-    const int mid = design.center().x();
-    int thread = 0;
-    for (int y = design.bottom() - 20; y <= design.bottom(); ++y)
-        thread += page.pixel(mid, y) == rgb_of(RED);
-    EXPECT_EQ(thread, round_to_int(dpi / 25.4 * 0.3));
-}
-
-TEST(RenderPrinting, MessagesGoBelowTheDesignAndOverlaysStayOff) {
-    ScopedPattern p;
-    build(*p, {{STITCH, 0, 0}, {STITCH, 100, 0}, {STITCH, 100, 30}}, {RED});
-    p->set_selected(1, 1);
-    p->current_stitch = 1;
-    p->messages.add("Printed note\n");
-    QImage page(1240, 1754, QImage::Format_RGB32);
-    page.setDotsPerMeterX(round_to_int(150 / 0.0254));
-    page.setDotsPerMeterY(round_to_int(150 / 0.0254));
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        print_pattern(painter, page, *p);
-    }
-    const int design_bottom = round_to_int(30 / 25.4 * 150);
-    EXPECT_EQ(count_dark(page, QRect(0, 0, page.width(), design_bottom)), 0);
-    EXPECT_GT(count_dark(page, QRect(0, design_bottom + 2, page.width(), 100)), 0);
-}
-
-// The page content of a one-page PDF written by QPrinter: its one Flate stream, inflated.
-QByteArray pdf_page_content(const QByteArray& pdf) {
-    const int begin = pdf.indexOf("stream\n") + 7;
-    const int end = pdf.indexOf("endstream", begin);
-    if (begin < 7 || end < 0) return {};
-    QByteArray zlib_data = pdf.mid(begin, end - begin);
-    // qUncompress wants the inflated size in front; a generous bound will do.
-    zlib_data.prepend(QByteArray("\x00\x10\x00\x00", 4));
-    return qUncompress(zlib_data);
-}
-
-TEST(RenderPrinting, PdfPageHasTheDesignAtRealSize) {
-    ScopedPattern p;
-    build(*p, {{STITCH, 0, 0}, {STITCH, 100, 0}, {STITCH, 100, 30}}, {RED});
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    {
-        QPainter painter(&printer);
-        ASSERT_TRUE(painter.isActive());
-        print_pattern(painter, printer, *p);
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
-    ASSERT_TRUE(pdf.startsWith("%PDF"));
-    const QByteArray content = pdf_page_content(pdf);
-    ASSERT_FALSE(content.isEmpty());
-
-    // The page transform ("a b c d e f cm", points per printer pixel and the printable
-    // area's corner), then the x of every path point ("x y m", "x y l").
-    double scale = 0, offset_x = 0;
-    double min_x = 1e9, max_x = -1e9;
-    for (const QByteArray& line : content.split('\n')) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() == 7 && f[6] == "cm" && scale == 0) {
-            scale = f[0].toDouble();
-            offset_x = f[4].toDouble();
-        } else if (f.size() == 3 && (f[2] == "m" || f[2] == "l")) {
-            min_x = std::min(min_x, f[0].toDouble());
-            max_x = std::max(max_x, f[0].toDouble());
-        }
-    }
-    ASSERT_GT(scale, 0);
-    ASSERT_LT(min_x, max_x);
-    const double points_per_mm = 72 / 25.4;
-    EXPECT_NEAR((max_x - min_x) * scale / points_per_mm, 100.0, 0.1);
-    const double page_width = printer.paperRect(QPrinter::Point).width();
-    const double centre = offset_x + (min_x + max_x) / 2 * scale;
-    EXPECT_NEAR(centre, page_width / 2, 1.0) << "centred horizontally on the sheet";
-}
-
 // The pixels a thumbnail draws on its transparent background.
 QRect opaque(const QImage& image) {
     QRect r;
@@ -727,7 +728,9 @@ TEST(RenderThumbnail, FitsTheDesignInItsProportionsOnTransparency) {
         ScopedPattern p;
         build(*p, {{STITCH, 0, 0}, {STITCH, c.width_mm, 0}, {STITCH, c.width_mm, c.height_mm}},
               {BLUE});
-        const QImage image = render_thumbnail(*p, 256);
+        RenderOptions thumbnail;
+        thumbnail.fabric = Qt::transparent;
+        const QImage image = render_thumbnail(*p, 256, thumbnail);
         ASSERT_EQ(image.size(), c.image);
         const QRect design = opaque(image);
         EXPECT_NEAR(design.width() * c.height_mm, design.height() * c.width_mm,

@@ -149,6 +149,14 @@ private slots:
         player.seek(8731);  // a thread without a name is named by its colour
         QCOMPARE(sew_out_status_text(*p, player),
                  QStringLiteral("Stitch 8,731 of 8,731 \u00b7 thread 3 of 3 (#00FF00)"));
+        // A design with trims counts those sewn.
+        p->stitchlist[2000].type = TRIM;
+        p->stitchlist[6000].type = TRIM;
+        player.set_design(*p);
+        player.seek(2001);
+        QCOMPARE(
+            sew_out_status_text(*p, player),
+            QStringLiteral("Stitch 2,001 of 8,731 \u00b7 thread 2 of 3 (Red) \u00b7 1 of 2 trims"));
     }
 
     void sewnInColourTheRestFaintOrHidden() {
@@ -182,8 +190,14 @@ private slots:
     }
 
     // Whatever path the position takes, forward in frames, back by stitches or blocks, the
-    // picture ends as one drawn afresh at the same position.
+    // picture ends as one drawn afresh at the same position: flat or realistic.
+    void anyPathGivesTheFreshPicture_data() {
+        QTest::addColumn<bool>("realistic");
+        QTest::newRow("flat") << false;
+        QTest::newRow("realistic") << true;
+    }
     void anyPathGivesTheFreshPicture() {
+        QFETCH(bool, realistic);
         CEmbroideryDoc doc;
         Pattern& p = doc.pattern;
         const int32_t colours[] = {RED, BLUE, 0x00a000};
@@ -199,6 +213,8 @@ private slots:
         Window a(doc), b(doc);
         QVERIFY(QTest::qWaitForWindowExposed(&a.view));
         QVERIFY(QTest::qWaitForWindowExposed(&b.view));
+        for (Window* w : {&a, &b})
+            w->view.renderer.options.style = realistic ? ThreadStyle::REALISTIC : ThreadStyle::FLAT;
         a.view.OnSewOut();
         b.view.OnSewOut();
         for (int position : {300, 900, 1500, 1450, 1449, 700, 1300, 1800, 1000}) {

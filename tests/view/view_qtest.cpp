@@ -197,7 +197,7 @@ private slots:
         run(ID_ZOOM_IN);
         run(ID_SHOW_JUMPS);
         QCOMPARE(first->geometry.zoom, first_zoom);
-        QVERIFY(second->renderer.show_jumps && !first->renderer.show_jumps);
+        QVERIFY(second->renderer.options.show_jumps && !first->renderer.options.show_jumps);
         QVERIFY(frame().action(ID_SHOW_JUMPS)->isChecked());
 
         // An edit through one reaches both.
@@ -311,18 +311,18 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = dir_.filePath(QStringLiteral("page.pdf"));
         printer.setOutputFileName(pdf);
+        QVERIFY(v->print_pages(printer));
 
-        QPainter painter(&printer);
-        v->OnBeginPrinting();
-        v->OnPrint(painter, printer);
+        // The page has a layout of its own: real size, across the middle, at the top; the
+        // view's stays as it was.
+        const Pattern& p = v->GetDocument()->pattern;
+        const PrintPlan plan = plan_print(p, HoopSize{}, printer, PrintFit::FIT_TO_PAGE);
+        QCOMPARE(plan.pages(), 1);
+        const ViewGeometry page = page_geometry(plan, 0, p, HoopSize{}, printer);
         const double dpi = printer.logicalDpiX();
-        QCOMPARE(v->geometry.content_width, int(std::floor(100 * dpi / 25.4 + 0.5)));
-        QCOMPARE(v->geometry.frame_margin.x, (printer.width() - v->geometry.content_width) / 2);
-        QCOMPARE(v->geometry.frame_margin.y, 0);
-        QCOMPARE(v->design_to_client(0, 50).y, 0);
-        v->OnEndPrinting();
-        painter.end();
-
+        QCOMPARE(page.content_width, int(std::floor(100 * dpi / 25.4 + 0.5)));
+        QCOMPARE(page.origin_offset.x, (printer.width() - page.content_width) / 2);
+        QCOMPARE(page.design_to_client(0, 50).y, 0);
         QVERIFY(!v->geometry.printing);
         QCOMPARE(v->geometry.content_width, screen.content_width);
         QCOMPARE(v->geometry.pixels_per_inch, screen.pixels_per_inch);
