@@ -95,7 +95,7 @@ int make_edit(CEmbroideryDoc& doc, int edit) {
     switch (edit) {
         case MOVE_1000:
             for (int i = 500000; i < 501000; ++i) p.set_selected(i, 1);
-            doc.run_edit("Move Stitches",
+            doc.run_edit(QStringLiteral("Move Stitches"),
                          [&](EditRecord& r) { p.move_selection(2.5, -1.5, LINES_MODE, &r); });
             return 1000;
         case SWEEP_10000: {
@@ -104,8 +104,8 @@ int make_edit(CEmbroideryDoc& doc, int edit) {
             for (int k = 0; k < 10000; ++k) {
                 const int n = 400000 + static_cast<int>((k * 7919L) % 20000);
                 step = doc.continue_edit(
-                    step, "Delete Stitches", [&](EditRecord& r) { p.delete_stitch(n, &r); },
-                    HINT_REPAINT);
+                    step, QStringLiteral("Delete Stitches"),
+                    [&](EditRecord& r) { p.delete_stitch(n, &r); }, HINT_REPAINT);
             }
             return 10000;
         }

@@ -23,7 +23,7 @@ QSize dialog_units(const QFont& font, int x, int y) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Threadmill"));
+    setWindowTitle(tr("About Threadmill"));
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSize(10);
     setFont(font);
@@ -35,13 +35,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setAlignment(Qt::AlignTop);
 
     auto* name = new QLabel(QStringLiteral("threadmill"), this);
-    auto* version = new QLabel(QStringLiteral("Version " THREADMILL_VERSION), this);
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(THREADMILL_VERSION)), this);
     auto* text = new QVBoxLayout;
     text->addWidget(name);
     text->addWidget(version);
     text->addStretch();
 
-    auto* ok = new QPushButton(QStringLiteral("Oh, Yeah!"), this);
+    auto* ok = new QPushButton(tr("Oh, Yeah!"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* button = new QVBoxLayout;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/screen_resolution.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         }
         // Each label centred under its end of the bar.
         const int baseline = top + height + 10 + fontMetrics().ascent();
-        const QString zero = QStringLiteral("0"), end = QStringLiteral("100 mm");
+        const QString zero = QStringLiteral("0"), end = CalibrationDialog::tr("100 mm");
         painter.drawText(kMargin - fontMetrics().horizontalAdvance(zero) / 2, baseline, zero);
         painter.drawText(kMargin + length_ - fontMetrics().horizontalAdvance(end) / 2, baseline,
                          end);
@@ -54,7 +55,7 @@ protected:
 
 private:
     int margin_right() const {
-        return kMargin + fontMetrics().horizontalAdvance(QStringLiteral("100 mm")) / 2;
+        return kMargin + fontMetrics().horizontalAdvance(CalibrationDialog::tr("100 mm")) / 2;
     }
 
     int length_ = 0;
@@ -65,12 +66,11 @@ private:
 CalibrationDialog::CalibrationDialog(double pixels_per_inch, double screen_pixels_per_inch,
                                      QWidget* parent)
     : QDialog(parent), screen_pixels_per_inch_(screen_pixels_per_inch) {
-    setWindowTitle(QStringLiteral("Calibrate Actual Size"));
-    auto* text = new QLabel(
-        QStringLiteral("Hold a ruler against the screen and change the length of the bar until "
-                       "it measures 100 mm. Zoom to Actual Size then shows designs at their "
-                       "real size; printing is not affected."),
-        this);
+    setWindowTitle(tr("Calibrate Actual Size"));
+    auto* text = new QLabel(tr("Hold a ruler against the screen and change the length of the bar "
+                               "until it measures 100 mm. Zoom to Actual Size then shows designs "
+                               "at their real size; printing is not affected."),
+                            this);
     text->setWordWrap(true);
 
     auto* bar = new RulerBar(this);
@@ -78,11 +78,11 @@ CalibrationDialog::CalibrationDialog(double pixels_per_inch, double screen_pixel
     bar_ = bar;
     length_ = new QSpinBox(this);
     length_->setRange(bar_pixels(kMinPixelsPerInch), bar_pixels(kMaxPixelsPerInch));
-    length_->setSuffix(QStringLiteral(" pixels"));
+    length_->setSuffix(tr(" pixels"));
     resolution_ = new QLabel(this);
-    auto* screen = new QPushButton(QStringLiteral("Use the Screen's Value"), this);
+    auto* screen = new QPushButton(tr("Use the Screen's Value"), this);
     auto* length_row = new QHBoxLayout;
-    auto* length_label = new QLabel(QStringLiteral("Bar length:"), this);
+    auto* length_label = new QLabel(tr("Bar length:"), this);
     length_label->setBuddy(length_);
     length_row->addWidget(length_label);
     length_row->addWidget(length_);
@@ -127,5 +127,5 @@ void CalibrationDialog::length_changed() {
 
 void CalibrationDialog::show_length() {
     static_cast<RulerBar*>(bar_)->set_length(length_->value());
-    resolution_->setText(QStringLiteral("(%1 pixels per inch)").arg(pixels_per_inch(), 0, 'f', 1));
+    resolution_->setText(tr("(%1 pixels per inch)").arg(ui_number(pixels_per_inch(), 1)));
 }

@@ -1,5 +1,6 @@
 #include "app/hoop_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -21,7 +22,7 @@ QDoubleSpinBox* millimetres(QWidget* parent, double value) {
     box->setRange(MIN_MM, MAX_MM);
     box->setDecimals(1);
     box->setSingleStep(10);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(QCoreApplication::translate("HoopDialog", " mm"));
     box->setValue(value);
     return box;
 }
@@ -37,12 +38,12 @@ CustomHoopHandler set_custom_hoop_handler(CustomHoopHandler handler) {
 bool ask_custom_hoop(QWidget* parent, HoopSize& size) {
     if (installed_handler()) return installed_handler()(size);
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Custom Hoop"));
+    dialog.setWindowTitle(QCoreApplication::translate("HoopDialog", "Custom Hoop"));
     auto* form = new QFormLayout(&dialog);
     QDoubleSpinBox* width = millimetres(&dialog, size.none() ? 200 : size.width);
     QDoubleSpinBox* height = millimetres(&dialog, size.none() ? 200 : size.height);
-    form->addRow(QStringLiteral("&Width:"), width);
-    form->addRow(QStringLiteral("&Height:"), height);
+    form->addRow(QCoreApplication::translate("HoopDialog", "&Width:"), width);
+    form->addRow(QCoreApplication::translate("HoopDialog", "&Height:"), height);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -9,6 +9,7 @@
 #include "app/threadmill_app.h"
 #include "formats/format_table.h"
 #include "pattern/pattern.h"
+#include "platform/core_text.h"
 #include "platform/message_box.h"
 #include "platform/qt_notes.h"
 #include "res/resources.h"
@@ -28,8 +29,9 @@ public:
         } catch (const std::bad_alloc& e) {
             MessageBoxRequest request;
             request.caption = QString::fromLatin1(kAppTitle);
-            request.text = QStringLiteral("The command could not be completed: %1.")
-                               .arg(QString::fromLatin1(exhaustion_reason(e)));
+            request.text = QCoreApplication::translate("Application",
+                                                       "The command could not be completed: %1.")
+                               .arg(translated_core_text(exhaustion_reason(e)));
             request.icon = MessageBoxIcon::Warning;
             show_message_box(request);
             return false;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -37,6 +38,7 @@
 #include "document/document.h"
 #include "pattern/design_panes.h"
 #include "platform/app_settings.h"
+#include "platform/core_text.h"
 #include "platform/screen_resolution.h"
 #include "platform/status_bar_sink.h"
 #include "res/resources.h"
@@ -55,16 +57,21 @@ const SubmenuResource* submenu_resource(int id) {
     return nullptr;
 }
 
+// A text of the resource tables, in the shown language.
+QString resource_text(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text);
+}
+
 // The menu text of a command without the shortcut that follows its tab.
 QString menu_text(const CommandResource& c) {
-    const QString text = QString::fromLatin1(c.menu_text);
+    const QString text = resource_text("Commands", c.menu_text);
     const int tab = text.indexOf(QLatin1Char('\t'));
     return tab < 0 ? text : text.left(tab);
 }
 
 // The tooltip: the prompt's second line, or the menu text without its mnemonic.
 QString tool_tip(const CommandResource& c, const QString& text) {
-    const QString prompt = QString::fromLatin1(c.prompt);
+    const QString prompt = resource_text("Commands", c.prompt);
     const int newline = prompt.indexOf(QLatin1Char('\n'));
     return newline < 0 ? QString(text).remove(QLatin1Char('&')) : prompt.mid(newline + 1);
 }
@@ -90,9 +97,9 @@ CMainFrame::CMainFrame(MainFrameOwner* owner) : owner_(owner), mdi_(new QMdiArea
     connect(sew_bar_, &SewOutBar::commandStatesChanged, this, &CMainFrame::update_command_states);
 
     std::array<QString, 4> prototypes;
-    for (int i = 0; i < 4; ++i) prototypes[i] = QString::fromLatin1(kIndicatorPrototypes[i]);
+    for (int i = 0; i < 4; ++i) prototypes[i] = translated_core_text(kIndicatorPrototypes[i]);
     sink_ = std::make_unique<StatusBarSink>(statusBar(), prototypes);
-    sink_->set_pane_text(0, kReadyPrompt);
+    sink_->set_pane_text(0, resource_text("Commands", kReadyPrompt).toStdString());
     create_loading_indicator();
 
     // Most of the screen, as a fresh desktop window usually opens.
@@ -119,7 +126,7 @@ void CMainFrame::create_actions() {
     for (const CommandResource& c : kCommands) {
         const QString text = menu_text(c);
         auto* action = new QAction(text, this);
-        const QString prompt = QString::fromLatin1(c.prompt);
+        const QString prompt = resource_text("Commands", c.prompt);
         const int newline = prompt.indexOf(QLatin1Char('\n'));
         const QString status = newline < 0 ? prompt : prompt.left(newline);
         const QString tip = tool_tip(c, text);
@@ -140,7 +147,7 @@ void CMainFrame::create_actions() {
     for (int i = 0; i < MainFrameOwner::RECENT_FILE_COUNT; ++i) {
         auto* action = new QAction(this);
         const int id = ID_FILE_MRU_FILE1 + i;
-        action->setStatusTip(QStringLiteral("Open this document"));
+        action->setStatusTip(tr("Open this document"));
         connect(action, &QAction::triggered, this, [this, id] { dispatch_command(id); });
         actions_[id] = action;
         recent_actions_.push_back(action);
@@ -159,7 +166,7 @@ void CMainFrame::create_loading_indicator() {
     loading_bar_->setRange(0, 0);  // busy: a reader does not know how far it has come
     loading_bar_->setMaximumWidth(fontMetrics().averageCharWidth() * 20);
     loading_bar_->setTextVisible(false);
-    loading_bar_->setAccessibleName(QStringLiteral("Reading the design"));
+    loading_bar_->setAccessibleName(tr("Reading the design"));
     loading_cancel_ = new QToolButton(statusBar());
     loading_cancel_->setDefaultAction(action(ID_FILE_CANCEL_OPEN));
     loading_cancel_->setAutoRaise(true);
@@ -191,14 +198,14 @@ bool CMainFrame::loading_shown() const { return loading_bar_ && loading_bar_->is
 
 void CMainFrame::create_menus() {
     for (const MenuResource& m : kMainMenu) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        QMenu* menu = menuBar()->addMenu(resource_text("Menus", m.title));
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::update_command_states);
         for (int i = 0; i < m.count; ++i) {
             const int id = m.items[i];
             if (id == ID_SEPARATOR) {
                 menu->addSeparator();
             } else if (const SubmenuResource* sub = submenu_resource(id)) {
-                QMenu* submenu = menu->addMenu(QString::fromLatin1(sub->menu->title));
+                QMenu* submenu = menu->addMenu(resource_text("Menus", sub->menu->title));
                 // A radio submenu (the hoop) shows one item at a time as chosen.
                 auto* group = sub->radio ? new QActionGroup(submenu) : nullptr;
                 for (int h = 0; h < sub->menu->count; ++h) {
@@ -211,7 +218,7 @@ void CMainFrame::create_menus() {
                     }
                 }
             } else if (id == ID_FILE_MRU_FILE1) {
-                recent_placeholder_ = menu->addAction(QStringLiteral("Recent File"));
+                recent_placeholder_ = menu->addAction(tr("Recent File"));
                 recent_placeholder_->setEnabled(false);
                 for (QAction* a : recent_actions_) menu->addAction(a);
                 file_menu_ = menu;
@@ -228,8 +235,8 @@ void CMainFrame::create_menus() {
 
 void CMainFrame::create_toolbars() {
     for (const ToolbarResource& t : kToolbars) {
-        QToolBar* bar = addToolBar(QString::fromLatin1(t.name));
-        bar->setObjectName(QString::fromLatin1(t.name));
+        QToolBar* bar = addToolBar(resource_text("Toolbars", t.name));
+        bar->setObjectName(QString::fromLatin1(t.name));  // the saved window state's key
         bar->setIconSize(QSize(20, 20));
         bar->setMovable(true);
         for (int i = 0; i < t.count; ++i) {
@@ -243,7 +250,7 @@ void CMainFrame::create_toolbars() {
 }
 
 void CMainFrame::create_thread_list() {
-    thread_dock_ = new QDockWidget(QStringLiteral("Thread List"), this);
+    thread_dock_ = new QDockWidget(tr("Thread List"), this);
     thread_dock_->setObjectName(QStringLiteral("ThreadListDock"));
     thread_list_ = new CThreadList(thread_dock_);
     thread_dock_->setWidget(thread_list_);
@@ -570,8 +577,8 @@ void CMainFrame::ask_and_transform(int id, CEmbroideryDoc& document) {
     }
     NumberRequest request;
     if (id == ID_ROTATE_ANGLE) {
-        request.title = QStringLiteral("Rotate by Angle");
-        request.label = QStringLiteral("&Angle (counter-clockwise; negative turns clockwise):");
+        request.title = tr("Rotate by Angle");
+        request.label = tr("&Angle (counter-clockwise; negative turns clockwise):");
         request.suffix = QStringLiteral("\u00b0");
         request.value = last_rotate_angle_;
         request.minimum = -360;
@@ -580,9 +587,9 @@ void CMainFrame::ask_and_transform(int id, CEmbroideryDoc& document) {
         last_rotate_angle_ = request.value;
         document.rotate(request.value);
     } else {
-        request.title = QStringLiteral("Remove Short Stitches");
-        request.label = QStringLiteral("&Remove stitches shorter than:");
-        request.suffix = QStringLiteral(" mm");
+        request.title = tr("Remove Short Stitches");
+        request.label = tr("&Remove stitches shorter than:");
+        request.suffix = tr(" mm");
         request.value = last_short_stitch_mm_;
         request.minimum = 0.1;
         request.maximum = 10;

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/translation.h"
+
 namespace {
 
 ResizeHandler& installed_handler() {
@@ -29,13 +31,14 @@ QDoubleSpinBox* field(QWidget* parent, const QString& suffix, double low, double
     return box;
 }
 
-QString mm(double v) {
-    return QLocale(QLocale::English).toString(v, 'f', 1) + QStringLiteral(" mm");
-}
+QString mm_number(double v) { return ui_counting_locale().toString(v, 'f', 1); }
+
+QString mm(double v) { return ResizeDialog::tr("%1 mm").arg(mm_number(v)); }
 
 QString stitches(int n) {
-    return QLocale(QLocale::English).toString(n) +
-           (n == 1 ? QStringLiteral(" stitch") : QStringLiteral(" stitches"));
+    return n == 1
+               ? ResizeDialog::tr("1 stitch")
+               : ResizeDialog::tr("%1 stitches", nullptr, n).arg(ui_counting_locale().toString(n));
 }
 
 }  // namespace
@@ -43,30 +46,28 @@ QString stitches(int n) {
 ResizeDialog::ResizeDialog(const Pattern& design, QWidget* parent)
     : QDialog(parent), design_(design) {
     const bool selection = design.count_selected() > 0;
-    setWindowTitle(selection ? QStringLiteral("Resize Selection")
-                             : QStringLiteral("Resize Design"));
+    setWindowTitle(selection ? tr("Resize Selection") : tr("Resize Design"));
     const BoundingBox box = transform_extents(design);
     width_ = box.width();
     height_ = box.height();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Now %1 x %2 mm. Resizing keeps the stitch count: "
-                                                "the stitches move apart or together.")
-                                     .arg(QLocale(QLocale::English).toString(width_, 'f', 1),
-                                          QLocale(QLocale::English).toString(height_, 'f', 1)),
+    layout->addWidget(new QLabel(tr("Now %1 x %2 mm. Resizing keeps the stitch count: the "
+                                    "stitches move apart or together.")
+                                     .arg(mm_number(width_), mm_number(height_)),
                                  this));
     auto* grid = new QGridLayout;
-    width_mm_ = field(this, QStringLiteral(" mm"), 0.1, 5000);
-    height_mm_ = field(this, QStringLiteral(" mm"), 0.1, 5000);
-    width_percent_ = field(this, QStringLiteral(" %"), MIN_PERCENT, MAX_PERCENT);
-    height_percent_ = field(this, QStringLiteral(" %"), MIN_PERCENT, MAX_PERCENT);
+    width_mm_ = field(this, tr(" mm"), 0.1, 5000);
+    height_mm_ = field(this, tr(" mm"), 0.1, 5000);
+    width_percent_ = field(this, tr(" %"), MIN_PERCENT, MAX_PERCENT);
+    height_percent_ = field(this, tr(" %"), MIN_PERCENT, MAX_PERCENT);
     // The percentages stand beside the millimetres, under no label of their own.
-    width_mm_->setAccessibleName(QStringLiteral("Width in millimetres"));
-    height_mm_->setAccessibleName(QStringLiteral("Height in millimetres"));
-    width_percent_->setAccessibleName(QStringLiteral("Width in percent"));
-    height_percent_->setAccessibleName(QStringLiteral("Height in percent"));
-    auto* width_label = new QLabel(QStringLiteral("&Width:"), this);
-    auto* height_label = new QLabel(QStringLiteral("&Height:"), this);
+    width_mm_->setAccessibleName(tr("Width in millimetres"));
+    height_mm_->setAccessibleName(tr("Height in millimetres"));
+    width_percent_->setAccessibleName(tr("Width in percent"));
+    height_percent_->setAccessibleName(tr("Height in percent"));
+    auto* width_label = new QLabel(tr("&Width:"), this);
+    auto* height_label = new QLabel(tr("&Height:"), this);
     width_label->setBuddy(width_mm_);
     height_label->setBuddy(height_mm_);
     grid->addWidget(width_label, 0, 0);
@@ -76,11 +77,11 @@ ResizeDialog::ResizeDialog(const Pattern& design, QWidget* parent)
     grid->addWidget(height_mm_, 1, 1);
     grid->addWidget(height_percent_, 1, 2);
     layout->addLayout(grid);
-    keep_ = new QCheckBox(QStringLiteral("&Keep proportions"), this);
+    keep_ = new QCheckBox(tr("&Keep proportions"), this);
     keep_->setChecked(true);
     layout->addWidget(keep_);
 
-    auto* group = new QGroupBox(QStringLiteral("What it does to the stitches"), this);
+    auto* group = new QGroupBox(tr("What it does to the stitches"), this);
     auto* group_layout = new QVBoxLayout(group);
     report_ = new QLabel(group);
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -143,35 +144,39 @@ ResizeChoice ResizeDialog::choice() const {
 void ResizeDialog::update_report() {
     const ResizeChoice c = choice();
     const ResizeReport r = resize_report(design_, c.fx, c.fy);
-    QString text = QStringLiteral("New size: %1 x %2\n").arg(mm(r.width).chopped(3), mm(r.height));
+    const QLocale& counts = ui_counting_locale();
+    QString text =
+        tr("New size: %1 x %2").arg(mm_number(r.width), mm(r.height)) + QLatin1Char('\n');
     if (r.stitches > 0) {
-        text +=
-            QStringLiteral("Longest stitch: %1, shortest: %2\n").arg(mm(r.longest), mm(r.shortest));
-        text +=
-            QStringLiteral("Longer than %1 mm (written as jumps): %2 (before: %3)\n")
-                .arg(MAX_STITCH_MM)
-                .arg(stitches(r.too_long), QLocale(QLocale::English).toString(r.too_long_before));
-        text +=
-            QStringLiteral("Shorter than %1 mm (many machines skip them): %2 (before: %3)")
-                .arg(MIN_STITCH_MM)
-                .arg(stitches(r.too_short), QLocale(QLocale::English).toString(r.too_short_before));
+        text += tr("Longest stitch: %1, shortest: %2").arg(mm(r.longest), mm(r.shortest)) +
+                QLatin1Char('\n');
+        text += tr("Longer than %1 mm (written as jumps): %2 (before: %3)")
+                    .arg(counts.toString(MAX_STITCH_MM), stitches(r.too_long),
+                         counts.toString(r.too_long_before)) +
+                QLatin1Char('\n');
+        text += tr("Shorter than %1 mm (many machines skip them): %2 (before: %3)")
+                    .arg(counts.toString(MIN_STITCH_MM), stitches(r.too_short),
+                         counts.toString(r.too_short_before));
     } else {
-        text += QStringLiteral("No stitches to measure");
+        text += tr("No stitches to measure");
     }
     report_->setText(text);
     const double change = std::fmax(std::fabs(c.fx - 1), std::fabs(c.fy - 1)) * 100;
     // The line is always there, so the dialog keeps its size as the warning comes and goes.
     warned_ = change > DENSITY_WARNING_PERCENT;
     if (warned_) {
-        warning_->setText(QStringLiteral("<span style=\"color: #b35c00\">More than %1 % larger "
-                                         "or smaller: the density is not recalculated, so fills "
-                                         "look %2 and may need digitizing again.</span>")
-                              .arg(DENSITY_WARNING_PERCENT)
-                              .arg(c.fx * c.fy > 1 ? QStringLiteral("sparse")
-                                                   : QStringLiteral("crowded and stiff")));
+        const QString warning =
+            c.fx * c.fy > 1 ? tr("More than %1 % larger or smaller: the density is not "
+                                 "recalculated, so fills look sparse and may need digitizing "
+                                 "again.")
+                            : tr("More than %1 % larger or smaller: the density is not "
+                                 "recalculated, so fills look crowded and stiff and may need "
+                                 "digitizing again.");
+        warning_->setText(QStringLiteral("<span style=\"color: #b35c00\">%1</span>")
+                              .arg(warning.arg(DENSITY_WARNING_PERCENT).toHtmlEscaped()));
     } else {
-        warning_->setText(QStringLiteral("Up to %1 % larger or smaller, fills keep a density "
-                                         "close to the design's.")
+        warning_->setText(tr("Up to %1 % larger or smaller, fills keep a density close to the "
+                             "design's.")
                               .arg(DENSITY_WARNING_PERCENT));
     }
 }

@@ -3,17 +3,18 @@
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
-#include <QLocale>
 #include <QSlider>
 #include <cmath>
 
 #include "document/document.h"
+#include "platform/status_bar_sink.h"
+#include "platform/translation.h"
 #include "report/status_line.h"
 #include "res/resources.h"
 #include "view/view.h"
 
 SewOutBar::SewOutBar(const std::function<QAction*(int)>& action, QWidget* parent)
-    : QToolBar(QStringLiteral("Sew Out"), parent),
+    : QToolBar(tr("Sew Out"), parent),
       speed_(new QSlider(Qt::Horizontal, this)),
       speed_text_(new QLabel(this)),
       position_(new QSlider(Qt::Horizontal, this)) {
@@ -30,19 +31,20 @@ SewOutBar::SewOutBar(const std::function<QAction*(int)>& action, QWidget* parent
         play->setIcon(icon);
     }
     addSeparator();
-    addWidget(new QLabel(QStringLiteral(" Speed "), this));
+    addWidget(new QLabel(tr(" Speed "), this));
     speed_->setRange(step_of(SewOutPlayer::MIN_SPEED), step_of(SewOutPlayer::MAX_SPEED));
     speed_->setFixedWidth(120);
-    speed_->setToolTip(QStringLiteral("Stitches per second"));
+    speed_->setToolTip(tr("Stitches per second"));
     speed_->setAccessibleName(tr("Speed"));
     addWidget(speed_);
-    const QLocale numbers(QLocale::English);
-    speed_text_->setMinimumWidth(
-        speed_text_->fontMetrics().horizontalAdvance(QStringLiteral(" 10,000 st/s ")));
+    speed_text_->setMinimumWidth(speed_text_->fontMetrics().horizontalAdvance(
+        tr(" %1 st/s")
+            .arg(ui_counting_locale().toString(static_cast<int>(SewOutPlayer::MAX_SPEED))) +
+        QLatin1Char(' ')));
     addWidget(speed_text_);
     addSeparator();
     position_->setMinimumWidth(200);
-    position_->setToolTip(QStringLiteral("Position in the design"));
+    position_->setToolTip(tr("Position in the design"));
     position_->setAccessibleName(tr("Position in the design"));
     addWidget(position_);
     addSeparator();
@@ -94,13 +96,11 @@ void SewOutBar::sync() {
     position_->setValue(player.position());
     speed_->setValue(step_of(player.speed()));
     syncing_ = false;
-    const QLocale numbers(QLocale::English);
-    const QString speed = numbers.toString(static_cast<int>(std::lround(player.speed())));
-    speed_text_->setText(QStringLiteral(" %1 st/s").arg(speed));
+    const QString speed =
+        ui_counting_locale().toString(static_cast<int>(std::lround(player.speed())));
+    speed_text_->setText(tr(" %1 st/s").arg(speed));
     // The slider's value is a step of its logarithmic scale: its description says the speed.
     const QString spoken = tr("%1 stitches per second").arg(speed);
     if (speed_->accessibleDescription() != spoken) speed_->setAccessibleDescription(spoken);
-    const QByteArray text =
-        sew_out_status_text(view_->GetDocument()->pattern, player).toLocal8Bit();
-    app_status_line().set_message(text.constData());
+    show_status_message(sew_out_status_text(view_->GetDocument()->pattern, player));
 }

@@ -21,6 +21,7 @@
 #include "library/library_window.h"
 #include "platform/app_settings.h"
 #include "platform/color_dialog.h"
+#include "platform/core_text.h"
 #include "platform/file_dialog.h"
 #include "platform/idle.h"
 #include "platform/printer.h"
@@ -204,7 +205,7 @@ void CThreadmillApp::finish_opening(DesignLoader::Outcome& outcome) {
         // The refused design was never shown: the panes stay on the active document.
         const QByteArray local = outcome.path.toLocal8Bit();
         if (outcome.cancelled) {
-            m_statusLine.set_message_str("Cancelled loading", local.constData());
+            show_status_message(tr("Cancelled loading %1").arg(outcome.path));
         } else {
             const std::string text = open_failure_text(local.constData(), outcome.reason);
             m_statusLine.set_message(text.c_str());
@@ -275,8 +276,10 @@ void CThreadmillApp::choose_hoop(const HoopSize& size) {
     if (CEmbroideryView* view = main_frame_->active_view())
         view->report_hoop_fit(true);
     else
-        app_status_line().set_message(
-            hoop_.size().none() ? "No hoop" : ("Hoop: " + hoop_size_text(hoop_.size())).c_str());
+        show_status_message(hoop_.size().none() ? tr("No hoop")
+                                                : tr("Hoop: %1")
+                                                      .arg(localized_numbers(QString::fromStdString(
+                                                          hoop_size_text(hoop_.size())))));
 }
 
 void CThreadmillApp::choose_display(const DisplayValues& values) {
@@ -369,7 +372,7 @@ bool CThreadmillApp::OnCommand(int id) {
         }
         case ID_FABRIC_COLOR: {
             DisplayValues values = display_.values();
-            const QColor chosen = run_color_dialog(values.fabric, QStringLiteral("Fabric Color"));
+            const QColor chosen = run_color_dialog(values.fabric, tr("Fabric Color"));
             if (!chosen.isValid()) return true;
             values.fabric = chosen;
             choose_display(values);

@@ -1,5 +1,6 @@
 #include "document/design_file_filter.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "formats/format_table.h"
@@ -11,11 +12,13 @@ QString design_file_filter(FilterFor use) {
     QStringList all;
     for (const FileFormat* format : formats_by(&FormatListing::list_rank))
         if (listed(format)) all << QStringLiteral("*.") + QLatin1String(format->extension);
-    QString filter = QStringLiteral("Embroidery Formats|") + all.join(QStringLiteral("; "));
+    QString filter = QCoreApplication::translate("FileDialog", "Embroidery Formats") +
+                     QLatin1Char('|') + all.join(QStringLiteral("; "));
     for (const FileFormat* format : formats_by(&FormatListing::dialog_rank)) {
         if (!listed(format)) continue;
         filter += QLatin1Char('|') + QLatin1String(format->list.dialog_name) +
                   QStringLiteral("|*.") + QLatin1String(format->extension);
     }
-    return filter + QStringLiteral("|All Files (*.*)|*.*||");
+    return filter + QLatin1Char('|') +
+           QCoreApplication::translate("FileDialog", "All Files (*.*)") + QStringLiteral("|*.*||");
 }

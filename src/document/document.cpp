@@ -1,6 +1,7 @@
 #include "document/document.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -16,9 +17,11 @@
 #include "pattern/design_panes.h"
 #include "pattern/thread_blocks.h"
 #include "platform/color_dialog.h"
+#include "platform/core_text.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/rgb_color.h"
+#include "platform/status_bar_sink.h"
 #include "report/format_error.h"
 #include "report/status_line.h"
 #include "res/commands.h"
@@ -91,7 +94,7 @@ bool CEmbroideryDoc::SaveModified() {
     if (!IsModified()) return true;
     MessageBoxRequest request;
     request.caption = QString::fromLatin1(kAppTitle);
-    request.text = QStringLiteral("Save changes to %1?").arg(GetTitle());
+    request.text = tr("Save changes to %1?").arg(GetTitle());
     request.buttons = MessageBoxButtons::SaveDiscardCancel;
     request.icon = MessageBoxIcon::Question;
     switch (show_message_box(request)) {
@@ -109,7 +112,7 @@ void CEmbroideryDoc::repaint_all_views() { UpdateAllViews(nullptr, HINT_REPAINT)
 void show_design_warning(const std::string& text) {
     MessageBoxRequest request;
     request.caption = QString::fromLatin1(kAppTitle);
-    request.text = QString::fromLocal8Bit(text.c_str());
+    request.text = translated_core_text(text);
     request.icon = MessageBoxIcon::Warning;
     show_message_box(request);
 }
@@ -126,7 +129,7 @@ void CEmbroideryDoc::OnClearText() {
 }
 
 void CEmbroideryDoc::OnStatistics() {
-    app_status_line().set_message("Calculating Statistics.");
+    show_status_message(tr("Calculating Statistics."));
     pattern.report_statistics();
     app_status_line().set_ready();
     UpdateAllViews(nullptr, HINT_REPAINT);
@@ -141,32 +144,32 @@ void CEmbroideryDoc::OnAnalyze() {
     }
     FileDialogRequest request;
     request.save = true;
-    request.filter = QString::fromLatin1(kAnalysisFileFilter);
+    request.filter = QCoreApplication::translate("Commands", kAnalysisFileFilter);
     request.default_suffix = QStringLiteral("csv");
     const QString folder =
         GetPathName().isEmpty() ? QDir::currentPath() : QFileInfo(GetPathName()).absolutePath();
     request.proposed_path = QDir(folder).filePath(QString::fromLatin1(kAnalysisFileName));
     const QString path = run_file_dialog(request).path;
     if (path.isEmpty()) return;
-    app_status_line().set_message("Running analysis");
+    show_status_message(tr("Running analysis"));
     const QByteArray local = path.toLocal8Bit();
     clear_format_error();
     write_lines_analysis_to(pattern, local.constData());
     // The pane tells how the analysis ended, in the words its log line uses.
     if (last_format_error().empty()) {
-        app_status_line().set_message_str("Wrote file", local.constData());
+        show_status_message(tr("Wrote file %1").arg(path));
     } else {
-        const std::string reason = std::string(local.constData()) + ": " + last_format_error();
-        app_status_line().set_message_str("Error: analysis not written to", reason.c_str());
+        show_status_message(tr("Error: analysis not written to %1: %2")
+                                .arg(path, translated_core_text(last_format_error())));
     }
     UpdateAllViews(nullptr, HINT_REPAINT);
 }
 
-void CEmbroideryDoc::rescale(double factor, const char* name, const char* status_text) {
+void CEmbroideryDoc::rescale(double factor, const QString& name, const QString& status_text) {
     run_edit(
         name,
         [&](EditRecord& record) {
-            app_status_line().set_message(status_text);
+            show_status_message(status_text);
             UpdateAllViews(nullptr, HINT_SAVE_CENTRE);
             pattern.scale *= factor;
             pattern.scale_pattern(factor, &record);
@@ -177,10 +180,12 @@ void CEmbroideryDoc::rescale(double factor, const char* name, const char* status
         UpdateHint::scaled(factor));
 }
 
-void CEmbroideryDoc::OnEnlarge() { rescale(1.2, "Enlarge", "Enlarging pattern."); }
+void CEmbroideryDoc::OnEnlarge() { rescale(1.2, tr("Enlarge"), tr("Enlarging pattern.")); }
 
 // The double nearest to 1/1.2, so Reduce nearly reverses Enlarge (Undo reverses it exactly).
-void CEmbroideryDoc::OnReduce() { rescale(0.8333333333333334, "Reduce", "Reducing pattern."); }
+void CEmbroideryDoc::OnReduce() {
+    rescale(0.8333333333333334, tr("Reduce"), tr("Reducing pattern."));
+}
 
 void CEmbroideryDoc::set_pick_mode(int mode) {
     pick_mode = mode;
@@ -207,10 +212,9 @@ void CEmbroideryDoc::OnEditSelectNone() {
 
 void CEmbroideryDoc::report_selection(int count) {
     const int n = count < 0 ? pattern.count_selected() : count;
-    const std::string text = n == 0   ? std::string("No stitches selected")
-                             : n == 1 ? std::string("1 stitch selected")
-                                      : std::to_string(n) + " stitches selected";
-    app_status_line().set_message(text.c_str());
+    show_status_message(n == 0   ? tr("No stitches selected")
+                        : n == 1 ? tr("1 stitch selected")
+                                 : tr("%n stitches selected", nullptr, n));
 }
 
 void CEmbroideryDoc::OnEditCopy() {
@@ -220,7 +224,7 @@ void CEmbroideryDoc::OnEditCopy() {
 }
 
 void CEmbroideryDoc::OnEditCut() {
-    run_edit("Cut", [&](EditRecord& record) {
+    run_edit(tr("Cut"), [&](EditRecord& record) {
         OnEditCopy();
         pattern.delete_selected_stitches(&record);
     });
@@ -230,14 +234,14 @@ void CEmbroideryDoc::OnEditPaste() {
     ScopedPattern holder;
     const Pattern* clip = design_on_clipboard(holder);
     if (!clip) {
-        app_status_line().set_message("The clipboard holds no design to paste");
+        show_status_message(tr("The clipboard holds no design to paste"));
         return;
     }
-    run_edit("Paste", [&](EditRecord& record) { paste_blocks(pattern, *clip, &record); });
+    run_edit(tr("Paste"), [&](EditRecord& record) { paste_blocks(pattern, *clip, &record); });
 }
 
 void CEmbroideryDoc::OnCenterDesign() {
-    run_edit("Center Design", [&](EditRecord& record) { pattern.center_design(&record); });
+    run_edit(tr("Center Design"), [&](EditRecord& record) { pattern.center_design(&record); });
 }
 
 // A block beyond the colour table (only an edit makes one) gets its colour first.
@@ -254,7 +258,7 @@ bool CEmbroideryDoc::change_thread(int block, const ColorEntry& thread) {
     const std::string description = thread.description ? thread.description : "";
     const std::string catalog = thread.catalog_number ? thread.catalog_number : "";
     const int step = run_edit(
-        "Change Thread",
+        tr("Change Thread"),
         [&](EditRecord&) {
             if (!has_thread(block)) return;
             ColorEntry& c = pattern.colors[block];
@@ -271,9 +275,8 @@ void CEmbroideryDoc::OnChangeColor(int block) {
     const ColorEntry current = pattern.colors[block];
     const int32_t rgb = current.rgb;
     const QColor initial = rgb_to_qcolor(rgb);
-    const QString title = QStringLiteral("Thread %1: %2")
-                              .arg(block + 1)
-                              .arg(QString::fromLocal8Bit(current.description));
+    const QString title =
+        tr("Thread %1: %2").arg(block + 1).arg(QString::fromLocal8Bit(current.description));
     const QColor chosen = run_color_dialog(initial, title);
     if (!chosen.isValid()) return;
     ColorEntry changed = current;  // the texts stay: the user edits them in the thread list
@@ -318,7 +321,7 @@ static QString path_of_chosen_type(const FileDialogAnswer& answer, const QString
     if (QFileInfo::exists(path)) {
         MessageBoxRequest request;
         request.caption = QString::fromLatin1(kAppTitle);
-        request.text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+        request.text = CEmbroideryDoc::tr("%1 already exists.\nDo you want to replace it?")
                            .arg(QFileInfo(path).fileName());
         request.buttons = MessageBoxButtons::YesNo;
         request.icon = MessageBoxIcon::Warning;
@@ -467,11 +470,15 @@ bool CEmbroideryDoc::OnUpdateCommand(int id, CommandState& state) {
             return true;
         case ID_EDIT_UNDO:
             state.enabled = history_.can_undo();
-            if (state.enabled) state.text = "&Undo " + history_.undo_name();
+            if (state.enabled)
+                state.text =
+                    tr("&Undo %1").arg(QString::fromStdString(history_.undo_name())).toStdString();
             return true;
         case ID_EDIT_REDO:
             state.enabled = history_.can_redo();
-            if (state.enabled) state.text = "&Redo " + history_.redo_name();
+            if (state.enabled)
+                state.text =
+                    tr("&Redo %1").arg(QString::fromStdString(history_.redo_name())).toStdString();
             return true;
         case ID_EDIT_SELECT_ALL:
         case ID_EDIT_SELECT_NONE:

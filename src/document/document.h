@@ -51,7 +51,7 @@ public:
     // ---- Edits (document_history.cpp). Every change to the design is one step of the
     // document's history, made here (docs/architecture.md, "How an edit travels"):
     //
-    //     doc.run_edit("Center Design", [&](EditRecord& record) {
+    //     doc.run_edit(tr("Center Design"), [&](EditRecord& record) {
     //         doc.pattern.move_selection(dx, dy, POINTS_MODE, &record);
     //     });
     //
@@ -59,16 +59,16 @@ public:
     // `record` (or record.change_stitches, or record.save_positions before moving every entry
     // in place); the current stitch, the selection, the scale, the colours, the variables and
     // the message log may change any way. `name` is the step's in the Edit menu ("Undo Center
-    // Design"). Then every view gets `hint`, and the modified flag follows the
-    // history. Returns the step's number, or 0 when nothing but the current stitch or the
+    // Design"), in the shown language. Then every view gets `hint`, and the modified flag follows
+    // the history. Returns the step's number, or 0 when nothing but the current stitch or the
     // selection changed (no step, no hint).
     using EditChange = std::function<void(EditRecord& record)>;
-    int run_edit(const char* name, const EditChange& change,
+    int run_edit(const QString& name, const EditChange& change,
                  const UpdateHint& hint = HINT_PATTERN_CHANGED);
     // Adds `change` to step `step` while it is still the newest one, done and unsaved (the
     // delete sweep: one step however many entries the mouse passes), renaming it `name`;
     // otherwise runs it as a step of its own. Returns the step's number.
-    int continue_edit(int step, const char* name, const EditChange& change,
+    int continue_edit(int step, const QString& name, const EditChange& change,
                       const UpdateHint& hint = HINT_PATTERN_CHANGED);
     void OnEditUndo();
     void OnEditRedo();
@@ -144,7 +144,7 @@ protected:
     void OnUpdatingViews(const UpdateHint& hint) override;
 
 private:
-    void rescale(double factor, const char* name, const char* status_text);
+    void rescale(double factor, const QString& name, const QString& status_text);
     void step_history(bool forward);
     void follow_history();
     // Whether block `block` has its entry in the colour table, giving it one if it has none.

@@ -7,25 +7,26 @@
 #include "pattern/design_panes.h"
 #include "report/status_line.h"
 
-int CEmbroideryDoc::run_edit(const char* name, const EditChange& change, const UpdateHint& hint) {
+int CEmbroideryDoc::run_edit(const QString& name, const EditChange& change,
+                             const UpdateHint& hint) {
     EditRecord record;
     record.begin(pattern);
     change(record);
     record.end(pattern);
     if (record.empty()) return 0;
-    const int step = history_.push(name, std::move(record));
+    const int step = history_.push(name.toStdString(), std::move(record));
     follow_history();
     UpdateAllViews(nullptr, hint);
     return step;
 }
 
-int CEmbroideryDoc::continue_edit(int step, const char* name, const EditChange& change,
+int CEmbroideryDoc::continue_edit(int step, const QString& name, const EditChange& change,
                                   const UpdateHint& hint) {
     EditRecord* record = history_.is_clean() ? nullptr : history_.newest_step(step);
     if (!record) return run_edit(name, change, hint);
     change(*record);
     record->end(pattern);
-    history_.newest_step_changed(name);
+    history_.newest_step_changed(name.toStdString());
     follow_history();
     UpdateAllViews(nullptr, hint);
     return step;

@@ -22,6 +22,7 @@
 #include "lettering/styles/stitch_run.h"
 #include "lettering/styles/styled_lettering.h"
 #include "lettering/text_outline.h"
+#include "platform/core_text.h"
 #include "platform/font_dialog.h"
 #include "platform/message_box.h"
 #include "platform/rgb_color.h"
@@ -58,63 +59,83 @@ struct TemplateItem {
 
 // In template order, which is also the tab order.
 constexpr TemplateItem kTemplate[] = {
-    {DEF_PUSH_BUTTON, 1, "OK", 151, 292, 50, 14, NONE},
-    {PUSH_BUTTON, 2, "Cancel", 210, 292, 50, 14, NONE},
-    {PUSH_BUTTON, IDC_CHANGE_FONT, "Change Font", 7, 139, 50, 14, NONE},
-    {LTEXT, -1, "Enter Text:", 7, 7, 36, 8, NONE},
-    {LTEXT, -1, "Preview:", 7, 213, 28, 8, NONE},
+    {DEF_PUSH_BUTTON, 1, QT_TRANSLATE_NOOP("CLetterDialog", "OK"), 151, 292, 50, 14, NONE},
+    {PUSH_BUTTON, 2, QT_TRANSLATE_NOOP("CLetterDialog", "Cancel"), 210, 292, 50, 14, NONE},
+    {PUSH_BUTTON, IDC_CHANGE_FONT, QT_TRANSLATE_NOOP("CLetterDialog", "Change Font"), 7, 139, 50,
+     14, NONE},
+    {LTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Enter Text:"), 7, 7, 36, 8, NONE},
+    {LTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Preview:"), 7, 213, 28, 8, NONE},
     {EDIT, IDC_FONT_DESCRIPTION, "", 59, 140, 201, 14, READ_ONLY},
     {EDIT, IDC_WIDTH, "", 166, 172, 40, 14, NONE},
-    {AUTO_CHECK, IDC_RUNNING_OUTLINE, "Running Stitch Outline", 7, 42, 87, 10, NONE},
-    {AUTO_CHECK, IDC_FILL_STITCH, "Fill Stitch", 7, 111, 44, 10, DISABLED},
+    {AUTO_CHECK, IDC_RUNNING_OUTLINE, QT_TRANSLATE_NOOP("CLetterDialog", "Running Stitch Outline"),
+     7, 42, 87, 10, NONE},
+    {AUTO_CHECK, IDC_FILL_STITCH, QT_TRANSLATE_NOOP("CLetterDialog", "Fill Stitch"), 7, 111, 44, 10,
+     DISABLED},
     {EDIT, IDC_THREAD_COUNT, "", 183, 34, 40, 14, NONE},
-    {PUSH_BUTTON, IDC_CHANGE_FILL, "Change Fill", 83, 115, 50, 14, DISABLED},
-    {RTEXT, -1, "Width (mm):", 122, 176, 38, 8, NONE},
+    {PUSH_BUTTON, IDC_CHANGE_FILL, QT_TRANSLATE_NOOP("CLetterDialog", "Change Fill"), 83, 115, 50,
+     14, DISABLED},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Width (mm):"), 122, 176, 38, 8, NONE},
     {EDIT, IDC_SATIN_WIDTH, "", 183, 78, 40, 14, DISABLED},
     {EDIT, IDC_FILL_DESCRIPTION, "", 135, 115, 125, 14, READ_ONLY | DISABLED},
-    {AUTO_CHECK, IDC_SATIN_OUTLINE, "Satin Stitch Outline", 7, 81, 76, 10, DISABLED},
-    {AUTO_CHECK, IDC_UNDERLAY, "Underlay Stitches", 7, 121, 71, 10, DISABLED},
-    {RTEXT, -1, "# Running Threads:", 113, 36, 64, 8, NONE},
+    {AUTO_CHECK, IDC_SATIN_OUTLINE, QT_TRANSLATE_NOOP("CLetterDialog", "Satin Stitch Outline"), 7,
+     81, 76, 10, DISABLED},
+    {AUTO_CHECK, IDC_UNDERLAY, QT_TRANSLATE_NOOP("CLetterDialog", "Underlay Stitches"), 7, 121, 71,
+     10, DISABLED},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "# Running Threads:"), 113, 36, 64, 8, NONE},
     {EDIT, IDC_HEIGHT, "", 166, 187, 40, 14, NONE},
-    {AUTO_CHECK, IDC_PRESERVE_DETAILS, "Preserve Details (Can result in some short stitches)", 51,
+    {AUTO_CHECK, IDC_PRESERVE_DETAILS,
+     QT_TRANSLATE_NOOP("CLetterDialog", "Preserve Details (Can result in some short stitches)"), 51,
      66, 174, 10, NONE},
-    {RTEXT, -1, "Satin Width (mm):", 121, 80, 56, 8, DISABLED},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Satin Width (mm):"), 121, 80, 56, 8, DISABLED},
     {EDIT, IDC_STITCH_LENGTH, "", 183, 49, 40, 14, NONE},
     {EDIT, IDC_SATIN_LENGTH, "", 183, 93, 40, 14, DISABLED},
-    {RTEXT, -1, "Height (mm):", 120, 190, 40, 8, NONE},
-    {RTEXT, -1, "Running Stitch Length (mm):", 87, 52, 90, 8, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Height (mm):"), 120, 190, 40, 8, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Running Stitch Length (mm):"), 87, 52, 90, 8,
+     NONE},
     // "Proprtional" (sic) is the check box's established label: keep it.
-    {AUTO_CHECK, IDC_PROPORTIONAL, "Proprtional", 211, 181, 49, 10, NONE},
-    {RTEXT, -1, "Satin Length (mm):", 117, 95, 60, 8, DISABLED},
-    {LTEXT, -1, "Size:", 177, 162, 16, 8, NONE},
-    {AUTO_CHECK, IDC_SHOW_STITCHES, "Show Stitches", 63, 211, 61, 10, NONE},
-    {AUTO_CHECK, IDC_SHOW_JUMPS, "Show Jumps", 126, 211, 56, 10, NONE},
-    {AUTO_CHECK, IDC_ACTUAL_SIZE, "Display Actual Size", 184, 211, 76, 10, DISABLED},
+    {AUTO_CHECK, IDC_PROPORTIONAL, QT_TRANSLATE_NOOP("CLetterDialog", "Proprtional"), 211, 181, 49,
+     10, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Satin Length (mm):"), 117, 95, 60, 8, DISABLED},
+    {LTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Size:"), 177, 162, 16, 8, NONE},
+    {AUTO_CHECK, IDC_SHOW_STITCHES, QT_TRANSLATE_NOOP("CLetterDialog", "Show Stitches"), 63, 211,
+     61, 10, NONE},
+    {AUTO_CHECK, IDC_SHOW_JUMPS, QT_TRANSLATE_NOOP("CLetterDialog", "Show Jumps"), 126, 211, 56, 10,
+     NONE},
+    {AUTO_CHECK, IDC_ACTUAL_SIZE, QT_TRANSLATE_NOOP("CLetterDialog", "Display Actual Size"), 184,
+     211, 76, 10, DISABLED},
     {EDIT, IDC_TEXT, "", 7, 16, 253, 14, NONE},
     {EDIT, IDC_POS_X, "", 39, 172, 40, 14, NONE},
-    {RTEXT, -1, "X (mm):", 7, 177, 24, 8, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "X (mm):"), 7, 177, 24, 8, NONE},
     {EDIT, IDC_POS_Y, "", 39, 188, 40, 14, NONE},
-    {RTEXT, -1, "Y (mm):", 7, 191, 24, 8, NONE},
-    {LTEXT, -1, "Position:", 44, 162, 28, 8, NONE},
-    {OWNER_DRAW, IDC_PREVIEW, "Preview", 7, 223, 253, 67, NONE},
-    {GROUP_BOX, IDC_STYLE_GROUP, "Stitch Style", 267, 4, 151, 197, NONE},
-    {AUTO_RADIO, IDC_STYLE_RUNNING, "Running Stitch Outline", 274, 18, 130, 10, NONE},
-    {AUTO_RADIO, IDC_STYLE_FILL, "Fill", 274, 31, 60, 10, NONE},
-    {RTEXT, -1, "Fill Angle (degrees):", 274, 47, 92, 8, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Y (mm):"), 7, 191, 24, 8, NONE},
+    {LTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Position:"), 44, 162, 28, 8, NONE},
+    {OWNER_DRAW, IDC_PREVIEW, QT_TRANSLATE_NOOP("CLetterDialog", "Preview"), 7, 223, 253, 67, NONE},
+    {GROUP_BOX, IDC_STYLE_GROUP, QT_TRANSLATE_NOOP("CLetterDialog", "Stitch Style"), 267, 4, 151,
+     197, NONE},
+    {AUTO_RADIO, IDC_STYLE_RUNNING, QT_TRANSLATE_NOOP("CLetterDialog", "Running Stitch Outline"),
+     274, 18, 130, 10, NONE},
+    {AUTO_RADIO, IDC_STYLE_FILL, QT_TRANSLATE_NOOP("CLetterDialog", "Fill"), 274, 31, 60, 10, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Fill Angle (degrees):"), 274, 47, 92, 8, NONE},
     {EDIT, IDC_FILL_ANGLE, "", 370, 44, 40, 14, NONE},
-    {RTEXT, -1, "Row Spacing (mm):", 274, 63, 92, 8, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Row Spacing (mm):"), 274, 63, 92, 8, NONE},
     {EDIT, IDC_FILL_SPACING, "", 370, 60, 40, 14, NONE},
-    {RTEXT, -1, "Fill Stitch Length (mm):", 274, 79, 92, 8, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Fill Stitch Length (mm):"), 274, 79, 92, 8,
+     NONE},
     {EDIT, IDC_FILL_STITCH_LENGTH, "", 370, 76, 40, 14, NONE},
-    {AUTO_RADIO, IDC_STYLE_SATIN, "Satin", 274, 97, 60, 10, NONE},
-    {RTEXT, -1, "Satin Density (mm):", 274, 113, 92, 8, NONE},
+    {AUTO_RADIO, IDC_STYLE_SATIN, QT_TRANSLATE_NOOP("CLetterDialog", "Satin"), 274, 97, 60, 10,
+     NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Satin Density (mm):"), 274, 113, 92, 8, NONE},
     {EDIT, IDC_SATIN_DENSITY, "", 370, 110, 40, 14, NONE},
-    {RTEXT, -1, "Pull Compensation (mm):", 274, 129, 92, 8, NONE},
+    {RTEXT, -1, QT_TRANSLATE_NOOP("CLetterDialog", "Pull Compensation (mm):"), 274, 129, 92, 8,
+     NONE},
     {EDIT, IDC_PULL_COMPENSATION, "", 370, 126, 40, 14, NONE},
-    {AUTO_CHECK, IDC_STYLE_UNDERLAY, "Underlay (fill and satin)", 274, 149, 130, 10, NONE},
+    {AUTO_CHECK, IDC_STYLE_UNDERLAY,
+     QT_TRANSLATE_NOOP("CLetterDialog", "Underlay (fill and satin)"), 274, 149, 130, 10, NONE},
     {LTEXT, -1,
-     "Fill and satin letters are tied in and off, and trimmed from one letter to the next "
-     "when they are more than 2 mm apart.",
+     QT_TRANSLATE_NOOP(
+         "CLetterDialog",
+         "Fill and satin letters are tied in and off, and trimmed from one letter to the next "
+         "when they are more than 2 mm apart."),
      274, 166, 137, 30, NONE},
 };
 
@@ -144,16 +165,18 @@ constexpr AccessibleName kAccessibleNames[] = {
     {IDC_PULL_COMPENSATION, QT_TRANSLATE_NOOP("CLetterDialog", "Satin pull compensation (mm)")},
 };
 
-const char kNotANumber[] = "Enter a number.";
-const char kNotAnInteger[] = "Enter an integer.";
+const char kNotANumber[] = QT_TRANSLATE_NOOP("CLetterDialog", "Enter a number.");
+const char kNotAnInteger[] = QT_TRANSLATE_NOOP("CLetterDialog", "Enter an integer.");
 // What to use instead when a request in `style` would make too many stitches.
 QString too_many_stitches_hint(int style) {
     static const char* const hints[] = {
-        " Use a longer running stitch, fewer running threads or a smaller size.",
-        " Use a wider row spacing, a longer fill stitch or a smaller size.",
-        " Use a wider satin density or a smaller size.",
+        QT_TRANSLATE_NOOP("CLetterDialog",
+                          " Use a longer running stitch, fewer running threads or a smaller size."),
+        QT_TRANSLATE_NOOP("CLetterDialog",
+                          " Use a wider row spacing, a longer fill stitch or a smaller size."),
+        QT_TRANSLATE_NOOP("CLetterDialog", " Use a wider satin density or a smaller size."),
     };
-    return QString::fromLatin1(hints[std::clamp(style, 0, 2)]);
+    return CLetterDialog::tr(hints[std::clamp(style, 0, 2)]);
 }
 
 // The settings each style needs within range: the message on OK, and the preview's text.
@@ -167,23 +190,27 @@ struct SettingCheck {
 const SettingCheck kSettingChecks[] = {
     {STYLE_RUNNING, IDC_STITCH_LENGTH,
      [](const CLetterDialog& d) { return valid_stitch_length(d.m_stitchLength); },
-     "Enter a running stitch length greater than 0 mm.",
-     "The running stitch length must be greater than 0 mm."},
+     QT_TRANSLATE_NOOP("CLetterDialog", "Enter a running stitch length greater than 0 mm."),
+     QT_TRANSLATE_NOOP("CLetterDialog", "The running stitch length must be greater than 0 mm.")},
     {STYLE_FILL, IDC_FILL_SPACING, [](const CLetterDialog& d) { return d.m_fillSpacing > 0; },
-     "Enter a row spacing greater than 0 mm.", "The row spacing must be greater than 0 mm."},
+     QT_TRANSLATE_NOOP("CLetterDialog", "Enter a row spacing greater than 0 mm."),
+     QT_TRANSLATE_NOOP("CLetterDialog", "The row spacing must be greater than 0 mm.")},
     {STYLE_FILL, IDC_FILL_STITCH_LENGTH,
      [](const CLetterDialog& d) {
          return d.m_fillStitchLength > 0 && d.m_fillStitchLength <= MAX_STITCH_MM;
      },
-     "Enter a fill stitch length above 0 mm and at most 7 mm.",
-     "The fill stitch length must be above 0 mm and at most 7 mm."},
+     QT_TRANSLATE_NOOP("CLetterDialog", "Enter a fill stitch length above 0 mm and at most 7 mm."),
+     QT_TRANSLATE_NOOP("CLetterDialog",
+                       "The fill stitch length must be above 0 mm and at most 7 mm.")},
     {STYLE_SATIN, IDC_SATIN_DENSITY, [](const CLetterDialog& d) { return d.m_satinDensity > 0; },
-     "Enter a satin density greater than 0 mm.", "The satin density must be greater than 0 mm."},
+     QT_TRANSLATE_NOOP("CLetterDialog", "Enter a satin density greater than 0 mm."),
+     QT_TRANSLATE_NOOP("CLetterDialog", "The satin density must be greater than 0 mm.")},
     {STYLE_SATIN, IDC_PULL_COMPENSATION,
      [](const CLetterDialog& d) {
          return d.m_pullCompensation >= 0 && d.m_pullCompensation <= MAX_PULL_COMPENSATION_MM;
      },
-     "Enter a pull compensation from 0 to 2 mm.", "The pull compensation must be from 0 to 2 mm."},
+     QT_TRANSLATE_NOOP("CLetterDialog", "Enter a pull compensation from 0 to 2 mm."),
+     QT_TRANSLATE_NOOP("CLetterDialog", "The pull compensation must be from 0 to 2 mm.")},
 };
 
 // ---- Numbers as the data exchange reads and writes them, independent of the locale.
@@ -265,10 +292,10 @@ int preview_coordinate(double v) {
 
 QString describe_font(const LogFont& font) {
     QString text = QString::fromStdString(font.face_name);
-    if (font.weight == FW_BOLD) text += QStringLiteral(", Bold");
-    if (font.italic) text += QStringLiteral(", Italic");
-    if (font.underline) text += QStringLiteral(", Underline");
-    if (font.strike_out) text += QStringLiteral(", Strikeout");
+    if (font.weight == FW_BOLD) text += CLetterDialog::tr(", Bold");
+    if (font.italic) text += CLetterDialog::tr(", Italic");
+    if (font.underline) text += CLetterDialog::tr(", Underline");
+    if (font.strike_out) text += CLetterDialog::tr(", Strikeout");
     return text;
 }
 
@@ -309,7 +336,7 @@ CLetterDialog::CLetterDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       m_fontDescription(QStringLiteral("Times New Roman")) {
-    setWindowTitle(QStringLiteral("Lettering"));
+    setWindowTitle(tr("Lettering"));
     QFont dialog_font(QStringLiteral("MS Sans Serif"));
     dialog_font.setPointSize(8);
     dialog_font.setStyleHint(QFont::SansSerif);
@@ -323,7 +350,7 @@ CLetterDialog::CLetterDialog(QWidget* parent)
     base_y_ = std::max(1, metrics.height());
 
     for (const TemplateItem& item : kTemplate) {
-        const QString text = QString::fromLatin1(item.text);
+        const QString text = item.text[0] ? tr(item.text) : QString();
         QRect box = dialog_units_to_pixels(item.x, item.y, item.cx, item.cy);
         QWidget* widget = nullptr;
         switch (item.kind) {
@@ -576,7 +603,7 @@ bool CLetterDialog::exchange(bool save, bool report) {
             if (report) {
                 MessageBoxRequest request;
                 request.caption = QString::fromLatin1(kAppTitle);
-                request.text = QString::fromLatin1(f.kind == INT ? kNotAnInteger : kNotANumber);
+                request.text = tr(f.kind == INT ? kNotAnInteger : kNotANumber);
                 request.icon = MessageBoxIcon::Warning;
                 show_message_box(request);
                 edit->setFocus();
@@ -698,13 +725,13 @@ void CLetterDialog::accept() {
     };
     const char* enter = nullptr;
     if (const int field = invalid_setting(&enter, nullptr)) {
-        refuse(QString::fromLatin1(enter), field);
+        refuse(tr(enter), field);
         return;
     }
     const TextPath path = style_outline(0, 0);
     const std::string problem = lettering_request_problem(path, lettering_settings());
     if (!problem.empty()) {
-        refuse(QString::fromStdString(problem) + too_many_stitches_hint(m_style), 0);
+        refuse(translated_core_text(problem) + too_many_stitches_hint(m_style), 0);
         return;
     }
     QDialog::accept();
@@ -736,11 +763,11 @@ void CLetterDialog::OnDrawItem(QPainter& painter, const QRect& rect) {
         } else {
             painter.setPen(Qt::black);
             painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap,
-                             QString::fromStdString(problem) + too_many_stitches_hint(m_style));
+                             translated_core_text(problem) + too_many_stitches_hint(m_style));
         }
     } else {
         painter.setPen(Qt::black);
-        painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, QString::fromLatin1(invalid));
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, tr(invalid));
     }
     FreeTextPath(path);
     exchange(false, false);

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "formats/format_table.h"
+#include "platform/core_text.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -59,20 +61,19 @@ const LibraryDesign* library_design(const QModelIndex& index) {
 QString library_format_line(const LibraryDesign& d) {
     const QString format =
         d.facts.format ? QString::fromLatin1(d.facts.format->name) : QStringLiteral("?");
-    if (d.facts.damaged()) return format + QStringLiteral(" \u00b7 damaged");
-    return format + QStringLiteral(" \u00b7 %1 x %2 mm")
-                        .arg(d.facts.width_mm, 0, 'f', 1)
-                        .arg(d.facts.height_mm, 0, 'f', 1);
+    if (d.facts.damaged()) return LibraryModel::tr("%1 · damaged").arg(format);
+    return LibraryModel::tr("%1 · %2 x %3 mm")
+        .arg(format, ui_number(d.facts.width_mm, 1), ui_number(d.facts.height_mm, 1));
 }
 
 QString library_counts_line(const LibraryDesign& d) {
-    if (d.facts.damaged()) return QString::fromStdString(d.facts.error);
-    const QLocale c = QLocale::c();
-    const QString colors = QStringLiteral("%1 colour%2")
-                               .arg(d.facts.colors)
-                               .arg(d.facts.colors == 1 ? QString() : QStringLiteral("s"));
-    if (d.facts.stand_in) return colors + QStringLiteral("; stitches not decoded");
-    return c.toString(d.facts.stitches) + QStringLiteral(" stitches \u00b7 ") + colors;
+    if (d.facts.damaged()) return translated_core_text(d.facts.error);
+    const int n = d.facts.colors;
+    const QString colors =
+        n == 1 ? LibraryModel::tr("1 colour") : LibraryModel::tr("%1 colours", nullptr, n).arg(n);
+    if (d.facts.stand_in) return LibraryModel::tr("%1; stitches not decoded").arg(colors);
+    return LibraryModel::tr("%1 stitches · %2", nullptr, d.facts.stitches)
+        .arg(ui_locale().toString(d.facts.stitches), colors);
 }
 
 bool library_design_shown(const LibraryDesign& d, const LibraryFilterSettings& s) {

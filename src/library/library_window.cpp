@@ -37,8 +37,10 @@
 #include "formats/format_table.h"
 #include "library/index/batch_convert.h"
 #include "platform/app_settings.h"
+#include "platform/core_text.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/translation.h"
 #include "view/hoop.h"
 
 namespace {
@@ -158,7 +160,7 @@ private:
 QSpinBox* count_box(const QString& name, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(0, 99999999);
-    box->setSpecialValueText(QStringLiteral("any"));
+    box->setSpecialValueText(LibraryWindow::tr("any"));
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000")) + 24);
     box->setGroupSeparatorShown(true);
     box->setAccessibleName(name);
@@ -174,7 +176,7 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
       indexer_(std::make_unique<LibraryIndexer>(std::move(cache), jobs)),
       model_(new LibraryModel(this)),
       filter_(new LibraryFilter(this)) {
-    setWindowTitle(QStringLiteral("Library"));
+    setWindowTitle(tr("Library"));
     // A screen of pictures and the ones around it stay decoded.
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 64 * 1024));
     filter_->setSourceModel(model_);
@@ -182,8 +184,8 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     auto* top = new QHBoxLayout;
-    auto* choose = new QPushButton(QStringLiteral("&Folder..."), this);
-    choose->setToolTip(QStringLiteral("Show the designs of another folder"));
+    auto* choose = new QPushButton(tr("&Folder..."), this);
+    choose->setToolTip(tr("Show the designs of another folder"));
     connect(choose, &QPushButton::clicked, this, [this] { choose_folder(); });
     top->addWidget(choose);
     folder_label_ = new QLabel(this);
@@ -203,7 +205,7 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
     tree_->setModel(tree_model_);
     for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
     tree_->header()->hide();
-    tree_->setAccessibleName(QStringLiteral("Folders"));
+    tree_->setAccessibleName(tr("Folders"));
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { apply_filters(); });
     side_layout->addWidget(tree_, 1);
@@ -223,7 +225,7 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
     grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->setItemDelegate(new DesignDelegate(grid_));
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    grid_->setAccessibleName(QStringLiteral("Designs"));
+    grid_->setAccessibleName(tr("Designs"));
     connect(grid_, &QListView::doubleClicked, this, [this] { open_selected(); });
     connect(grid_, &QListView::customContextMenuRequested, this, &LibraryWindow::show_context_menu);
     split->addWidget(side);
@@ -236,12 +238,12 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
     summary_label_ = new QLabel(this);
     bottom->addWidget(summary_label_, 1);
     progress_ = new QProgressBar(this);
-    progress_->setAccessibleName(QStringLiteral("Reading the folder"));
-    progress_->setFormat(QStringLiteral("%v of %m read"));
+    progress_->setAccessibleName(tr("Reading the folder"));
+    progress_->setFormat(tr("%v of %m read"));
     progress_->hide();
     bottom->addWidget(progress_);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel_->setToolTip(QStringLiteral("Stop reading the folder"));
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_->setToolTip(tr("Stop reading the folder"));
     cancel_->hide();
     connect(cancel_, &QPushButton::clicked, indexer_.get(), &LibraryIndexer::cancel);
     bottom->addWidget(cancel_);
@@ -254,19 +256,19 @@ LibraryWindow::LibraryWindow(Hooks hooks, FactsCache cache, int jobs, QWidget* p
                 progress_->setVisible(total > 0);
                 cancel_->setVisible(total > 0);
                 if (!unreadable.isEmpty())
-                    summary_label_->setToolTip(QStringLiteral("Not read: ") +
-                                               unreadable.join(QStringLiteral("; ")));
+                    summary_label_->setToolTip(
+                        tr("Not read: %1").arg(unreadable.join(QStringLiteral("; "))));
             });
     connect(indexer_.get(), &LibraryIndexer::designsReady, this, &LibraryWindow::take_designs);
     connect(indexer_.get(), &LibraryIndexer::failed, this, [this](const QString& reason) {
-        summary_label_->setText(folder_ + QStringLiteral(": ") + reason);
+        summary_label_->setText(folder_ + QStringLiteral(": ") +
+                                translated_core_text(reason.toStdString()));
     });
     connect(indexer_.get(), &LibraryIndexer::finished, this, [this](bool cancelled) {
         progress_->hide();
         cancel_->hide();
         update_summary();
-        if (cancelled)
-            summary_label_->setText(summary_label_->text() + QStringLiteral(" (stopped)"));
+        if (cancelled) summary_label_->setText(tr("%1 (stopped)").arg(summary_label_->text()));
         emit indexFinished();
     });
 }
@@ -275,52 +277,54 @@ LibraryWindow::~LibraryWindow() = default;
 
 void LibraryWindow::build_filters(QFormLayout* form) {
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(QStringLiteral("Part of a name"));
+    search_->setPlaceholderText(tr("Part of a name"));
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, this, [this] { apply_filters(); });
-    form->addRow(QStringLiteral("&Search:"), search_);
+    form->addRow(tr("&Search:"), search_);
 
     format_box_ = new QComboBox(this);
-    format_box_->addItem(QStringLiteral("Every format"), QString());
+    format_box_->addItem(tr("Every format"), QString());
     for (const FileFormat& format : file_formats())
         if (format.readable())
             format_box_->addItem(QString::fromLatin1(format.name),
                                  QString::fromLatin1(format.extension));
-    form->addRow(QStringLiteral("F&ormat:"), format_box_);
+    form->addRow(tr("F&ormat:"), format_box_);
 
     hoop_box_ = new QComboBox(this);
-    hoop_box_->addItem(QStringLiteral("Any size"), QSizeF());
+    hoop_box_->addItem(tr("Any size"), QSizeF());
     std::vector<HoopSize> hoops = preset_hoops();
     if (hooks_.hoop && !hooks_.hoop->size().none() &&
         std::find(hoops.begin(), hoops.end(), hooks_.hoop->size()) == hoops.end())
         hoops.insert(hoops.begin(), hooks_.hoop->size());
     for (const HoopSize& hoop : hoops)
-        hoop_box_->addItem(QString::fromStdString(hoop_size_text(hoop)),
+        hoop_box_->addItem(localized_numbers(QString::fromStdString(hoop_size_text(hoop))),
                            QSizeF(hoop.width, hoop.height));
-    form->addRow(QStringLiteral("Fits &hoop:"), hoop_box_);
+    form->addRow(tr("Fits &hoop:"), hoop_box_);
 
     // A range of counts: from and to, either open.
-    auto range = [&](const QString& label, const QString& what, QSpinBox*& low, QSpinBox*& high) {
-        low = count_box(QStringLiteral("Fewest ") + what, this);
-        high = count_box(QStringLiteral("Most ") + what, this);
+    auto range = [&](const QString& label, const QString& fewest, const QString& most,
+                     QSpinBox*& low, QSpinBox*& high) {
+        low = count_box(fewest, this);
+        high = count_box(most, this);
         auto* row = new QHBoxLayout;
         row->addWidget(low);
-        row->addWidget(new QLabel(QStringLiteral("to"), this));
+        row->addWidget(new QLabel(tr("to"), this));
         row->addWidget(high);
         form->addRow(label, row);
         if (auto* text = qobject_cast<QLabel*>(form->labelForField(row))) text->setBuddy(low);
     };
-    range(QStringLiteral("S&titches:"), QStringLiteral("stitches"), min_stitches_, max_stitches_);
-    range(QStringLiteral("&Colours:"), QStringLiteral("colours"), min_colors_, max_colors_);
+    range(tr("S&titches:"), tr("Fewest stitches"), tr("Most stitches"), min_stitches_,
+          max_stitches_);
+    range(tr("&Colours:"), tr("Fewest colours"), tr("Most colours"), min_colors_, max_colors_);
 
     order_box_ = new QComboBox(this);
-    for (const char* order : {"Name", "Date", "Size", "Stitches"})
-        order_box_->addItem(QString::fromLatin1(order));
-    descending_ = new QCheckBox(QStringLiteral("&Reversed"), this);
+    for (const QString& order : {tr("Name"), tr("Date"), tr("Size"), tr("Stitches")})
+        order_box_->addItem(order);
+    descending_ = new QCheckBox(tr("&Reversed"), this);
     auto* order_row = new QHBoxLayout;
     order_row->addWidget(order_box_, 1);
     order_row->addWidget(descending_);
-    form->addRow(QStringLiteral("Sort &by:"), order_row);
+    form->addRow(tr("Sort &by:"), order_row);
     if (auto* text = qobject_cast<QLabel*>(form->labelForField(order_row)))
         text->setBuddy(order_box_);
 
@@ -367,7 +371,7 @@ void LibraryWindow::open_folder(const QString& folder) {
     folder_ = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     app_settings().setValue(kFolderKey, folder_);
     folder_label_->setText(QDir::toNativeSeparators(folder_));
-    setWindowTitle(QStringLiteral("Library - ") + QFileInfo(folder_).fileName());
+    setWindowTitle(tr("Library - %1").arg(QFileInfo(folder_).fileName()));
     model_->clear();
     damaged_ = 0;
     summary_label_->setToolTip(QString());
@@ -389,13 +393,12 @@ void LibraryWindow::take_designs() {
 }
 
 QString LibraryWindow::summary() const {
-    const QLocale c = QLocale::c();
+    const QLocale& c = ui_locale();
     const int total = model_->rowCount();
     QString text =
-        c.toString(total) + (total == 1 ? QStringLiteral(" design") : QStringLiteral(" designs"));
-    if (damaged_) text += QStringLiteral(", %1 damaged").arg(c.toString(damaged_));
-    if (filter_->rowCount() != total)
-        text += QStringLiteral("; %1 shown").arg(c.toString(filter_->rowCount()));
+        total == 1 ? tr("1 design") : tr("%1 designs", nullptr, total).arg(c.toString(total));
+    if (damaged_) text += tr(", %1 damaged").arg(c.toString(damaged_));
+    if (filter_->rowCount() != total) text += tr("; %1 shown").arg(c.toString(filter_->rowCount()));
     return text;
 }
 
@@ -430,14 +433,14 @@ void LibraryWindow::show_context_menu(const QPoint& at) {
         grid_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     grid_->setCurrentIndex(index);
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Open"), this, &LibraryWindow::open_selected);
-    QMenu* convert = menu.addMenu(QStringLiteral("&Convert To"));
+    menu.addAction(tr("&Open"), this, &LibraryWindow::open_selected);
+    QMenu* convert = menu.addMenu(tr("&Convert To"));
     for (const FileFormat* format : formats_by(&FormatListing::list_rank)) {
         if (!format->writable()) continue;
         convert->addAction(QString::fromLatin1(format->name) + QStringLiteral("..."), this,
                            [this, format] { convert_selected(*format); });
     }
-    menu.addAction(QStringLiteral("Show in &Folder"), this, &LibraryWindow::show_in_folder);
+    menu.addAction(tr("Show in &Folder"), this, &LibraryWindow::show_in_folder);
     menu.exec(grid_->viewport()->mapToGlobal(at));
 }
 
@@ -468,10 +471,10 @@ void LibraryWindow::convert_selected(const FileFormat& to) {
     // The conversion runs on its own thread (which spreads it over the cores); the
     // interface shows how far it has come and may cancel it.
     const int total = static_cast<int>(batch.inputs.size());
-    QProgressDialog progress(QStringLiteral("Converting %1 designs to %2...")
+    QProgressDialog progress(tr("Converting %1 designs to %2...", nullptr, total)
                                  .arg(total)
                                  .arg(QString::fromLatin1(to.name)),
-                             QStringLiteral("Cancel"), 0, total, this);
+                             tr("Cancel"), 0, total, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     std::atomic<bool> cancel{false}, finished{false};
@@ -505,27 +508,28 @@ void LibraryWindow::convert_selected(const FileFormat& to) {
     progress.reset();
 
     MessageBoxRequest box;
-    box.caption = QStringLiteral("Convert To %1").arg(QString::fromLatin1(to.name));
+    box.caption = tr("Convert To %1").arg(QString::fromLatin1(to.name));
     if (!made) {
-        box.text = target + QStringLiteral(": ") + QString::fromStdString(reason);
+        box.text = target + QStringLiteral(": ") + translated_core_text(reason);
         box.icon = MessageBoxIcon::Warning;
         show_message_box(box);
         return;
     }
     const int converted = done - static_cast<int>(failures.size());
-    box.text = QStringLiteral("Converted %1 of %2 designs to %3 in %4.")
+    box.text = tr("Converted %1 of %2 designs to %3 in %4.", nullptr, total)
                    .arg(converted)
                    .arg(total)
                    .arg(QString::fromLatin1(to.name))
                    .arg(QDir::toNativeSeparators(target));
-    if (done < total) box.text += QStringLiteral(" Stopped before %1 more.").arg(total - done);
+    if (done < total) box.text += tr(" Stopped before %1 more.").arg(total - done);
     if (!failures.empty()) {
         box.icon = MessageBoxIcon::Warning;
-        box.text += QStringLiteral("\n\n%1 failed:").arg(failures.size());
+        box.text += QStringLiteral("\n\n") + tr("%1 failed:").arg(failures.size());
         for (size_t i = 0; i < failures.size() && i < LISTED_FAILURES; ++i)
             box.text += QStringLiteral("\n") + QString::fromStdString(failures[i]);
         if (failures.size() > LISTED_FAILURES)
-            box.text += QStringLiteral("\n...and %1 more").arg(failures.size() - LISTED_FAILURES);
+            box.text +=
+                QStringLiteral("\n") + tr("...and %1 more").arg(failures.size() - LISTED_FAILURES);
     }
     show_message_box(box);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGridLayout>
@@ -29,10 +30,22 @@ struct NamedColor {
     int32_t rgb;  // red in bits 0-7
 };
 constexpr NamedColor kColors[] = {
-    {"Black", 0x000000},  {"Maroon", 0x000080},  {"Green", 0x008000}, {"Olive", 0x008080},
-    {"Navy", 0x800000},   {"Purple", 0x800080},  {"Teal", 0x808000},  {"Gray", 0x808080},
-    {"Silver", 0xc0c0c0}, {"Red", 0x0000ff},     {"Lime", 0x00ff00},  {"Yellow", 0x00ffff},
-    {"Blue", 0xff0000},   {"Fuchsia", 0xff00ff}, {"Aqua", 0xffff00},  {"White", 0xffffff},
+    {QT_TRANSLATE_NOOP("FontDialog", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Silver"), 0xc0c0c0},
+    {QT_TRANSLATE_NOOP("FontDialog", "Red"), 0x0000ff},
+    {QT_TRANSLATE_NOOP("FontDialog", "Lime"), 0x00ff00},
+    {QT_TRANSLATE_NOOP("FontDialog", "Yellow"), 0x00ffff},
+    {QT_TRANSLATE_NOOP("FontDialog", "Blue"), 0xff0000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Fuchsia"), 0xff00ff},
+    {QT_TRANSLATE_NOOP("FontDialog", "Aqua"), 0xffff00},
+    {QT_TRANSLATE_NOOP("FontDialog", "White"), 0xffffff},
 };
 
 QIcon swatch(int32_t rgb) {
@@ -55,15 +68,15 @@ QComboBox* add_color_list(QFontDialog& dialog, int32_t color) {
     int current = -1;
     for (const NamedColor& c : kColors) {
         if (c.rgb == color) current = combo->count();
-        combo->addItem(swatch(c.rgb), QString::fromLatin1(c.name), c.rgb);
+        combo->addItem(swatch(c.rgb), QCoreApplication::translate("FontDialog", c.name), c.rgb);
     }
     if (current < 0) {
         current = combo->count();
-        combo->addItem(swatch(color), QStringLiteral("Custom"), color);
+        combo->addItem(swatch(color), QCoreApplication::translate("FontDialog", "Custom"), color);
     }
     combo->setCurrentIndex(current);
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("&Color:"), effects);
+    auto* label = new QLabel(QCoreApplication::translate("FontDialog", "&Color:"), effects);
     label->setBuddy(combo);
     row->addWidget(label);
     row->addWidget(combo, 1);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "platform/core_text.h"
+
 StatusBarSink::StatusBarSink(QStatusBar* bar, const std::array<QString, 4>& prototypes) {
     panes_[0] = new QLabel(bar);
     // Long paths must not widen the window.
@@ -23,7 +25,12 @@ StatusBarSink::StatusBarSink(QStatusBar* bar, const std::array<QString, 4>& prot
 
 void StatusBarSink::set_pane_text(int pane, const std::string& text) {
     if (pane < 0 || pane >= 5 || !panes_[pane]) return;
-    panes_[pane]->setText(QString::fromLocal8Bit(text.c_str()));
+    // The core writes English; the texts the desktop makes come translated already.
+    panes_[pane]->setText(translated_core_text(text));
+}
+
+void show_status_message(const QString& text) {
+    app_status_line().set_message(text.toUtf8().constData());
 }
 
 QString StatusBarSink::pane_text(int pane) const {

@@ -21,3 +21,7 @@ public:
 private:
     std::array<QLabel*, 5> panes_{};
 };
+
+// Shows `text`, made and translated by the desktop, in the message pane of the application's
+// status line.
+void show_status_message(const QString& text);

@@ -24,7 +24,7 @@ void CEmbroideryView::OnAddLettering() {
     TextPath path = dialog.style_outline(0, 0);
     const LetteringPattern lettering = build_lettering(path, dialog.lettering_settings());
     CLetterDialog::FreeTextPath(path);
-    document->run_edit("Add Lettering", [&](EditRecord& record) {
+    document->run_edit(CEmbroideryView::tr("Add Lettering"), [&](EditRecord& record) {
         AppendLettering(pattern, *lettering, dialog.m_posX, dialog.m_posY, &record);
         show_pattern(app_status_line(), pattern);
     });

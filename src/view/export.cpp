@@ -1,6 +1,7 @@
 #include "view/export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,6 +11,7 @@
 
 #include "pattern/thread_blocks.h"
 #include "platform/rgb_color.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -38,11 +40,12 @@ bool design_pdf(const Pattern& pattern, const ExportSettings& settings, QByteArr
                 QString& reason, bool& in_time) {
     const BoundingBox box = page_box(pattern);
     if (box.width() > MAX_PDF_PAGE_MM || box.height() > MAX_PDF_PAGE_MM) {
-        reason = QStringLiteral(
-                     "the design is too large for a PDF page at actual size "
-                     "(%1 x %2 mm; a page is at most 5,080 mm on a side)")
-                     .arg(box.width() - 2 * PAGE_MARGIN_MM, 0, 'f', 1)
-                     .arg(box.height() - 2 * PAGE_MARGIN_MM, 0, 'f', 1);
+        reason = QCoreApplication::translate("Export",
+                                             "the design is too large for a PDF page at actual "
+                                             "size (%1 x %2 mm; a page is at most 5,080 mm on a "
+                                             "side)")
+                     .arg(ui_number(box.width() - 2 * PAGE_MARGIN_MM, 1),
+                          ui_number(box.height() - 2 * PAGE_MARGIN_MM, 1));
         return false;
     }
     QBuffer buffer(&bytes);
@@ -54,7 +57,7 @@ bool design_pdf(const Pattern& pattern, const ExportSettings& settings, QByteArr
                     QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
     if (!painter.isActive()) {
-        reason = QStringLiteral("the PDF could not be started");
+        reason = QCoreApplication::translate("Export", "the PDF could not be started");
         return false;
     }
     // Real size: the page's pixels per mm, the design's top-left corner at the margin.
@@ -81,7 +84,8 @@ bool design_png(const Pattern& pattern, const ExportSettings& settings, QByteArr
     const QImage image =
         render_thumbnail(pattern, settings.size, settings.options, settings.budget_ms, &in_time);
     if (image.isNull()) {
-        reason = QStringLiteral("not enough memory for a %1 x %1 picture").arg(settings.size);
+        reason = QCoreApplication::translate("Export", "not enough memory for a %1 x %1 picture")
+                     .arg(settings.size);
         return false;
     }
     QBuffer buffer(&bytes);
@@ -165,6 +169,6 @@ bool export_picture(const Pattern& pattern, PictureFormat format, const ExportSe
         case PictureFormat::NONE:
             break;
     }
-    reason = QStringLiteral("the name must end in .png, .svg or .pdf");
+    reason = QCoreApplication::translate("Export", "the name must end in .png, .svg or .pdf");
     return false;
 }

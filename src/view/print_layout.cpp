@@ -1,5 +1,6 @@
 #include "view/print_layout.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "pattern/hoop_fit.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -103,15 +105,15 @@ ViewGeometry page_geometry(const PrintPlan& plan, int page, const Pattern& patte
 
 QString print_caption(const PrintPlan& plan, int page) {
     if (!plan.captioned) return QString();
-    const QLocale numbers(QLocale::English);
+    const QLocale& numbers = ui_counting_locale();
     if (plan.pages() == 1) {
         const double percent = plan.scale * 100;
-        return QStringLiteral("Printed at %1 % of actual size")
+        return QCoreApplication::translate("Printing", "Printed at %1 % of actual size")
             .arg(numbers.toString(percent, 'f', percent < 10 ? 1 : 0));
     }
-    return QStringLiteral(
-               "Page %1 of %2 (row %3, column %4) at actual size; the pages overlap by %5 mm: "
-               "line them up by the marks")
+    return QCoreApplication::translate("Printing",
+                                       "Page %1 of %2 (row %3, column %4) at actual size; the "
+                                       "pages overlap by %5 mm: line them up by the marks")
         .arg(page + 1)
         .arg(plan.pages())
         .arg(page / plan.columns + 1)

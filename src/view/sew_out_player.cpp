@@ -1,8 +1,10 @@
 #include "view/sew_out_player.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/translation.h"
 
 void SewOutPlayer::set_design(const Pattern& pattern) {
     thread_blocks(pattern, blocks_);
@@ -90,8 +92,8 @@ int SewOutPlayer::current_block() const {
 }
 
 QString sew_out_status_text(const Pattern& pattern, const SewOutPlayer& player) {
-    const QLocale numbers(QLocale::English);
-    QString text = QStringLiteral("Stitch %1 of %2")
+    const QLocale& numbers = ui_counting_locale();
+    QString text = QCoreApplication::translate("SewOut", "Stitch %1 of %2")
                        .arg(numbers.toString(player.position()), numbers.toString(player.count()));
     const int block = player.current_block();
     if (block < 0) return text;
@@ -108,13 +110,12 @@ QString sew_out_status_text(const Pattern& pattern, const SewOutPlayer& player) 
                    .arg((rgb >> 16) & 0xff, 2, 16, QLatin1Char('0'))
                    .toUpper();
     }
-    text += QStringLiteral(" \u00b7 thread %1 of %2 (%3)")
-                .arg(block + 1)
-                .arg(player.block_count())
-                .arg(name);
+    text +=
+        QCoreApplication::translate("SewOut", " · thread %1 of %2 (%3)")
+            .arg(ui_locale().toString(block + 1), ui_locale().toString(player.block_count()), name);
     if (player.trim_count() > 0)
         text +=
-            QStringLiteral(" \u00b7 %1 of %2 trims")
+            QCoreApplication::translate("SewOut", " · %1 of %2 trims")
                 .arg(numbers.toString(player.trims_done()), numbers.toString(player.trim_count()));
     return text;
 }

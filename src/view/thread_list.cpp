@@ -13,6 +13,7 @@
 
 #include "document/document.h"
 #include "platform/rgb_color.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -85,12 +86,10 @@ QVariant ThreadListModel::data(const QModelIndex& index, int role) const {
         // The column shows a swatch; a screen reader says the colour.
         if (role == Qt::AccessibleTextRole)
             return tr("Thread %1, colour %2").arg(block + 1).arg(colour);
-        return QStringLiteral("Thread %1: %2 (double-click to change its colour)")
-            .arg(block + 1)
-            .arg(colour);
+        return tr("Thread %1: %2 (double-click to change its colour)").arg(block + 1).arg(colour);
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
-    const QLocale numbers(QLocale::English);
+    const QLocale& numbers = ui_counting_locale();
     switch (column) {
         case NUMBER:
             return block + 1;
@@ -118,15 +117,15 @@ QVariant ThreadListModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole) return QVariant();
     switch (section) {
         case NUMBER:
-            return QStringLiteral("Thread");
+            return tr("Thread");
         case DESCRIPTION:
-            return QStringLiteral("Description");
+            return tr("Description");
         case CATALOG:
-            return QStringLiteral("Catalog No.");
+            return tr("Catalog No.");
         case STITCHES:
-            return QStringLiteral("Stitches");
+            return tr("Stitches");
         case LENGTH:
-            return QStringLiteral("Length (mm)");
+            return tr("Length (mm)");
         default:
             return QVariant();
     }
@@ -310,18 +309,19 @@ void CThreadList::contextMenuEvent(QContextMenuEvent* event) {
     if (!index.isValid()) return;
     selectRow(index.row());
     QMenu menu(this);
-    QAction* change = menu.addAction(QStringLiteral("Change Color..."));
-    QAction* describe = menu.addAction(QStringLiteral("Edit Description"));
-    QAction* select = menu.addAction(QStringLiteral("Select Stitches"));
+    QAction* change = menu.addAction(tr("Change Color..."));
+    QAction* describe = menu.addAction(tr("Edit Description"));
+    QAction* select = menu.addAction(tr("Select Stitches"));
     int first = 0, end = 0;
     const bool block = model_.block_range(index.row(), first, end);
     select->setEnabled(block);
     menu.addSeparator();
     const int row = index.row(), rows = model_.rowCount();
-    QAction* earlier = menu.addAction(QStringLiteral("Sew &Earlier\tAlt+Up"));
-    QAction* later = menu.addAction(QStringLiteral("Sew &Later\tAlt+Down"));
-    QAction* remove = menu.addAction(QStringLiteral("&Delete Block\tDel"));
-    QAction* merge = menu.addAction(QStringLiteral("&Merge Same Colors"));
+    // The keys stay as they are; only the words before the tab are the language's.
+    QAction* earlier = menu.addAction(tr("Sew &Earlier") + QStringLiteral("\tAlt+Up"));
+    QAction* later = menu.addAction(tr("Sew &Later") + QStringLiteral("\tAlt+Down"));
+    QAction* remove = menu.addAction(tr("&Delete Block") + QStringLiteral("\tDel"));
+    QAction* merge = menu.addAction(tr("&Merge Same Colors"));
     earlier->setEnabled(block && row > 0);
     later->setEnabled(block && row < rows - 1);
     remove->setEnabled(block);

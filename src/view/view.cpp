@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/screen_resolution.h"
+#include "platform/status_bar_sink.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "res/resources.h"
@@ -222,10 +223,11 @@ void CEmbroideryView::OnUpdate(DocumentView*, const UpdateHint& hint) {
 void CEmbroideryView::report_hoop_fit(bool always) {
     if (geometry.hoop_fits && !always) return;
     // Without a hoop, no fit to tell: the message of the one there was goes.
-    const std::string text = geometry.hoop.none()
-                                 ? std::string("No hoop")
-                                 : hoop_fit_message(geometry.design_extents, geometry.hoop);
-    app_status_line().set_message(text.c_str());
+    if (geometry.hoop.none())
+        show_status_message(tr("No hoop"));
+    else
+        app_status_line().set_message(
+            hoop_fit_message(geometry.design_extents, geometry.hoop).c_str());
 }
 
 void CEmbroideryView::OnHoopChanged() {
@@ -499,19 +501,19 @@ const QString kTileValue = QStringLiteral("tile");
 class PrintFitTab : public QWidget {
 public:
     explicit PrintFitTab(PrintFit fit) {
-        setWindowTitle(QStringLiteral("Design"));
+        setWindowTitle(CEmbroideryView::tr("Design"));
         auto* layout = new QVBoxLayout(this);
-        auto* note = new QLabel(
-            QStringLiteral("A design that fits the page is printed at actual size. A larger one:"),
-            this);
+        auto* note =
+            new QLabel(CEmbroideryView::tr(
+                           "A design that fits the page is printed at actual size. A larger one:"),
+                       this);
         note->setWordWrap(true);
         layout->addWidget(note);
-        fit_ = new QRadioButton(QStringLiteral("&Fit to the page (the scale is printed under it)"),
-                                this);
-        tile_ = new QRadioButton(
-            QStringLiteral("&Actual size over several pages, overlapping, with marks to line "
-                           "them up"),
-            this);
+        fit_ = new QRadioButton(
+            CEmbroideryView::tr("&Fit to the page (the scale is printed under it)"), this);
+        tile_ = new QRadioButton(CEmbroideryView::tr("&Actual size over several pages, "
+                                                     "overlapping, with marks to line them up"),
+                                 this);
         layout->addWidget(fit_);
         layout->addWidget(tile_);
         layout->addStretch();
@@ -576,8 +578,8 @@ void CEmbroideryView::OnFilePrintPreview() {
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     if (auto* bar = dialog.findChild<QToolBar*>(); bar && preview) {
         auto* fit = new QComboBox(bar);
-        fit->addItem(QStringLiteral("Larger designs: fit to the page"));
-        fit->addItem(QStringLiteral("Larger designs: actual size over several pages"));
+        fit->addItem(tr("Larger designs: fit to the page"));
+        fit->addItem(tr("Larger designs: actual size over several pages"));
         fit->setCurrentIndex(print_fit() == PrintFit::TILE_AT_ACTUAL_SIZE ? 1 : 0);
         bar->addSeparator();
         bar->addWidget(fit);
@@ -594,7 +596,7 @@ bool CEmbroideryView::print_pages(QPrinter& printer) {
     if (!painter.begin(&printer)) {
         MessageBoxRequest request;
         request.caption = QString::fromLatin1(kAppTitle);
-        request.text = QStringLiteral("Printing failed: the printer %1 could not be opened.")
+        request.text = tr("Printing failed: the printer %1 could not be opened.")
                            .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                                 : printer.printerName());
         request.icon = MessageBoxIcon::Warning;

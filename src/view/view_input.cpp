@@ -24,6 +24,7 @@
 #include "document/document.h"
 #include "pattern/design_panes.h"
 #include "pattern/thread_blocks.h"
+#include "platform/status_bar_sink.h"
 #include "report/status_line.h"
 #include "res/commands.h"
 #include "view/view.h"
@@ -51,15 +52,18 @@ void picked(CEmbroideryDoc& doc, int n, bool add) {
     selection_hint(doc);
 }
 
+// The pane while entry n goes: "Delete stitch  5", with two blanks (the text always ended in
+// a blank, and one more went before the number).
+void say_deleting(int n) { show_status_message(CEmbroideryView::tr("Delete stitch  %1").arg(n)); }
+
 // Delete mode's press and Delete Point: the entry nearest to `mm` goes, the one before it
 // becomes current. Returns the step's number, 0 when nothing was near.
-int delete_nearest(CEmbroideryDoc& doc, DesignPoint mm, const char* name) {
+int delete_nearest(CEmbroideryDoc& doc, DesignPoint mm, const QString& name) {
     Pattern& p = doc.pattern;
     const int n = p.find_nearest_stitch(mm.x, mm.y, doc.pick_mode);
     if (n == -1) return 0;
     return doc.run_edit(name, [&](EditRecord& record) {
-        // The pane reads "Delete stitch  5": the text ends in a blank, one more goes before n.
-        app_status_line().set_message_int("Delete stitch ", n);
+        say_deleting(n);
         p.delete_stitch(n, &record);
         p.current_stitch = std::max(n - 1, 0);
         show_pattern(app_status_line(), p);
@@ -216,17 +220,17 @@ void CEmbroideryView::key_down(int key) {
     }
     if (key == VK_BACK || key == VK_DELETE) {
         if ((mode == SELECT_MODE || mode == MOVE_MODE) && p.count_selected() > 0)
-            doc.run_edit("Delete Stitches",
+            doc.run_edit(CEmbroideryView::tr("Delete Stitches"),
                          [&](EditRecord& record) { p.delete_selected_stitches(&record); });
         if (mode == DELETE_MODE || mode == INSERT_MODE) {
-            doc.run_edit("Delete Stitch", [&](EditRecord& record) {
+            doc.run_edit(CEmbroideryView::tr("Delete Stitch"), [&](EditRecord& record) {
                 if (p.delete_current_stitch(&record) && key == VK_BACK) p.current_stitch -= 1;
             });
         }
     }
     if (key == VK_INSERT && (mode == INSERT_MODE || mode == DELETE_MODE)) {
         if (p.current_stitch == 0) p.current_stitch = 1;
-        doc.run_edit("Insert Stitch",
+        doc.run_edit(CEmbroideryView::tr("Insert Stitch"),
                      [&](EditRecord& record) { p.insert_midpoint(p.current_stitch, &record); });
     }
 }
@@ -235,13 +239,13 @@ void CEmbroideryView::left_down(InputPoint& at) {
     CEmbroideryDoc& doc = *GetDocument();
     const int mode = doc.edit_mode;
     if (mode == INSERT_MODE) {
-        doc.run_edit("Insert Stitch", [&](EditRecord& record) {
+        doc.run_edit(tr("Insert Stitch"), [&](EditRecord& record) {
             doc.pattern.insert_stitch_after_current(at.mm.x, at.mm.y, &record);
         });
         drag_state = DRAG_NONE;
     } else if (mode == DELETE_MODE) {
         // The whole sweep, press and moves, is one step.
-        sweep_step = delete_nearest(doc, at.mm, "Delete Stitch");
+        sweep_step = delete_nearest(doc, at.mm, tr("Delete Stitch"));
         set_capture();
         drag_state = DRAG_DELETE;
     } else if (mode == SELECT_MODE) {
@@ -281,11 +285,9 @@ void CEmbroideryView::mouse_move(InputPoint& at, int flags) {
         const int n = p.find_nearest_stitch(at.mm.x, at.mm.y, doc.pick_mode);
         if (n != -1) {
             sweep_step = doc.continue_edit(
-                sweep_step, "Delete Stitches",
+                sweep_step, tr("Delete Stitches"),
                 [&](EditRecord& record) {
-                    // The pane reads "Delete stitch  5": the text ends in a blank, one more
-                    // goes before n.
-                    app_status_line().set_message_int("Delete stitch ", n);
+                    say_deleting(n);
                     p.delete_stitch(n, &record);
                     show_pattern(app_status_line(), p);
                 },
@@ -349,10 +351,10 @@ void CEmbroideryView::finish_move_drag(InputPoint& at) {
     const DesignPoint from = client_to_design(drag_start.x(), drag_start.y());
     const double dx = to.x - from.x, dy = to.y - from.y;
     if (drag_state == DRAG_POINT) {
-        doc.run_edit("Move Stitch",
+        doc.run_edit(tr("Move Stitch"),
                      [&](EditRecord& record) { p.move_stitch(p.current_stitch, dx, dy, &record); });
     } else {
-        doc.run_edit("Move Stitches",
+        doc.run_edit(tr("Move Stitches"),
                      [&](EditRecord& record) { p.move_selection(dx, dy, doc.pick_mode, &record); });
     }
 }
@@ -389,10 +391,10 @@ void CEmbroideryView::show_context_menu(int x, int y) {
     const struct {
         int id;
         const char* text;
-    } items[] = {{ID_DELETE_POINT, "Delete Point"},
-                 {ID_CONVERT_TO_JUMP, "Convert to Jump Stitch"},
-                 {ID_CONVERT_TO_NORMAL, "Convert to Normal Stitch"},
-                 {ID_CHANGE_COLOR, "Change Color"}};
+    } items[] = {{ID_DELETE_POINT, QT_TR_NOOP("Delete Point")},
+                 {ID_CONVERT_TO_JUMP, QT_TR_NOOP("Convert to Jump Stitch")},
+                 {ID_CONVERT_TO_NORMAL, QT_TR_NOOP("Convert to Normal Stitch")},
+                 {ID_CHANGE_COLOR, QT_TR_NOOP("Change Color")}};
     // Change Color offers the thread of the block of the entry under the cursor.
     const CEmbroideryDoc& doc = *GetDocument();
     const DesignPoint mm = client_to_design(x, y);
@@ -401,7 +403,7 @@ void CEmbroideryView::show_context_menu(int x, int y) {
     if (n >= 0) thread_blocks(doc.pattern, blocks);
     context_block_ = n >= 0 ? block_of_entry(blocks, n) : -1;
     for (const auto& item : items) {
-        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        QAction* action = menu.addAction(tr(item.text));
         action->setData(item.id);
         if (item.id == ID_CHANGE_COLOR) action->setEnabled(context_block_ >= 0);
     }
@@ -412,10 +414,10 @@ void CEmbroideryView::show_context_menu(int x, int y) {
 
 void CEmbroideryView::OnDeletePoint() {
     delete_nearest(*GetDocument(), client_to_design(context_point.x(), context_point.y()),
-                   "Delete Stitch");
+                   tr("Delete Stitch"));
 }
 
-static void convert_nearest(CEmbroideryView& view, QPoint at, int type, const char* name) {
+static void convert_nearest(CEmbroideryView& view, QPoint at, int type, const QString& name) {
     CEmbroideryDoc* doc = view.GetDocument();
     const DesignPoint mm = view.client_to_design(at.x(), at.y());
     const int n = doc->pattern.find_nearest_stitch(mm.x, mm.y, doc->pick_mode);
@@ -431,11 +433,11 @@ void CEmbroideryView::OnChangeColor() {
 }
 
 void CEmbroideryView::OnConvertToJump() {
-    convert_nearest(*this, context_point, JUMP, "Convert to Jump Stitch");
+    convert_nearest(*this, context_point, JUMP, tr("Convert to Jump Stitch"));
 }
 
 void CEmbroideryView::OnConvertToNormal() {
-    convert_nearest(*this, context_point, STITCH, "Convert to Normal Stitch");
+    convert_nearest(*this, context_point, STITCH, tr("Convert to Normal Stitch"));
 }
 
 void CEmbroideryView::draw_drag_rectangle(const IntRect& rect, bool remember) {

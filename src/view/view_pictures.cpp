@@ -13,9 +13,11 @@
 #include "document/document.h"
 #include "formats/file_target.h"
 #include "platform/app_settings.h"
+#include "platform/core_text.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/status_bar_sink.h"
 #include "report/status_line.h"
 #include "res/resources.h"
 #include "view/export.h"
@@ -34,18 +36,18 @@ constexpr int EXPORT_PNG_SIZE = 1024;
 class WorksheetTab : public QWidget {
 public:
     WorksheetTab() {
-        setWindowTitle(QStringLiteral("Worksheet"));
+        setWindowTitle(CEmbroideryView::tr("Worksheet"));
         auto* form = new QFormLayout(this);
         speed_ = new QSpinBox(this);
         speed_->setRange(static_cast<int>(MIN_STITCHES_PER_MINUTE),
                          static_cast<int>(MAX_STITCHES_PER_MINUTE));
         speed_->setSingleStep(50);
-        speed_->setSuffix(QStringLiteral(" stitches a minute"));
+        speed_->setSuffix(CEmbroideryView::tr(" stitches a minute"));
         speed_->setValue(app_settings().value(kSpeedKey, 700).toInt());
-        speed_->setAccessibleName(QStringLiteral("Sewing speed"));
-        form->addRow(QStringLiteral("Sewing &speed:"), speed_);
+        speed_->setAccessibleName(CEmbroideryView::tr("Sewing speed"));
+        form->addRow(CEmbroideryView::tr("Sewing &speed:"), speed_);
         template_ = new QCheckBox(
-            QStringLiteral("Add a &template: the design at actual size with the hoop"), this);
+            CEmbroideryView::tr("Add a &template: the design at actual size with the hoop"), this);
         template_->setChecked(app_settings().value(kTemplateKey, false).toBool());
         form->addRow(template_);
     }
@@ -74,7 +76,7 @@ void warn(const QString& text) {
 void CEmbroideryView::OnFilePrintWorksheet() {
     QPrinter& printer = shared_printer();
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Worksheet"));
+    dialog.setWindowTitle(tr("Print Worksheet"));
     auto* tab = new WorksheetTab;
     dialog.setOptionTabs({tab});
     if (dialog.exec() != QDialog::Accepted) return;
@@ -92,7 +94,7 @@ void CEmbroideryView::OnFilePrintWorksheet() {
     QPainter painter;
     if (!painter.begin(&printer) ||
         !draw_worksheet(painter, printer, document_->pattern, options)) {
-        warn(QStringLiteral("Printing the worksheet failed: the printer %1 could not be opened.")
+        warn(tr("Printing the worksheet failed: the printer %1 could not be opened.")
                  .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                       : printer.printerName()));
     }
@@ -101,10 +103,10 @@ void CEmbroideryView::OnFilePrintWorksheet() {
 void CEmbroideryView::OnFileExport() {
     FileDialogRequest request;
     request.save = true;
-    request.filter = QStringLiteral(
+    request.filter = tr(
         "PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF at actual size (*.pdf)|*.pdf||");
     // The chosen entry gives a name without an extension its own.
-    request.selected_filter = QStringLiteral("PNG picture (*.png)");
+    request.selected_filter = request.filter.section(QLatin1Char('|'), 0, 0);
     const QString& path = document_->GetPathName();
     if (!path.isEmpty()) {
         const QFileInfo design(path);
@@ -123,17 +125,16 @@ void CEmbroideryView::OnFileExport() {
     const QByteArray name = target.toLocal8Bit();
     std::string refused;
     if (!check_write_target(name.constData(), refused)) {
-        reason = QString::fromLocal8Bit(refused.c_str());
+        reason = translated_core_text(refused);
     } else if (export_picture(document_->pattern, picture_format_of(target), settings, bytes,
                               reason, in_time) &&
                !write_file_bytes(name.constData(), bytes.constData(),
                                  static_cast<size_t>(bytes.size()), refused)) {
-        reason = QString::fromLocal8Bit(refused.c_str());
+        reason = translated_core_text(refused);
     }
     if (!reason.isEmpty()) {
-        warn(QStringLiteral("%1 could not be exported: %2.").arg(target, reason));
+        warn(tr("%1 could not be exported: %2.").arg(target, reason));
         return;
     }
-    const QByteArray done = QStringLiteral("Exported %1").arg(target).toLocal8Bit();
-    app_status_line().set_message(done.constData());
+    show_status_message(tr("Exported %1").arg(target));
 }

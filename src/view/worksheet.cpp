@@ -1,5 +1,6 @@
 #include "view/worksheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
@@ -12,6 +13,7 @@
 
 #include "pattern/thread_blocks.h"
 #include "platform/rgb_color.h"
+#include "platform/translation.h"
 #include "view/print_layout.h"
 
 namespace {
@@ -35,7 +37,7 @@ const QColor kRuleColor(0xb0, 0xb0, 0xb0);
 const QColor kQuietText(0x55, 0x55, 0x55);
 
 QString number_text(double n, int decimals = 0) {
-    return QLocale(QLocale::English).toString(n, 'f', decimals);
+    return ui_counting_locale().toString(n, 'f', decimals);
 }
 
 // Millimetres on the page to device pixels, and the boxes a page is laid out in.
@@ -119,6 +121,11 @@ private:
     QImage base_;
 };
 
+// The worksheet's texts, in the shown language (the command line's stay English).
+struct Worksheet {
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+};
+
 QString thread_text(const char* text) {
     return text ? QString::fromLocal8Bit(text).trimmed() : QString();
 }
@@ -130,9 +137,12 @@ struct Column {
 };
 // Swatch, number, name, catalogue number, stitches, length, picture.
 constexpr Column COLUMNS[] = {
-    {"", 0.06, Qt::AlignLeft},          {"#", 0.05, Qt::AlignLeft},
-    {"Thread", 0.34, Qt::AlignLeft},    {"Catalogue no.", 0.17, Qt::AlignLeft},
-    {"Stitches", 0.13, Qt::AlignRight}, {"Length", 0.13, Qt::AlignRight},
+    {"", 0.06, Qt::AlignLeft},
+    {"#", 0.05, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("Worksheet", "Thread"), 0.34, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("Worksheet", "Catalogue no."), 0.17, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("Worksheet", "Stitches"), 0.13, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("Worksheet", "Length"), 0.13, Qt::AlignRight},
     {"", 0.12, Qt::AlignRight},
 };
 constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
@@ -208,7 +218,7 @@ public:
                 painter_.setPen(Qt::black);
                 painter_.drawText(
                     QRect(0, 0, device_.width(), device_.height()), Qt::AlignLeft | Qt::AlignBottom,
-                    QStringLiteral("Template of %1 at actual size").arg(options_.name));
+                    Worksheet::tr("Template of %1 at actual size").arg(options_.name));
             }
         }
         return true;
@@ -261,7 +271,7 @@ private:
         painter_.drawText(
             QRect(box.left(), box.bottom() + page_.px(1), box.width(), small.height()),
             Qt::AlignRight,
-            QStringLiteral("Shown at %1 % of actual size")
+            Worksheet::tr("Shown at %1 % of actual size")
                 .arg(number_text(percent, percent < 10 ? 1 : 0)));
         return box.bottom() + page_.px(1) + small.height() + page_.px(3);
     }
@@ -271,14 +281,13 @@ private:
         const BoundingBox e = pattern_.pattern_extents();
         const SewingEstimate& s = estimate_;
         const QString facts[][2] = {
-            {QStringLiteral("Size"),
-             QStringLiteral("%1 x %2 mm")
+            {Worksheet::tr("Size"),
+             Worksheet::tr("%1 x %2 mm")
                  .arg(number_text(e.width(), 1), number_text(e.height(), 1))},
-            {QStringLiteral("Stitches"), number_text(s.stitches)},
-            {QStringLiteral("Colour changes"), number_text(s.color_changes)},
-            {QStringLiteral("Trims"), number_text(s.trims)},
-            {QStringLiteral("Sewing time"),
-             QStringLiteral("about %1").arg(duration_text(s.seconds))},
+            {Worksheet::tr("Stitches"), number_text(s.stitches)},
+            {Worksheet::tr("Colour changes"), number_text(s.color_changes)},
+            {Worksheet::tr("Trims"), number_text(s.trims)},
+            {Worksheet::tr("Sewing time"), Worksheet::tr("about %1").arg(duration_text(s.seconds))},
         };
         set_font(painter_, 10);
         const QFontMetrics metrics(painter_.font(), &device_);
@@ -305,9 +314,9 @@ private:
         painter_.setPen(kQuietText);
         const QFontMetrics small(painter_.font(), &device_);
         const QString basis =
-            QStringLiteral(
-                "%1 stitches at %2 a minute, %3 colour changes at %4 s and %5 trims at "
-                "%6 s each")
+            Worksheet::tr(
+                "%1 stitches at %2 a minute, %3 colour changes at %4 s and %5 trims at %6 s "
+                "each")
                 .arg(number_text(s.stitches), number_text(options_.stitches_per_minute),
                      number_text(s.color_changes), number_text(COLOR_CHANGE_SECONDS),
                      number_text(s.trims), number_text(TRIM_SECONDS));
@@ -332,7 +341,7 @@ private:
         painter_.setPen(Qt::black);
         for (int k = 0; k < COLUMN_COUNT; ++k)
             painter_.drawText(cell(k, y, h), COLUMNS[k].align | Qt::AlignVCenter,
-                              QString::fromLatin1(COLUMNS[k].title));
+                              Worksheet::tr(COLUMNS[k].title));
         rule(y + h);
         return y + h;
     }
@@ -365,7 +374,7 @@ private:
                                  name,
                                  catalogue,
                                  number_text(b.stitches),
-                                 QStringLiteral("%1 m").arg(number_text(b.length_mm / 1000, 2))};
+                                 Worksheet::tr("%1 m").arg(number_text(b.length_mm / 1000, 2))};
         const QFontMetrics metrics(painter_.font(), &device_);
         for (int k = 1; k < 6; ++k) {
             const QRect r = cell(k, y, height);
@@ -389,9 +398,9 @@ private:
         const QRect r(page_.content.left(), page_.content.bottom() + page_.px(2),
                       page_.content.width(), page_.px(FOOTER_MM));
         painter_.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                          QStringLiteral("Worksheet: %1").arg(options_.name));
+                          Worksheet::tr("Worksheet: %1").arg(options_.name));
         painter_.drawText(r, Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("Page %1 of %2").arg(page_number_).arg(pages_));
+                          Worksheet::tr("Page %1 of %2").arg(page_number_).arg(pages_));
     }
 
     QPainter& painter_;
@@ -428,14 +437,14 @@ QString worksheet_name(const Pattern& pattern, const QString& path) {
         std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0) name.truncate(dot);
-    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+    return name.isEmpty() ? Worksheet::tr("Untitled") : name;
 }
 
 QString duration_text(double seconds) {
     const int minutes = static_cast<int>(std::lround(seconds / 60));
-    if (minutes < 1) return QStringLiteral("under a minute");
-    if (minutes < 60) return QStringLiteral("%1 min").arg(minutes);
-    return QStringLiteral("%1 h %2 min")
+    if (minutes < 1) return Worksheet::tr("under a minute");
+    if (minutes < 60) return Worksheet::tr("%1 min").arg(minutes);
+    return Worksheet::tr("%1 h %2 min")
         .arg(minutes / 60)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }

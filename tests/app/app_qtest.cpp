@@ -719,7 +719,7 @@ private slots:
         start();
         run(ID_FILE_NEW);
         CEmbroideryDoc* doc = active_document();
-        doc->run_edit("Insert Stitch", [&](EditRecord& record) {
+        doc->run_edit(QStringLiteral("Insert Stitch"), [&](EditRecord& record) {
             doc->pattern.insert_stitch(0, 10, 10, STITCH, 1, &record);
         });
         QVERIFY(doc->IsModified());
@@ -848,7 +848,7 @@ private slots:
         }
 
         // A name the type's extension was added to asks before it replaces that file.
-        doc->run_edit("Insert Stitch", [&](EditRecord& record) {
+        doc->run_edit(QStringLiteral("Insert Stitch"), [&](EditRecord& record) {
             doc->pattern.insert_stitch(0, 10, 10, STITCH, 1, &record);
         });
         const QByteArray before = read_all(path("Rose 1.5.csv"));

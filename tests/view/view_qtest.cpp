@@ -273,7 +273,7 @@ private slots:
             {"move",
              [&] {
                  for (int i = 0; i < 10; ++i) p.set_selected(i, 1);
-                 doc->run_edit("Move Stitches", [&](EditRecord& record) {
+                 doc->run_edit(QStringLiteral("Move Stitches"), [&](EditRecord& record) {
                      p.move_selection(-70, 40, doc->pick_mode, &record);
                  });
              }},
