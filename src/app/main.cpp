@@ -12,6 +12,7 @@
 #include "platform/core_text.h"
 #include "platform/message_box.h"
 #include "platform/qt_notes.h"
+#include "platform/translation.h"
 #include "res/resources.h"
 
 namespace {
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
     // Qt adopts the user's locale; design files always use a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     CThreadmillApp::set_application_names();
+    // The windows in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), where the
+    // program has it; the command line's messages on standard error stay English.
+    install_translations(QLocale::system(), translations_folder());
 
     // Qt has taken its own options out of the arguments; any other option is a mistake.
     QStringList files;

@@ -5,1503 +5,1587 @@
     <name>Application</name>
     <message>
         <source>The command could not be completed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la orden: %1.</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Threadmill</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Threadmill</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Oh, Yeah!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Oh, sí!</translation>
     </message>
 </context>
 <context>
     <name>CEmbroideryDoc</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Calculating Statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando estadísticas.</translation>
     </message>
     <message>
         <source>Running analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando</translation>
     </message>
     <message>
         <source>Wrote file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo %1 escrito</translation>
     </message>
     <message>
         <source>Error: analysis not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se escribió el análisis en %1: %2</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Enlarging pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliando el diseño.</translation>
     </message>
     <message>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Reducing pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduciendo el diseño.</translation>
     </message>
     <message>
         <source>No stitches selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna puntada seleccionada</translation>
     </message>
     <message>
         <source>1 stitch selected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 puntada seleccionada</translation>
     </message>
     <message numerus="yes">
         <source>%n stitches selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n puntada seleccionada</numerusform>
+            <numerusform>%n puntadas seleccionadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>The clipboard holds no design to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ningún diseño que pegar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Center Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar diseño</translation>
     </message>
     <message>
         <source>Change Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar hilo</translation>
     </message>
     <message>
         <source>Thread %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilo %1: %2</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Rotate 180 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 180°</translation>
     </message>
     <message>
         <source>Rotate %1 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar %1°</translation>
     </message>
     <message>
         <source>Turned by %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Girado %1°</translation>
     </message>
     <message>
         <source>Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>Mirror Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño</translation>
     </message>
     <message>
         <source>Resized to %1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño cambiado a %1 × %2 mm</translation>
     </message>
     <message>
         <source>First Stitch to Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera puntada al origen</translation>
     </message>
     <message>
         <source>Rotate to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para encajar</translation>
     </message>
     <message>
         <source>Merge Same Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar colores iguales</translation>
     </message>
     <message>
         <source>Merge Same Colors saved no colour change</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar colores iguales: no se ahorró ningún cambio de color</translation>
     </message>
     <message>
         <source>Merge Same Colors saved 1 colour change</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar colores iguales: se ahorró 1 cambio de color</translation>
     </message>
     <message numerus="yes">
         <source>Merge Same Colors saved %n colour changes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fusionar colores iguales: se ahorró %n cambio de color</numerusform>
+            <numerusform>Fusionar colores iguales: se ahorraron %n cambios de color</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove Short Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar puntadas cortas</translation>
     </message>
     <message>
         <source>Removed 1 stitch shorter than %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitó 1 puntada de menos de %1 mm</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n stitches shorter than %1 mm</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se quitó %n puntada de menos de %1 mm</numerusform>
+            <numerusform>Se quitaron %n puntadas de menos de %1 mm</numerusform>
         </translation>
     </message>
     <message>
         <source>Move Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover bloque</translation>
     </message>
     <message>
         <source>Delete Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar bloque</translation>
     </message>
 </context>
 <context>
     <name>CEmbroideryView</name>
     <message>
         <source>Add Lettering</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir letras</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>The design drawn to scale in its thread colours. Left and Right step the current stitch, Insert adds a midpoint, Delete deletes the stitch, Escape clears the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño a escala con los colores de sus hilos. Izquierda y Derecha cambian la puntada actual, Insert añade un punto medio, Supr borra la puntada y Esc quita la selección.</translation>
     </message>
     <message>
         <source>No hoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin bastidor</translation>
     </message>
     <message>
         <source>A design that fits the page is printed at actual size. A larger one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un diseño que cabe en la página se imprime a tamaño real. Uno mayor:</translation>
     </message>
     <message>
         <source>&amp;Fit to the page (the scale is printed under it)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustado a la página (la escala se imprime debajo)</translation>
     </message>
     <message>
         <source>&amp;Actual size over several pages, overlapping, with marks to line them up</source>
-        <translation type="unfinished"></translation>
+        <translation>A tamaño &amp;real en varias páginas superpuestas, con marcas para alinearlas</translation>
     </message>
     <message>
         <source>Larger designs: fit to the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseños mayores: ajustados a la página</translation>
     </message>
     <message>
         <source>Larger designs: actual size over several pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseños mayores: tamaño real en varias páginas</translation>
     </message>
     <message>
         <source>Printing failed: the printer %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al imprimir: no se pudo abrir la impresora %1.</translation>
     </message>
     <message>
         <source>Delete stitch  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar puntada %1</translation>
     </message>
     <message>
         <source>Delete Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar puntadas</translation>
     </message>
     <message>
         <source>Delete Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar puntada</translation>
     </message>
     <message>
         <source>Insert Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar puntada</translation>
     </message>
     <message>
         <source>Move Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover puntada</translation>
     </message>
     <message>
         <source>Move Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover puntadas</translation>
     </message>
     <message>
         <source>Delete Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar punto</translation>
     </message>
     <message>
         <source>Convert to Jump Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en &amp;salto</translation>
     </message>
     <message>
         <source>Convert to Normal Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en puntada &amp;normal</translation>
     </message>
     <message>
         <source>Change Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;color</translation>
     </message>
     <message>
         <source>Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de trabajo</translation>
     </message>
     <message>
         <source> stitches a minute</source>
-        <translation type="unfinished"></translation>
+        <translation> puntadas por minuto</translation>
     </message>
     <message>
         <source>Sewing speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de bordado</translation>
     </message>
     <message>
         <source>Sewing &amp;speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad de bordado:</translation>
     </message>
     <message>
         <source>Add a &amp;template: the design at actual size with the hoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una &amp;plantilla: el diseño a tamaño real con el bastidor</translation>
     </message>
     <message>
         <source>Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de trabajo</translation>
     </message>
     <message>
         <source>Printing the worksheet failed: the printer %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al imprimir la hoja de trabajo: no se pudo abrir la impresora %1.</translation>
     </message>
     <message>
         <source>PNG picture (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF at actual size (*.pdf)|*.pdf||</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)|*.png|Dibujo SVG (*.svg)|*.svg|PDF a tamaño real (*.pdf)|*.pdf||</translation>
     </message>
     <message>
         <source>%1 could not be exported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar %1: %2.</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportado</translation>
     </message>
 </context>
 <context>
     <name>CLetterDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Change Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente...</translation>
     </message>
     <message>
         <source>Enter Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa:</translation>
     </message>
     <message>
         <source>Running Stitch Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno en pespunte</translation>
     </message>
     <message>
         <source>Fill Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Change Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Width (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (mm):</translation>
     </message>
     <message>
         <source>Satin Stitch Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno en satén</translation>
     </message>
     <message>
         <source>Underlay Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuerzo</translation>
     </message>
     <message>
         <source># Running Threads:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de pasadas:</translation>
     </message>
     <message>
         <source>Preserve Details (Can result in some short stitches)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar detalles (puede dar puntadas cortas)</translation>
     </message>
     <message>
         <source>Satin Width (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho satén (mm):</translation>
     </message>
     <message>
         <source>Height (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto (mm):</translation>
     </message>
     <message>
         <source>Running Stitch Length (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo de puntada (mm):</translation>
     </message>
     <message>
         <source>Proprtional</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcional</translation>
     </message>
     <message>
         <source>Satin Length (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo satén (mm):</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Show Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver puntadas</translation>
     </message>
     <message>
         <source>Show Jumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver saltos</translation>
     </message>
     <message>
         <source>Display Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>X (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>X (mm):</translation>
     </message>
     <message>
         <source>Y (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Y (mm):</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de puntada</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Fill Angle (degrees):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de relleno (°):</translation>
     </message>
     <message>
         <source>Row Spacing (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación de hileras (mm):</translation>
     </message>
     <message>
         <source>Fill Stitch Length (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo de puntada (mm):</translation>
     </message>
     <message>
         <source>Satin</source>
-        <translation type="unfinished"></translation>
+        <translation>Satén</translation>
     </message>
     <message>
         <source>Satin Density (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del satén (mm):</translation>
     </message>
     <message>
         <source>Pull Compensation (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de tirón (mm):</translation>
     </message>
     <message>
         <source>Underlay (fill and satin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuerzo (relleno y satén)</translation>
     </message>
     <message>
         <source>Fill and satin letters are tied in and off, and trimmed from one letter to the next when they are more than 2 mm apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras de relleno y satén se rematan al empezar y al acabar, y el hilo se corta entre letras separadas más de 2 mm.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Running threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pasadas</translation>
     </message>
     <message>
         <source>Running stitch length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo de la puntada recta (mm)</translation>
     </message>
     <message>
         <source>Satin width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del satén (mm)</translation>
     </message>
     <message>
         <source>Satin length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo del satén (mm)</translation>
     </message>
     <message>
         <source>Position X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición X (mm)</translation>
     </message>
     <message>
         <source>Position Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición Y (mm)</translation>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (mm)</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto (mm)</translation>
     </message>
     <message>
         <source>Fill angle (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de relleno (grados)</translation>
     </message>
     <message>
         <source>Fill row spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación de hileras del relleno (mm)</translation>
     </message>
     <message>
         <source>Fill stitch length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo de la puntada de relleno (mm)</translation>
     </message>
     <message>
         <source>Satin density (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del satén (mm)</translation>
     </message>
     <message>
         <source>Satin pull compensation (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de tirón del satén (mm)</translation>
     </message>
     <message>
         <source>Enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número.</translation>
     </message>
     <message>
         <source>Enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero.</translation>
     </message>
     <message>
         <source> Use a longer running stitch, fewer running threads or a smaller size.</source>
-        <translation type="unfinished"></translation>
+        <translation> Use una puntada recta más larga, menos pasadas o un tamaño menor.</translation>
     </message>
     <message>
         <source> Use a wider row spacing, a longer fill stitch or a smaller size.</source>
-        <translation type="unfinished"></translation>
+        <translation> Use una separación de hileras mayor, una puntada de relleno más larga o un tamaño menor.</translation>
     </message>
     <message>
         <source> Use a wider satin density or a smaller size.</source>
-        <translation type="unfinished"></translation>
+        <translation> Use una densidad de satén más abierta o un tamaño menor.</translation>
     </message>
     <message>
         <source>Enter a running stitch length greater than 0 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un largo de puntada recta mayor que 0 mm.</translation>
     </message>
     <message>
         <source>The running stitch length must be greater than 0 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El largo de la puntada recta debe ser mayor que 0 mm.</translation>
     </message>
     <message>
         <source>Enter a row spacing greater than 0 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una separación de hileras mayor que 0 mm.</translation>
     </message>
     <message>
         <source>The row spacing must be greater than 0 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La separación de hileras debe ser mayor que 0 mm.</translation>
     </message>
     <message>
         <source>Enter a fill stitch length above 0 mm and at most 7 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un largo de puntada de relleno mayor que 0 mm y de 7 mm como máximo.</translation>
     </message>
     <message>
         <source>The fill stitch length must be above 0 mm and at most 7 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El largo de la puntada de relleno debe ser mayor que 0 mm y de 7 mm como máximo.</translation>
     </message>
     <message>
         <source>Enter a satin density greater than 0 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una densidad de satén mayor que 0 mm.</translation>
     </message>
     <message>
         <source>The satin density must be greater than 0 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad del satén debe ser mayor que 0 mm.</translation>
     </message>
     <message>
         <source>Enter a pull compensation from 0 to 2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una compensación de tirón de 0 a 2 mm.</translation>
     </message>
     <message>
         <source>The pull compensation must be from 0 to 2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compensación de tirón debe estar entre 0 y 2 mm.</translation>
     </message>
     <message>
         <source>, Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>, negrita</translation>
     </message>
     <message>
         <source>, Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>, cursiva</translation>
     </message>
     <message>
         <source>, Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>, subrayado</translation>
     </message>
     <message>
         <source>, Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>, tachado</translation>
     </message>
     <message>
         <source>Lettering</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento</translation>
     </message>
     <message>
         <source>Reading the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el archivo de bordado</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente</translation>
     </message>
     <message>
         <source>Thread List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de hilos</translation>
     </message>
     <message>
         <source>Rotate by Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar un ángulo</translation>
     </message>
     <message>
         <source>&amp;Angle (counter-clockwise; negative turns clockwise):</source>
-        <translation type="unfinished"></translation>
+        <translation>Á&amp;ngulo (antihorario; negativo gira en sentido horario):</translation>
     </message>
     <message>
         <source>Remove Short Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar puntadas cortas</translation>
     </message>
     <message>
         <source>&amp;Remove stitches shorter than:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar las puntadas más cortas que:</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
 </context>
 <context>
     <name>CThreadList</name>
     <message>
         <source>Thread list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de hilos</translation>
     </message>
     <message>
         <source>Change Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;color...</translation>
     </message>
     <message>
         <source>Edit Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar descripción</translation>
     </message>
     <message>
         <source>Select Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar puntadas</translation>
     </message>
     <message>
         <source>Sew &amp;Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordar &amp;antes</translation>
     </message>
     <message>
         <source>Sew &amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordar &amp;después</translation>
     </message>
     <message>
         <source>&amp;Delete Block</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar bloque</translation>
     </message>
     <message>
         <source>&amp;Merge Same Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionar colores iguales</translation>
     </message>
 </context>
 <context>
     <name>CThreadmillApp</name>
     <message>
         <source>Cancelled loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de %1 cancelada</translation>
     </message>
     <message>
         <source>No hoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin bastidor</translation>
     </message>
     <message>
         <source>Hoop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bastidor: %1</translation>
     </message>
     <message>
         <source>Fabric Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la tela</translation>
     </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
     <message>
         <source>100 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>100 mm</translation>
     </message>
     <message>
         <source>Calibrate Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar tamaño real</translation>
     </message>
     <message>
         <source>Hold a ruler against the screen and change the length of the bar until it measures 100 mm. Zoom to Actual Size then shows designs at their real size; printing is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostenga una regla contra la pantalla y cambie la longitud de la barra hasta que mida 100 mm. «Tamaño real» mostrará entonces los diseños a su tamaño verdadero; la impresión no cambia.</translation>
     </message>
     <message>
         <source>Bar to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra para medir</translation>
     </message>
     <message>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> píxeles</translation>
     </message>
     <message>
         <source>Use the Screen&apos;s Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el valor de la pantalla</translation>
     </message>
     <message>
         <source>Bar length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la barra:</translation>
     </message>
     <message>
         <source>(%1 pixels per inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 píxeles por pulgada)</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo
+Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de bordado existente
+Abrir</translation>
     </message>
     <message>
         <source>&amp;Library...	Ctrl+Shift+L</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Biblioteca...	Ctrl+Shift+L</translation>
     </message>
     <message>
         <source>Browse, search and convert the designs of a folder
 Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar, buscar y convertir los diseños de una carpeta
+Biblioteca</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el documento activo
+Cerrar</translation>
     </message>
     <message>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar	Ctrl+S</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo
+Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;uardar como...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo con otro nombre
+Guardar como</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...	Ctrl+P</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento activo
+Imprimir</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print the active document using current options
 Quick Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento activo con las opciones actuales
+Impresión rápida</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de impresión</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las páginas completas
+Vista previa de impresión</translation>
     </message>
     <message>
         <source>Print &amp;Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;hoja de trabajo...</translation>
     </message>
     <message>
         <source>Print the design with its threads, sizes and sewing time to sew from
 Print Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el diseño con sus hilos, medidas y tiempo de bordado para bordar con ella
+Imprimir hoja de trabajo</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Save a picture of the design as PNG, SVG or PDF
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una imagen del diseño en PNG, SVG o PDF
+Exportar</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configu&amp;rar impresión...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la impresora y las opciones de impresión
+Configurar impresión</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación; pregunta si guardar los documentos
+Salir</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última acción
+Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer	Ctrl+Y</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la acción deshecha
+Rehacer</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar la selección y ponerla en el portapapeles
+Cortar</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar	Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección al portapapeles
+Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar	Ctrl+V</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar el contenido del portapapeles
+Pegar</translation>
     </message>
     <message>
         <source>Select &amp;All	Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar t&amp;odo	Ctrl+A</translation>
     </message>
     <message>
         <source>Select every entry of the design
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todas las puntadas del diseño
+Seleccionar todo</translation>
     </message>
     <message>
         <source>Select &amp;None	Ctrl+Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;nada	Ctrl+Shift+A</translation>
     </message>
     <message>
         <source>Clear the selection
 Select None</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la selección
+Seleccionar nada</translation>
     </message>
     <message>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;educir</translation>
     </message>
     <message>
         <source>Reduce Design Scale, undoing an Enlarge by 20%
 Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala del diseño, deshaciendo una ampliación del 20 %
+Reducir</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;mpliar</translation>
     </message>
     <message>
         <source>Enlarge Design Scale by 20%
 Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar la escala del diseño un 20 %
+Ampliar</translation>
     </message>
     <message>
         <source>Points Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo p&amp;untos</translation>
     </message>
     <message>
         <source>Points Mode
 Points Mode: Select and edit points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo puntos
+Modo puntos: seleccionar y editar puntos.</translation>
     </message>
     <message>
         <source>Lines Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;líneas</translation>
     </message>
     <message>
         <source>Lines Mode
 Lines Mode: Select and edit lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo líneas
+Modo líneas: seleccionar y editar líneas.</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;selección</translation>
     </message>
     <message>
         <source>SELECT Mode
 Select Mode: Select area or individual things.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo SELECCIÓN
+Modo selección: seleccionar una zona o elementos sueltos.</translation>
     </message>
     <message>
         <source>Move Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo mo&amp;ver</translation>
     </message>
     <message>
         <source>MOVE Mode
 Move Mode: Move selected things.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo MOVER
+Modo mover: mover lo seleccionado.</translation>
     </message>
     <message>
         <source>Insert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;insertar</translation>
     </message>
     <message>
         <source>INSERT Mode
 Insert Mode: Insert stitches at current edit point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo INSERTAR
+Modo insertar: insertar puntadas en el punto de edición actual.</translation>
     </message>
     <message>
         <source>Delete Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;borrar</translation>
     </message>
     <message>
         <source>DELETE Mode
 Delete Mode: Delete stitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo BORRAR
+Modo borrar: borrar puntadas.</translation>
     </message>
     <message>
         <source>Add Lettering</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir letras</translation>
     </message>
     <message>
         <source>Add Lettering
 Add Lettering</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir letras
+Añadir letras</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herram&amp;ientas</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas
+Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de estado</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de estado
+Barra de estado</translation>
     </message>
     <message>
         <source>&amp;Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar te&amp;xto</translation>
     </message>
     <message>
         <source>Clears the messages for this pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra los mensajes de este diseño</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estad&amp;ísticas</translation>
     </message>
     <message>
         <source>&amp;Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalizar</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ac&amp;ercar</translation>
     </message>
     <message>
         <source>Zoom In
 Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar
+Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alejar</translation>
     </message>
     <message>
         <source>Zoom Out
 Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar
+Alejar</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la &amp;ventana</translation>
     </message>
     <message>
         <source>Zoom to Fit
 Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana
+Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Zoom to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom a la selección</translation>
     </message>
     <message>
         <source>Zoom to Selection
 Zoom to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a la selección
+Zoom a la selección</translation>
     </message>
     <message>
         <source>Zoom to Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
     <message>
         <source>Zoom to Actual Size
 Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a tamaño real
+Zoom 1:1</translation>
     </message>
     <message>
         <source>Calibrate Actual Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;librar tamaño real...</translation>
     </message>
     <message>
         <source>Match actual size to a ruler held against the screen
 Calibrate Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el tamaño real con una regla sobre la pantalla
+Calibrar tamaño real</translation>
     </message>
     <message>
         <source>Display Jump Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar saltos</translation>
     </message>
     <message>
         <source>Display Jump Stitches
 Display Jump Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los saltos
+Mostrar saltos</translation>
     </message>
     <message>
         <source>&amp;Realistic Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilos &amp;realistas</translation>
     </message>
     <message>
         <source>Show the threads as they look sewn: real width, shaded, without jumps
 Realistic Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los hilos como quedan bordados: ancho real, sombreados y sin saltos
+Hilos realistas</translation>
     </message>
     <message>
         <source>&amp;Fabric Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color de la tela...</translation>
     </message>
     <message>
         <source>Choose the colour of the fabric under the design
 Fabric Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el color de la tela bajo el diseño
+Color de la tela</translation>
     </message>
     <message>
         <source>Trim Mar&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de c&amp;orte</translation>
     </message>
     <message>
         <source>Show a small mark where the machine cuts the thread
 Trim Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar una pequeña marca donde la máquina corta el hilo
+Marcas de corte</translation>
     </message>
     <message>
         <source>&amp;Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensa&amp;jes</translation>
     </message>
     <message>
         <source>Show the design&apos;s messages over it
 Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los mensajes del diseño sobre él
+Mensajes</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva ventana</translation>
     </message>
     <message>
         <source>Open another window for the active document
 New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir otra ventana para el documento activo
+Nueva ventana</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascada</translation>
     </message>
     <message>
         <source>Arrange windows so they overlap
 Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar las ventanas en cascada
+Cascada</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaico</translation>
     </message>
     <message>
         <source>Arrange windows as non-overlapping tiles
 Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar las ventanas en mosaico
+Mosaico</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar &amp;iconos</translation>
     </message>
     <message>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar los iconos en la parte inferior de la ventana
+Organizar iconos</translation>
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dividir</translation>
     </message>
     <message>
         <source>Split the active window into panes
 Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir la ventana activa en paneles
+Dividir</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel siguiente</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar al panel siguiente
+Panel siguiente</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel anterior</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al panel anterior
+Panel anterior</translation>
     </message>
     <message>
         <source>&amp;About threadmill...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de threadmill...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la información del programa, su versión y el copyright
+Acerca de</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Display help for clicked buttons, menus and windows
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ayuda sobre los botones, menús y ventanas en que se pulse
+Ayuda</translation>
     </message>
     <message>
         <source>Display help for current task or command
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ayuda sobre la tarea o la orden actual
+Ayuda</translation>
     </message>
     <message>
         <source>T&amp;hread List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;hilos</translation>
     </message>
     <message>
         <source>Show or hide the list of threads
 Thread List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la lista de hilos
+Lista de hilos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop reading the design being opened
 Cancel Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la lectura del archivo de bordado que se está abriendo
+Cancelar apertura</translation>
     </message>
     <message>
         <source>Center &amp;Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Centr&amp;ar diseño</translation>
     </message>
     <message>
         <source>Move the design so that it sits in the middle of the hoop
 Center Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el diseño al centro del bastidor
+Centrar diseño</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguno</translation>
     </message>
     <message>
         <source>Show no hoop
 No Hoop</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar ningún bastidor
+Sin bastidor</translation>
     </message>
     <message>
         <source>100 x 100 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>100 × 100 mm</translation>
     </message>
     <message>
         <source>Show a 100 x 100 mm hoop
 Hoop 100 x 100 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un bastidor de 100 × 100 mm
+Bastidor de 100 × 100 mm</translation>
     </message>
     <message>
         <source>130 x 180 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>130 × 180 mm</translation>
     </message>
     <message>
         <source>Show a 130 x 180 mm hoop
 Hoop 130 x 180 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un bastidor de 130 × 180 mm
+Bastidor de 130 × 180 mm</translation>
     </message>
     <message>
         <source>150 x 240 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>150 × 240 mm</translation>
     </message>
     <message>
         <source>Show a 150 x 240 mm hoop
 Hoop 150 x 240 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un bastidor de 150 × 240 mm
+Bastidor de 150 × 240 mm</translation>
     </message>
     <message>
         <source>160 x 260 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>160 × 260 mm</translation>
     </message>
     <message>
         <source>Show a 160 x 260 mm hoop
 Hoop 160 x 260 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un bastidor de 160 × 260 mm
+Bastidor de 160 × 260 mm</translation>
     </message>
     <message>
         <source>200 x 200 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>200 × 200 mm</translation>
     </message>
     <message>
         <source>Show a 200 x 200 mm hoop
 Hoop 200 x 200 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un bastidor de 200 × 200 mm
+Bastidor de 200 × 200 mm</translation>
     </message>
     <message>
         <source>200 x 300 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>200 × 300 mm</translation>
     </message>
     <message>
         <source>Show a 200 x 300 mm hoop
 Hoop 200 x 300 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un bastidor de 200 × 300 mm
+Bastidor de 200 × 300 mm</translation>
     </message>
     <message>
         <source>360 x 200 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>360 × 200 mm</translation>
     </message>
     <message>
         <source>Show a 360 x 200 mm hoop
 Hoop 360 x 200 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un bastidor de 360 × 200 mm
+Bastidor de 360 × 200 mm</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado...</translation>
     </message>
     <message>
         <source>Show a hoop of the width and height you give
 Custom Hoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un bastidor del ancho y alto que indique
+Bastidor personalizado</translation>
     </message>
     <message>
         <source>Rotate 90° &amp;Left	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° a la &amp;izquierda	Ctrl+L</translation>
     </message>
     <message>
         <source>Turn the design (or the selection) a quarter turn to the left
 Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar el diseño (o la selección) un cuarto de vuelta a la izquierda
+Girar a la izquierda</translation>
     </message>
     <message>
         <source>Rotate 90° &amp;Right	Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° a la &amp;derecha	Ctrl+R</translation>
     </message>
     <message>
         <source>Turn the design (or the selection) a quarter turn to the right
 Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar el diseño (o la selección) un cuarto de vuelta a la derecha
+Girar a la derecha</translation>
     </message>
     <message>
         <source>Rotate &amp;180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar &amp;180°</translation>
     </message>
     <message>
         <source>Turn the design (or the selection) upside down
 Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner el diseño (o la selección) boca abajo
+Girar 180°</translation>
     </message>
     <message>
         <source>Rotate by &amp;Angle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar un á&amp;ngulo...</translation>
     </message>
     <message>
         <source>Turn the design (or the selection) by an angle you give
 Rotate by Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar el diseño (o la selección) el ángulo que indique
+Girar un ángulo</translation>
     </message>
     <message>
         <source>Mirror &amp;Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar &amp;horizontalmente</translation>
     </message>
     <message>
         <source>Swap the left and right of the design (or the selection)
 Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar la izquierda y la derecha del diseño (o la selección)
+Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>Mirror &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar &amp;verticalmente</translation>
     </message>
     <message>
         <source>Swap the top and bottom of the design (or the selection)
 Mirror Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar la parte de arriba y la de abajo del diseño (o la selección)
+Reflejar verticalmente</translation>
     </message>
     <message>
         <source>Resi&amp;ze...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tama&amp;ño...</translation>
     </message>
     <message>
         <source>Resize the design (or the selection) to a percentage or an exact size
 Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño del diseño (o la selección) en porcentaje o a una medida exacta
+Cambiar tamaño</translation>
     </message>
     <message>
         <source>Rotate to &amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para enca&amp;jar</translation>
     </message>
     <message>
         <source>Turn the design a quarter so that it fits the hoop
 Rotate to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar el diseño un cuarto de vuelta para que quepa en el bastidor
+Girar para encajar</translation>
     </message>
     <message>
         <source>First Stitch to &amp;Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera puntada al origen</translation>
     </message>
     <message>
         <source>Move the design so that its first stitch is where the machine starts
 First Stitch to Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el diseño para que su primera puntada esté donde empieza la máquina
+Primera puntada al origen</translation>
     </message>
     <message>
         <source>&amp;Merge Same Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionar colores iguales</translation>
     </message>
     <message>
         <source>Sew blocks of the same thread together where no block between them overlaps
 Merge Same Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordar juntos los bloques del mismo hilo cuando ningún bloque intermedio se superpone
+Fusionar colores iguales</translation>
     </message>
     <message>
         <source>Remove &amp;Short Stitches...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar puntadas cortas...</translation>
     </message>
     <message>
         <source>Join stitches shorter than a length you give into the next ones
 Remove Short Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir las puntadas más cortas que la longitud indicada con las siguientes
+Quitar puntadas cortas</translation>
     </message>
     <message>
         <source>Se&amp;w Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de bor&amp;dado</translation>
     </message>
     <message>
         <source>Watch the design sew itself, stitch by stitch
 Sew Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver cómo se borda el diseño, puntada a puntada
+Simulación de bordado</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Play or pause the sew-out
 Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o pausar la simulación
+Reproducir / Pausa</translation>
     </message>
     <message>
         <source>Stitch Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntada atrás</translation>
     </message>
     <message>
         <source>One stitch back
 Stitch Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Una puntada atrás
+Puntada atrás</translation>
     </message>
     <message>
         <source>Stitch Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntada adelante</translation>
     </message>
     <message>
         <source>One stitch forward
 Stitch Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Una puntada adelante
+Puntada adelante</translation>
     </message>
     <message>
         <source>Previous Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color anterior</translation>
     </message>
     <message>
         <source>Back to the end of the previous colour block
 Previous Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al final del bloque de color anterior
+Color anterior</translation>
     </message>
     <message>
         <source>Next Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color siguiente</translation>
     </message>
     <message>
         <source>On to the end of this colour block
 Next Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar hasta el final de este bloque de color
+Color siguiente</translation>
     </message>
     <message>
         <source>Hide Unsewn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar lo no bordado</translation>
     </message>
     <message>
         <source>Hide the stitches not sewn yet instead of showing them faint
 Hide Unsewn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar las puntadas aún no bordadas en vez de mostrarlas tenues
+Ocultar lo no bordado</translation>
     </message>
     <message>
         <source>Pause at Color Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa en los cambios de color</translation>
     </message>
     <message>
         <source>Pause at the end of every colour block
 Pause at Color Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer una pausa al final de cada bloque de color
+Pausa en los cambios de color</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo.</translation>
     </message>
     <message>
         <source>
@@ -1511,7 +1595,13 @@ Tajima Files (*.dst)
 .dst
 DST
 Embroidery DST Document</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Bordado
+Bordado
+Archivos Tajima (*.dst)
+.dst
+DST
+Archivo de bordado DST</translation>
     </message>
     <message>
         <source>
@@ -1521,338 +1611,344 @@ Excel Embroidery Files(*.csv)
 .csv
 CSV
 Embroidery CSV Document</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Bordado CSV
+
+Archivos de bordado Excel (*.csv)
+.csv
+CSV
+Archivo de bordado CSV</translation>
     </message>
     <message>
         <source>Excel (*.csv)|*.csv|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.csv)|*.csv|Todos los archivos (*.*)|*.*||</translation>
     </message>
 </context>
 <context>
     <name>CoreText</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Size: %1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño: %1 × %2 mm</translation>
     </message>
     <message>
         <source>Scale: %1 x</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala: %1×</translation>
     </message>
     <message>
         <source>Colors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores: %1</translation>
     </message>
     <message>
         <source>Stitches: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntadas: %1</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>Loading %1 file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando archivo %1:</translation>
     </message>
     <message>
         <source>Saving %1 file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando archivo %1:</translation>
     </message>
     <message>
         <source>Done loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargado:</translation>
     </message>
     <message>
         <source>Done saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado:</translation>
     </message>
     <message>
         <source>Error loading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar %1: %2</translation>
     </message>
     <message>
         <source>Error saving %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar %1: %2</translation>
     </message>
     <message>
         <source>Error opening %1 file for read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo %1 para leer:</translation>
     </message>
     <message>
         <source>Error opening %1 file for write:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo %1 para escribir:</translation>
     </message>
     <message>
         <source>Error writing %1 file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo %1:</translation>
     </message>
     <message>
         <source>Error: design does not fit a %1 file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el diseño no cabe en un archivo %1:</translation>
     </message>
     <message>
         <source>Error: design too large for an %1 file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el diseño es demasiado grande para un archivo %1:</translation>
     </message>
     <message>
         <source>Error: Unknown file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: tipo de archivo desconocido</translation>
     </message>
     <message>
         <source>Error: Unknwon file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: tipo de archivo desconocido</translation>
     </message>
     <message>
         <source>%1 format requires spliting long stitch #</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato %1 exige dividir la puntada larga n.º</translation>
     </message>
     <message>
         <source>No file to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo que guardar.</translation>
     </message>
     <message>
         <source>No design loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún diseño cargado.</translation>
     </message>
     <message>
         <source>Unknown file type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de archivo desconocido</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo</translation>
     </message>
     <message>
         <source>the design is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el diseño está vacío</translation>
     </message>
     <message>
         <source>the opening was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>se canceló la apertura</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insuficiente</translation>
     </message>
     <message>
         <source>the file holds no colours</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene colores</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre de archivo</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo o el directorio</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un directorio</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de archivos de solo lectura</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda espacio en el dispositivo</translation>
     </message>
     <message>
         <source>not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una carpeta</translation>
     </message>
     <message>
         <source>The lettering settings are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de las letras están fuera de rango.</translation>
     </message>
     <message>
         <source>The lettering would need about %1 stitches; at most %2 are made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras necesitarían unas %1 puntadas; como máximo se crean %2.</translation>
     </message>
     <message>
         <source>The design (%1 x %2 mm) fits the %3 x %4 mm hoop</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño (%1 × %2 mm) cabe en el bastidor de %3 × %4 mm</translation>
     </message>
     <message>
         <source>The design (%1 x %2 mm) does not fit the %3 x %4 mm hoop</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño (%1 × %2 mm) no cabe en el bastidor de %3 × %4 mm</translation>
     </message>
     <message>
         <source>The design (%1 x %2 mm) does not fit the %3 x %4 mm hoop as it lies; Edit &gt; Rotate to Fit turns it to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño (%1 × %2 mm) no cabe tal como está en el bastidor de %3 × %4 mm; Editar &gt; Girar para encajar lo gira para que quepa</translation>
     </message>
     <message>
         <source>The design (%1 x %2 mm) lies partly outside the %3 x %4 mm hoop; Edit &gt; Center Design moves it in</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño (%1 × %2 mm) queda en parte fuera del bastidor de %3 × %4 mm; Editar &gt; Centrar diseño lo mete dentro</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>the design is too large for a PDF page at actual size (%1 x %2 mm; a page is at most 5,080 mm on a side)</source>
-        <translation type="unfinished"></translation>
+        <translation>el diseño es demasiado grande para una página PDF a tamaño real (%1 × %2 mm; una página mide como mucho 5080 mm de lado)</translation>
     </message>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear el PDF</translation>
     </message>
     <message>
         <source>not enough memory for a %1 x %1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente para una imagen de %1 × %1</translation>
     </message>
     <message>
         <source>the name must end in .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre debe terminar en .png, .svg o .pdf</translation>
     </message>
 </context>
 <context>
     <name>FileDialog</name>
     <message>
         <source>Embroidery Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de bordado</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>
     <name>FontDialog</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plata</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Lima</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fucsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguamarina</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>&amp;Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color:</translation>
     </message>
 </context>
 <context>
     <name>HoopDialog</name>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Custom Hoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bastidor personalizado</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ancho:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lto:</translation>
     </message>
 </context>
 <context>
     <name>LibraryModel</name>
     <message>
         <source>%1 · damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · dañado</translation>
     </message>
     <message>
         <source>%1 · %2 x %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 × %3 mm</translation>
     </message>
     <message>
         <source>1 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 color</translation>
     </message>
     <message numerus="yes">
         <source>%1 colours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 color</numerusform>
+            <numerusform>%1 colores</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; stitches not decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; puntadas no descodificadas</translation>
     </message>
     <message numerus="yes">
         <source>%1 stitches · %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 puntada · %2</numerusform>
+            <numerusform>%1 puntadas · %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1860,511 +1956,511 @@ Embroidery CSV Document</source>
     <name>LibraryWindow</name>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>cualquiera</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>&amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carpeta...</translation>
     </message>
     <message>
         <source>Show the designs of another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los diseños de otra carpeta</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseños</translation>
     </message>
     <message>
         <source>Reading the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la carpeta</translation>
     </message>
     <message>
         <source>%v of %m read</source>
-        <translation type="unfinished"></translation>
+        <translation>%v de %m leídos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop reading the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de leer la carpeta</translation>
     </message>
     <message>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin leer: %1</translation>
     </message>
     <message>
         <source>%1 (stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (detenido)</translation>
     </message>
     <message>
         <source>Part of a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de un nombre</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Every format</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los formatos</translation>
     </message>
     <message>
         <source>F&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormato:</translation>
     </message>
     <message>
         <source>Any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier tamaño</translation>
     </message>
     <message>
         <source>Fits &amp;hoop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabe en el &amp;bastidor:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>S&amp;titches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pun&amp;tadas:</translation>
     </message>
     <message>
         <source>Fewest stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de puntadas</translation>
     </message>
     <message>
         <source>Most stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de puntadas</translation>
     </message>
     <message>
         <source>&amp;Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colores:</translation>
     </message>
     <message>
         <source>Fewest colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de colores</translation>
     </message>
     <message>
         <source>Most colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de colores</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntadas</translation>
     </message>
     <message>
         <source>&amp;Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invertido</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
         <source>Library - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca - %1</translation>
     </message>
     <message>
         <source>1 design</source>
-        <translation type="unfinished"></translation>
+        <translation>1 diseño</translation>
     </message>
     <message numerus="yes">
         <source>%1 designs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 diseño</numerusform>
+            <numerusform>%1 diseños</numerusform>
         </translation>
     </message>
     <message>
         <source>, %1 damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 dañado(s)</translation>
     </message>
     <message>
         <source>; %1 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 mostrado(s)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir</translation>
     </message>
     <message>
         <source>&amp;Convert To</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir &amp;a</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la &amp;carpeta</translation>
     </message>
     <message numerus="yes">
         <source>Converting %1 designs to %2...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Convirtiendo %1 diseño a %2...</numerusform>
+            <numerusform>Convirtiendo %1 diseños a %2...</numerusform>
         </translation>
     </message>
     <message>
         <source>Convert To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a %1</translation>
     </message>
     <message numerus="yes">
         <source>Converted %1 of %2 designs to %3 in %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se convirtió %1 de %2 diseño a %3 en %4.</numerusform>
+            <numerusform>Se convirtieron %1 de %2 diseños a %3 en %4.</numerusform>
         </translation>
     </message>
     <message>
         <source> Stopped before %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation> Detenido antes de otros %1.</translation>
     </message>
     <message>
         <source>%1 failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fallidos:</translation>
     </message>
     <message>
         <source>...and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>H&amp;oop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;stidor</translation>
     </message>
     <message>
         <source>Rotate and &amp;Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Girar y reflejar</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printed at %1 % of actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso al %1 % del tamaño real</translation>
     </message>
     <message>
         <source>Page %1 of %2 (row %3, column %4) at actual size; the pages overlap by %5 mm: line them up by the marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2 (fila %3, columna %4) a tamaño real; las páginas se solapan %5 mm: alinéelas con las marcas</translation>
     </message>
 </context>
 <context>
     <name>ResizeDialog</name>
     <message>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>1 stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>1 puntada</translation>
     </message>
     <message numerus="yes">
         <source>%1 stitches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 puntada</numerusform>
+            <numerusform>%1 puntadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Resize Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño de la selección</translation>
     </message>
     <message>
         <source>Resize Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño del diseño</translation>
     </message>
     <message>
         <source>Now %1 x %2 mm. Resizing keeps the stitch count: the stitches move apart or together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora %1 × %2 mm. Cambiar el tamaño conserva el número de puntadas: las puntadas se separan o se juntan.</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Width in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho en milímetros</translation>
     </message>
     <message>
         <source>Height in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto en milímetros</translation>
     </message>
     <message>
         <source>Width in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho en porcentaje</translation>
     </message>
     <message>
         <source>Height in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto en porcentaje</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ancho:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lto:</translation>
     </message>
     <message>
         <source>&amp;Keep proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantener las proporciones</translation>
     </message>
     <message>
         <source>What it does to the stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué pasa con las puntadas</translation>
     </message>
     <message>
         <source>New size: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo tamaño: %1 × %2</translation>
     </message>
     <message>
         <source>Longest stitch: %1, shortest: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntada más larga: %1; más corta: %2</translation>
     </message>
     <message>
         <source>Longer than %1 mm (written as jumps): %2 (before: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Más largas de %1 mm (se escriben como saltos): %2 (antes: %3)</translation>
     </message>
     <message>
         <source>Shorter than %1 mm (many machines skip them): %2 (before: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Más cortas de %1 mm (muchas máquinas se las saltan): %2 (antes: %3)</translation>
     </message>
     <message>
         <source>No stitches to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay puntadas que medir</translation>
     </message>
     <message>
         <source>More than %1 % larger or smaller: the density is not recalculated, so fills look sparse and may need digitizing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de un %1 % mayor o menor: la densidad no se recalcula, así que los rellenos quedan ralos y puede que haya que digitalizarlos de nuevo.</translation>
     </message>
     <message>
         <source>More than %1 % larger or smaller: the density is not recalculated, so fills look crowded and stiff and may need digitizing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de un %1 % mayor o menor: la densidad no se recalcula, así que los rellenos quedan apretados y rígidos y puede que haya que digitalizarlos de nuevo.</translation>
     </message>
     <message>
         <source>Up to %1 % larger or smaller, fills keep a density close to the design&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta un %1 % mayor o menor, los rellenos conservan una densidad parecida a la del diseño.</translation>
     </message>
 </context>
 <context>
     <name>SewOut</name>
     <message>
         <source>Stitch %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntada %1 de %2</translation>
     </message>
     <message>
         <source> · thread %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation> · hilo %1 de %2 (%3)</translation>
     </message>
     <message>
         <source> · %1 of %2 trims</source>
-        <translation type="unfinished"></translation>
+        <translation> · corte %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>SewOutBar</name>
     <message>
         <source>Sew Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de bordado</translation>
     </message>
     <message>
         <source> Speed </source>
-        <translation type="unfinished"></translation>
+        <translation> Velocidad </translation>
     </message>
     <message>
         <source>Stitches per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntadas por segundo</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source> %1 st/s</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 punt./s</translation>
     </message>
     <message>
         <source>Position in the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición en el diseño</translation>
     </message>
     <message>
         <source>%1 stitches per second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntadas por segundo</translation>
     </message>
 </context>
 <context>
     <name>ThreadListModel</name>
     <message>
         <source>Thread %1, colour %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilo %1, color %2</translation>
     </message>
     <message>
         <source>Thread %1: %2 (double-click to change its colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilo %1: %2 (doble clic para cambiar su color)</translation>
     </message>
     <message>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Catalog No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de catálogo</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntadas</translation>
     </message>
     <message>
         <source>Length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud (mm)</translation>
     </message>
 </context>
 <context>
     <name>Toolbars</name>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Edit Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos de edición</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilo</translation>
     </message>
     <message>
         <source>Catalogue no.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de catálogo</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntadas</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Template of %1 at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de %1 a tamaño real</translation>
     </message>
     <message>
         <source>Shown at %1 % of actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrado al %1 % del tamaño real</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 mm</translation>
     </message>
     <message>
         <source>Colour changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de color</translation>
     </message>
     <message>
         <source>Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortes de hilo</translation>
     </message>
     <message>
         <source>Sewing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de bordado</translation>
     </message>
     <message>
         <source>about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unos %1</translation>
     </message>
     <message>
         <source>%1 stitches at %2 a minute, %3 colour changes at %4 s and %5 trims at %6 s each</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntadas a %2 por minuto, %3 cambios de color a %4 s y %5 cortes a %6 s cada uno</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>Worksheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de trabajo: %1</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>under a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de un minuto</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 </TS>
