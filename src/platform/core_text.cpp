@@ -29,6 +29,7 @@ const std::vector<const char*> kPhrases = {
     QT_TRANSLATE_NOOP("CoreText", "Error opening %1 file for write:"),
     QT_TRANSLATE_NOOP("CoreText", "Error writing %1 file:"),
     QT_TRANSLATE_NOOP("CoreText", "Error: design does not fit a %1 file:"),
+    QT_TRANSLATE_NOOP("CoreText", "Error: design does not fit an %1 file:"),
     QT_TRANSLATE_NOOP("CoreText", "Error: design too large for an %1 file:"),
     QT_TRANSLATE_NOOP("CoreText", "Error: Unknown file type"),
     // The message box's own spelling of the same text.

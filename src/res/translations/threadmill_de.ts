@@ -1794,6 +1794,10 @@ CSV-Stickdatei</translation>
         <source>The design (%1 x %2 mm) lies partly outside the %3 x %4 mm hoop; Edit &gt; Center Design moves it in</source>
         <translation>Das Motiv (%1 × %2 mm) liegt teilweise außerhalb des Rahmens %3 × %4 mm; Bearbeiten &gt; Motiv zentrieren schiebt es hinein</translation>
     </message>
+    <message>
+        <source>Error: design does not fit an %1 file:</source>
+        <translation>Fehler: Das Motiv passt nicht in eine %1-Datei:</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -1794,6 +1794,10 @@ Archivo de bordado CSV</translation>
         <source>The design (%1 x %2 mm) lies partly outside the %3 x %4 mm hoop; Edit &gt; Center Design moves it in</source>
         <translation>El diseño (%1 × %2 mm) queda en parte fuera del bastidor de %3 × %4 mm; Editar &gt; Centrar diseño lo mete dentro</translation>
     </message>
+    <message>
+        <source>Error: design does not fit an %1 file:</source>
+        <translation>Error: el diseño no cabe en un archivo %1:</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

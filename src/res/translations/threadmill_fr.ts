@@ -1794,6 +1794,10 @@ Fichier de broderie CSV</translation>
         <source>The design (%1 x %2 mm) lies partly outside the %3 x %4 mm hoop; Edit &gt; Center Design moves it in</source>
         <translation>Le motif (%1 × %2&#xa0;mm) dépasse en partie du cadre de %3 × %4&#xa0;mm&#xa0;; Édition &gt; Centrer le motif le ramène dedans</translation>
     </message>
+    <message>
+        <source>Error: design does not fit an %1 file:</source>
+        <translation>Erreur&#xa0;: le motif ne tient pas dans un fichier %1&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
