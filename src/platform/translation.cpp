@@ -39,6 +39,7 @@ QLocale::Language install_translations(const QLocale& locale, const QString& fol
     remove(now.qt);
     now.numbers = QLocale::c();
     now.counts = QLocale(QLocale::English);
+    QLocale::setDefault(QLocale::system());
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
         // The texts are English already; a later language in the list is a lesser choice.
@@ -61,6 +62,8 @@ QLocale::Language install_translations(const QLocale& locale, const QString& fol
         now.counts = QLocale(language.language(), language.territory());
         now.numbers = now.counts;
         now.numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        // The fields of the dialogs (spin boxes) write their numbers as the texts beside them.
+        QLocale::setDefault(now.counts);
         return language.language();
     }
     return QLocale::English;

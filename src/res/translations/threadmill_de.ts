@@ -404,11 +404,11 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Show Stitches</source>
-        <translation>Stiche zeigen</translation>
+        <translation>Stiche</translation>
     </message>
     <message>
         <source>Show Jumps</source>
-        <translation>Sprünge zeigen</translation>
+        <translation>Sprünge</translation>
     </message>
     <message>
         <source>Display Actual Size</source>

@@ -460,7 +460,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Pull Compensation (mm):</source>
-        <translation>Compensation de traction (mm)&#xa0;:</translation>
+        <translation>Compensation (mm)&#xa0;:</translation>
     </message>
     <message>
         <source>Underlay (fill and satin)</source>
