@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the desktop program need (dpkg-dev
 # and file for the deb target's dependency search, poppler-utils for the tests that read the
-# PDFs back), when any is missing, one line per step. Sourced by run.sh, test.sh, fuzz.sh and
+# PDFs back, Qt's LinguistTools for the translations and Qt's own translations for its
+# dialogs), when any is missing, one line per step. Sourced by run.sh, test.sh, fuzz.sh and
 # .ci/run.
 set -euo pipefail
 
 THREADMILL_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev
-  libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation
-  fonts-dejavu-core xvfb xauth dpkg-dev file poppler-utils)
+  libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev
+  qt6-l10n-tools qt6-translations-l10n fonts-liberation fonts-dejavu-core xvfb xauth dpkg-dev
+  file poppler-utils)
 
 threadmill_install_packages() {
   local missing=()
