@@ -204,11 +204,17 @@ CThreadList::CThreadList(QWidget* parent) : QTableView(parent), model_(this) {
     QHeaderView* header = horizontalHeader();
     header->setHighlightSections(false);
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    setColumnWidth(ThreadListModel::NUMBER, digit * 5 + 28);
-    setColumnWidth(ThreadListModel::DESCRIPTION, digit * 14);
-    setColumnWidth(ThreadListModel::CATALOG, digit * 9);
-    setColumnWidth(ThreadListModel::STITCHES, digit * 8);
-    setColumnWidth(ThreadListModel::LENGTH, digit * 10);
+    // Each column at least as wide as its heading, which a translation may lengthen.
+    const auto fit = [&](int column, int width) {
+        const QString title = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        setColumnWidth(column,
+                       std::max(width, header->fontMetrics().horizontalAdvance(title) + digit * 2));
+    };
+    fit(ThreadListModel::NUMBER, digit * 5 + 28);
+    fit(ThreadListModel::DESCRIPTION, digit * 14);
+    fit(ThreadListModel::CATALOG, digit * 9);
+    fit(ThreadListModel::STITCHES, digit * 8);
+    fit(ThreadListModel::LENGTH, digit * 10);
     header->setSectionResizeMode(ThreadListModel::DESCRIPTION, QHeaderView::Stretch);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { select_block(index.row()); });
